@@ -1,0 +1,141 @@
+#include "core/Anwendung.h"
+
+#include "core/Intro.h"
+#include "core/TurnierMain.h"
+#include "finals/ZwRunde.h"
+#include "support/INITTools.h"
+
+#include <QCoreApplication>
+
+TAnwendung::TAnwendung(TPlattform& p) : plattform(p), dienste(p) {}
+
+TAnwendung::~TAnwendung() {
+    if (!m_beendet)
+        Beenden();
+}
+
+void TAnwendung::Pause() {
+    if (MitStartPausen)
+        plattform.Pause(StartWartezeit);
+}
+
+template <class T, class... A>
+T* TAnwendung::erzeugen(std::unique_ptr<T>& ziel, A&&... args) {
+    ziel = std::make_unique<T>(std::forward<A>(args)...);
+    ziel->OnHilfe = [this] { HilfeDateiStarten(dienste, daten.HelpFileName); };
+    ziel->FormCreate();
+    m_fenster.push_back(ziel.get());
+    plattform.AnsichtErzeugen(*ziel);
+    return ziel.get();
+}
+
+void TAnwendung::ModuleStarten() {
+    // Both support modules recreate the day's log: a run replaces the earlier
+    // entries of the same day.
+    DebugFileInitialisieren(plattform, dienste.LogFileName);
+    Log(QStringLiteral("INITutils"), QStringLiteral("Initialization"));
+    DebugFileInitialisieren(plattform, dienste.LogFileName);
+    Log(QStringLiteral("INITTools"), QStringLiteral("Initialization"));
+    daten.LogFileName = dienste.LogFileName;
+    for (const char* modul : {"WinReg", "TurnierDefinitionen", "TurnierMain"})
+        Log(QString::fromLatin1(modul), QStringLiteral("Initialization"));
+    QString programm = QCoreApplication::applicationFilePath();
+    if (programm.isEmpty())
+        programm = QStringLiteral("Turnier");
+    const int punkt = int(programm.lastIndexOf(u'.'));
+    daten.IniName = (punkt > int(programm.lastIndexOf(u'/')) ? programm.left(punkt) : programm) + QStringLiteral(".qvo");
+}
+
+void TAnwendung::FensterErzeugen(bool mitIntro) {
+    Pause();
+    Title = QStringLiteral("Quorvel");
+    Pause();
+    plattform.NachrichtenVerarbeiten();
+
+    erzeugen(Quorvel, *this);
+    plattform.NachrichtenVerarbeiten();
+    Pause();
+
+    if (mitIntro && MitIntroFenster) {
+        const QString version = QStringLiteral("Version: ") + daten.ProgrammVersionsNummer.Version +
+                                QStringLiteral(" vom ") + Konventionen::DateToStr(daten.FileDateTime);
+        erzeugen(Intro, dienste, version);
+        Intro->Show();
+        Pause();
+    }
+
+    struct Schritt {
+        const char* label;
+        int fortschritt;  // -1: unchanged
+        std::function<void()> erzeugen;
+    };
+    const Schritt schritte[] = {
+        {"SchiriWahlDlg", 3, {}},
+        {"SpielPlanDlg", 6, {}},
+        {"ZwRundeDlg", 12, [this] { erzeugen(ZwRundeDlg, dienste); }},
+        {"EndrundenDlg", 24, {}},
+        {"AboutBox", 30, {}},
+        {"UebersichtDlg", 36, {}},
+        {"GrNameDlg", 42, {}},
+        {"EinstellDlg", 48, {}},
+        {"DruckDlg", 54, {}},
+        {"TextDlg", 60, {}},
+        {"ErgebnislisteDlg", 66, {}},
+        {"TabelleDlg", 72, {}},
+        {"RegelnDlg", 78, {}},
+        {"ElfmeterDlg", 84, {}},
+        {"SpinnenDlg", 90, {}},
+        {"FTPverwaltungDlg", -1, {}},
+        {"IntUpdateDlg", 96, {}},
+        {"Ready", 100, {}},
+    };
+    for (const Schritt& s : schritte) {
+        const QString label = QString::fromLatin1(s.label);
+        if (Intro)
+            Intro->ModulLabel.setCaption(label);
+        plattform.NachrichtenVerarbeiten();
+        if (s.erzeugen)
+            s.erzeugen();
+        else
+            Log(Title, QStringLiteral("Startschritt ") + label);
+        plattform.NachrichtenVerarbeiten();
+        if (Intro && s.fortschritt >= 0)
+            Intro->Fortschritt.setPosition(s.fortschritt);
+        Pause();
+        if (label == QLatin1String("ElfmeterDlg")) {
+            Pause();
+            if (Intro)
+                Intro->Fortschritt.setPosition(87);
+        }
+    }
+}
+
+void TAnwendung::ModelleErzeugen() {
+    ModuleStarten();
+    FensterErzeugen(false);
+}
+
+void TAnwendung::Starten(const QStringList& argumente, bool mitIntro) {
+    ModuleStarten();
+    FensterErzeugen(mitIntro);
+    if (!Quorvel->Visible())
+        Quorvel->Show();
+    if (Intro) {
+        Intro->Close();
+        Intro->FormDestroy();
+        std::erase(m_fenster, static_cast<TForm*>(Intro.get()));
+        Intro.reset();
+    }
+    plattform.NachrichtenVerarbeiten();
+    Quorvel->AufrufParameterAuswerten(argumente);
+}
+
+void TAnwendung::Beenden() {
+    if (m_beendet)
+        return;
+    m_beendet = true;
+    Log(Title.isEmpty() ? QStringLiteral("Quorvel") : Title, QStringLiteral("Quorvel beendet"));
+    for (auto it = m_fenster.rbegin(); it != m_fenster.rend(); ++it)
+        (*it)->FormDestroy();
+    m_fenster.clear();
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The application object: owns the platform services, the tournament data and
+// every window model, creates them in the fixed start-up order and tears them
+// down at the end. There is exactly one per run (and one per test case).
+
+#include "core/TurnierDefinitionen.h"
+#include "support/Dienste.h"
+#include "support/ExeInfo.h"
+
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class TForm;
+class TQuorvel;
+class TIntroFenster;
+class TZwRundeDlg;
+
+class TAnwendung {
+public:
+    explicit TAnwendung(TPlattform& plattform);
+    ~TAnwendung();
+    TAnwendung(const TAnwendung&) = delete;
+    TAnwendung& operator=(const TAnwendung&) = delete;
+
+    TPlattform& plattform;
+    TDienste dienste;
+    TurnierDaten daten;
+    TExeInfo exeInfo;
+    QString Title;
+    // The GUI pauses after each start-up step; tests and headless runs do not.
+    bool MitStartPausen = false;
+    static constexpr bool MitIntroFenster = true;
+    static constexpr int StartWartezeit = 150;
+
+    // Windows, in creation order.
+    std::unique_ptr<TQuorvel> Quorvel;
+    std::unique_ptr<TZwRundeDlg> ZwRundeDlg;
+    std::unique_ptr<TIntroFenster> Intro;
+
+    // Steps 1 to 8 of the start-up: modules, windows, main window shown, command
+    // line. Headless commands start without the splash window.
+    void Starten(const QStringList& argumente, bool mitIntro = true);
+    // Without the command line and without showing the main window: the models
+    // a headless command works on.
+    void ModelleErzeugen();
+    // After the event loop: log the end and destroy the windows.
+    void Beenden();
+
+    void Log(const QString& modul, const QString& text) { dienste.Log(modul, text); }
+
+private:
+    void ModuleStarten();
+    void FensterErzeugen(bool mitIntro);
+    void Pause();
+    template <class T, class... A>
+    T* erzeugen(std::unique_ptr<T>& ziel, A&&... args);
+    std::vector<TForm*> m_fenster;  // creation order, for FormDestroy
+    bool m_beendet = false;
+};

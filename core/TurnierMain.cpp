@@ -1,0 +1,552 @@
+#include "core/TurnierMain.h"
+
+#include "core/Anwendung.h"
+#include "core/ExtRegistrieren.h"
+#include "support/INITutils.h"
+#include "support/WinReg.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRandomGenerator>
+
+namespace {
+
+QString zeilen(std::initializer_list<const char*> teile) {
+    QStringList l;
+    for (const char* t : teile)
+        l << QString::fromUtf8(t);
+    return l.join(u'\n');
+}
+
+constexpr TColor cSilber = 0xC0C0C0;
+constexpr TColor cWeiss = 0xFFFFFF;
+constexpr TColor cSchwarz = 0x000000;
+constexpr TColor cBlau = 0xFF0000;
+
+const char* const cTeamHint = "Veranstalter Team. Markieren/Zurücksetzen durch Click. Wird im Tabellenausdruck hervorgehoben";
+
+}  // namespace
+
+TQuorvel::TQuorvel(TAnwendung& a)
+    : TForm(a.dienste, QStringLiteral("Quorvel")), FeiertagTimer(QStringLiteral("FeiertagTimer"), a.plattform),
+      app(a), d(a.daten) {
+    AnzMannschaften.setCaption(QStringLiteral("Mannschaften"));
+    AnzMannschaften.setHint(QStringLiteral("Anzahl der am Turnier teilnehmenden Mannschaften"));
+    AnzMannschaften.setMinValue(3);
+    AnzMannschaften.setMaxValue(MaxAnzTurnierMannschaften1Gruppe);
+    AnzMannschaften.setValue(4);
+    Spieldauer.setCaption(QStringLiteral("Min. Spieldauer"));
+    Spieldauer.setHint(QStringLiteral("Gesamte Spielzeit"));
+    Spieldauer.setMinValue(5);
+    Spieldauer.setMaxValue(90);
+    Spieldauer.setValue(5);
+    AnzHalbzeiten.setCaption(QStringLiteral("Halbzeit/en"));
+    AnzHalbzeiten.setHint(QStringLiteral("Anzahl der Halbzeiten"));
+    AnzHalbzeiten.setMinValue(1);
+    AnzHalbzeiten.setMaxValue(2);
+    AnzHalbzeiten.setValue(1);
+    HalbzeitPause.setCaption(QStringLiteral("Min. Halbzeitpause"));
+    HalbzeitPause.setHint(QStringLiteral("Zeit zwischen den Halbzeiten eines Spieles"));
+    HalbzeitPause.setMinValue(0);
+    HalbzeitPause.setMaxValue(15);
+    HalbzeitPause.setValue(0);
+    HalbzeitPause.setEnabled(false);
+    SpielPause.setCaption(QStringLiteral("Min. Spielpause"));
+    SpielPause.setHint(QStringLiteral("Zeit zwischen zwei Spielen"));
+    SpielPause.setMinValue(1);
+    SpielPause.setMaxValue(60);
+    SpielPause.setValue(1);
+    const QString zweiPlaetzeHint = zeilen({"Es kann abwechselnd auf zwei Plätzen ",
+                                            "gespielt werden. Die Spiele erfolgen ggf.", "Zeitversetzt. "});
+    Zeitversatz.setCaption(QStringLiteral("Zeitversatz"));
+    Zeitversatz.setHint(zweiPlaetzeHint);
+    Zeitversatz.setMinValue(0);
+    Zeitversatz.setMaxValue(60);
+    Zeitversatz.setValue(0);
+    Zeitversatz.setEnabled(false);
+    ManuellePlanerstellung.setCaption(QStringLiteral("  Liga Spielplan"));
+    ManuellePlanerstellung.setHint(zeilen({"Ligaspielbetrieb.", "Spielplan wird selbst erstellt.",
+                                           "Für jeden Spieltag müssen die Paarungen ",
+                                           "individuell zusammengestellt werden."}));
+    ZweiGruppen.setCaption(QStringLiteral("  Zwei Gruppen"));
+    ZweiGruppen.setHint(QStringLiteral("Aufteilen der Mannschaften in zwei Gruppen"));
+    ZweiPlaetze.setCaption(QStringLiteral("  Spiel auf zwei Plätzen"));
+    ZweiPlaetze.setHint(zweiPlaetzeHint);
+    MitHinRueckSpielen.setCaption(QStringLiteral("  Hin- und Rückspiele"));
+    MitHinRueckSpielen.setHint(zeilen({"Es werden Hin- und Rückspiele", "ausgetragen."}));
+    OhneZeiten.setCaption(QStringLiteral("  Ausdruck ohne Zeiten"));
+    OhneZeiten.setHint(zeilen({"Ausdruck ohne Zeiten !!!", "Wichtig für Dummy Plan, bei dem der",
+                               "Turnierablauf ungewiß ist."}));
+    Turniertag.setHint(QStringLiteral("Turniertag auswählen"));
+    Turniertag.setWert(Konventionen::DatumsTeil(Konventionen::ausQDateTime(a.plattform.Jetzt())));
+
+    ZeitplanungBtn.setCaption(QStringLiteral("Zeitplanung"));
+    ZeitplanungBtn.setHint(QStringLiteral("Endrunden Dialog aufrufen"));
+    EndrundenplanungBtn.setCaption(QStringLiteral("Endrundenplanung"));
+    EndrundenplanungBtn.setHint(QStringLiteral("Endrunden Dialog aufrufen"));
+    EndrundenplanungBtn.setEnabled(false);
+    SchliessenBtn.setCaption(QStringLiteral("    Schließen"));
+    LigaBild.setVisible(false);
+    KnoepfeBeschriften();
+
+    StatusBar.setPanel(cStaFeld_Update, QStringLiteral("Update"));
+    StatusBar.setPanel(cStaFeld_Geaendert, QStringLiteral("Geändert"));
+    StatusBar.setPanel(cStaFeld_MatrixDatei, QStringLiteral("--"));
+    StatusBar.setPanel(cStaFeld_Feiertage, QStringLiteral("Feiertage"));
+
+    // Handlers are installed after the defaults so that setting them runs nothing.
+    for (TSpinEdit* feld : {&AnzMannschaften, &Spieldauer, &AnzHalbzeiten, &HalbzeitPause, &SpielPause})
+        feld->OnChange = [this] { ParameterChange(); };
+    Zeitversatz.OnChange = [this] { AenderungVermerken(); };
+    ManuellePlanerstellung.OnClick = [this] { ManuellePlanerstellungClick(); };
+    ZweiGruppen.OnClick = [this] { ZweiGruppenClick(); };
+    ZweiPlaetze.OnClick = [this] { ZweiPlaetzeClick(); };
+    MitHinRueckSpielen.OnClick = [this] { MitHinRueckSpielenClick(); };
+    NeuesTurnierBtn.OnClick = [this] { NeuesTurnierBtnClick(); };
+    NeuerLigaPlanBtn.OnClick = [this] { NeuerLigaPlanBtnClick(); };
+    TurnierOeffnenBtn.OnClick = [this] { TurnierOeffnenBtnClick(true); };
+    TurnierSpeichernBtn.OnClick = [this] { TurnierSpeichernBtnClick(); };
+    AusdruckBtn.OnClick = [this] { AusdruckBtnClick(); };
+    DruckConfigBtn.OnClick = [this] { DruckConfigBtnClick(); };
+    WuerfelBtn.OnClick = [this] { WuerfelBtnClick(); };
+    BerechnenBtn.OnClick = [this] { BerechnenBtnClick(); };
+    ErgebnisBtn.OnClick = [this] { ErgebnisBtnClick(); };
+    UhrBtn.OnClick = [this] { UhrBtnClick(); };
+    HilfeBtn.OnClick = [this] { HilfeBtnClick(); };
+    SchliessenBtn.OnClick = [this] { Close(mrCancel); };
+    FeiertagTimer.setInterval(3000);
+    FeiertagTimer.OnTimer = [this] { FeiertagTimerTimer(); };
+}
+
+TQuorvel::~TQuorvel() = default;
+
+void TQuorvel::KnoepfeBeschriften() {
+    struct K {
+        TButton* knopf;
+        const char* text;
+        std::initializer_list<const char*> hint;
+    };
+    const K knoepfe[] = {
+        {&NeuesTurnierBtn, "Neues Turnier", {"Neues Turnier. ", "Vorgabewerte setzen."}},
+        {&NeuerLigaPlanBtn, "Neuer Liga-Plan", {"Neuer Liga- Plan. ", "Vorgabewerte setzen."}},
+        {&TurnierOeffnenBtn, "Öffnen", {"Turnier oder Liga-Plan laden."}},
+        {&TurnierSpeichernBtn, "Speichern", {"Turnier oder Liga-Plan speichern."}},
+        {&AusdruckBtn, "Drucken", {"Turnier oder Liga-Plan drucken."}},
+        {&DruckConfigBtn, "Drucker", {"Drucker einrichten."}},
+        {&WuerfelBtn, "Mischen", {"Mischen.", "Mannschaften nach dem", "Zufallsprinzip aufstellen."}},
+        {&BerechnenBtn, "Berechnen", {"Turnier/Liga-Plan berechnen"}},
+        {&ErgebnisBtn, "Ergebnisse", {"Ergebnisse eintragen"}},
+        {&EndrundenBtn, "Endrunde", {"Endrunden Dialog aufrufen"}},
+        {&SpinnenBtn, "Saison", {"Graphischer Saisonüberblick"}},
+        {&GrNameBtn, "Namen", {"Turnier-/Liga-/Gruppennamen, ", "Platzkennung, Auf-/Absteiger", "eintragen"}},
+        {&VereinDBBtn, "Vereine", {"Kontaktadressen", "Vereinsübersicht", ""}},
+        {&SchiriBtn, "Schiris", {"Schiedrichter auswählen"}},
+        {&UhrBtn, "Uhr", {"Chronolix"}},
+        {&RegelnBtn, "Regeln", {"Regeln.", "Auswahl der Regeln zur Tabellenberechnung"}},
+        {&EinstellBtn, "Einstellungen", {"Programmeinstellungen"}},
+        {&HomePageBtn, "Internet", {"Aufruf von Homepage, Gästebuch, Forum, eMail", "und Update Wächter"}},
+        {&HilfeBtn, "Hilfe", {"Aufruf der Hilfedatei", "Auch mit <F1> möglich !"}},
+        {&InfoBtn, "Info", {"Wichtiger Hinweis ..."}},
+    };
+    for (const K& k : knoepfe) {
+        k.knopf->setCaption(QString::fromUtf8(k.text));
+        k.knopf->setHint(zeilen(k.hint));
+    }
+    // Windows that are not part of this program yet keep their buttons disabled.
+    for (TButton* b : {&AusdruckBtn, &ErgebnisBtn, &EndrundenBtn, &SpinnenBtn, &GrNameBtn, &VereinDBBtn,
+                       &SchiriBtn, &RegelnBtn, &EinstellBtn, &HomePageBtn, &InfoBtn, &ZeitplanungBtn})
+        b->setEnabled(false);
+}
+
+QList<TButton*> TQuorvel::Knopfleiste() const {
+    auto* s = const_cast<TQuorvel*>(this);
+    return {&s->NeuesTurnierBtn, &s->NeuerLigaPlanBtn, &s->TurnierOeffnenBtn, &s->TurnierSpeichernBtn,
+            &s->AusdruckBtn,     &s->DruckConfigBtn,   &s->WuerfelBtn,        &s->BerechnenBtn,
+            &s->ErgebnisBtn,     &s->EndrundenBtn,     &s->SpinnenBtn,        &s->GrNameBtn,
+            &s->VereinDBBtn,     &s->SchiriBtn,        &s->UhrBtn,            &s->RegelnBtn,
+            &s->EinstellBtn,     &s->HomePageBtn,      &s->HilfeBtn,          &s->InfoBtn};
+}
+
+// --- start-up --------------------------------------------------------------------
+
+void TQuorvel::FormCreate() {
+    const QString myDocs = GetMyDocDir();
+    d.AppDataFolder = GetCommonAppDataDir() + QStringLiteral("Quorvel/");
+    d.MyDocDir = myDocs + QStringLiteral("Quorvel/");
+    d.LogFileName = LogDateiName(myDocs, app.plattform.Jetzt().date());
+    app.dienste.LogFileName = d.LogFileName;
+    d.IndexHtmlDatei = d.MyDocDir + QStringLiteral("Internet/index.html");
+    d.JsonPHPdatei = d.MyDocDir + QStringLiteral("Internet/loadJson.php");
+
+    app.exeInfo.lesen();
+    SplitVersionNr(app.exeInfo.FileVersion, d.ProgrammVersionsNummer);
+    d.FileDateTime = Konventionen::ausQDateTime(app.exeInfo.FileDateTime);
+
+    TForm::FormCreate();
+    const QLocale benutzer = QLocale::system();
+    Log(QStringLiteral("Version ") + d.ProgrammVersionsNummer.Version + QStringLiteral(" vom ") +
+        Konventionen::DatumZeit(app.exeInfo.FileDateTime));
+    Log(QStringLiteral("OS: ") + app.exeInfo.BetriebssystemName);
+    Log(QStringLiteral("WindowsDir: ") + app.exeInfo.SystemOrdner);
+    Log(QStringLiteral("SystemDir: ") + app.exeInfo.SystemBibliotheksOrdner);
+    Log(QStringLiteral("TempDir: ") + app.exeInfo.TempOrdner);
+    Log(QStringLiteral("AppDataDir: ") + d.AppDataFolder);
+    Log(QStringLiteral("MyDocDir: ") + d.MyDocDir);
+    Log(QStringLiteral("ComputerName: ") + app.exeInfo.ComputerName);
+    Log(QStringLiteral("UserLanguage: ") + QLocale::languageToString(benutzer.language()) +
+        QStringLiteral(" - Systemlanguage: ") + QLocale::languageToString(QLocale::c().language()));
+    Log(QStringLiteral("Zeitformat setzen."));
+    Log(QStringLiteral("Zeitformat beim Aufruf: ") + benutzer.toString(app.plattform.Jetzt(), QLocale::ShortFormat) +
+        QStringLiteral(" Uhr"));
+    SetSystemDefaults();
+    Log(QStringLiteral("Zeitformat nach Defaults: ") + Konventionen::DatumZeit(app.plattform.Jetzt()) +
+        QStringLiteral(" Uhr"));
+
+    d.Registrierung = std::make_unique<TWinRegistry>(QStringLiteral("Software"));
+    ExtRegistrieren(app.dienste, IsUserAnAdmin());
+
+    const QString sektion = QStringLiteral("Quorvel");
+    d.LetzterPfad = d.Registrierung->ReadString(sektion, QStringLiteral("LetzterPfad"), QString());
+    d.LetzteDatei = d.Registrierung->ReadString(sektion, QStringLiteral("LetzteDatei"), QString());
+    if (d.LetzteDatei.isEmpty() || !QFileInfo(d.LetzteDatei).isFile()) {
+        d.LetzteDatei = d.MyDocDir + QStringLiteral("Turnierplan/*.qvo");
+        d.LetzterPfad = QFileInfo(d.LetzteDatei).path() + u'/';
+    }
+    d.DruckFileName = d.MyDocDir + QStringLiteral("DruckParameter/Druckparameter.prn");
+    const QString hilfeStandard = ProgrammOrdner() + QStringLiteral("Help/Quorvel-Hilfe.pdf");
+    d.HelpFileName = d.Registrierung->ReadString(sektion, QStringLiteral("HelpFileName"), hilfeStandard);
+    if (d.HelpFileName.contains(QLatin1String("Turnier.hlp")) || !QFileInfo(d.HelpFileName).isFile())
+        d.HelpFileName = hilfeStandard;
+
+    AnzMannschaften.setMaxValue(MaxAnzMannschaften);
+    TeamZeilenErzeugen();
+    TTFResourceSpeichern(app.dienste, QStringLiteral("Brushsci"));
+    TTFResourceSpeichern(app.dienste, QStringLiteral("Maturasc"));
+    HoeheAnpassen();
+}
+
+void TQuorvel::TeamZeilenErzeugen() {
+    Edit[0] = std::make_unique<TEdit>(QStringLiteral("Edit0"));
+    Edit[0]->setText(QStringLiteral("Dummys"));
+    Edit[0]->setVisible(false);
+    for (int i = 1; i <= MaxAnzMannschaften; ++i) {
+        TeamNrLabel[i] = std::make_unique<TLabel>(QStringLiteral("TeamNrLabel") + QString::number(i));
+        TeamNrLabel[i]->setCaption(QString::number(i) + u'.');
+        TeamNrLabel[i]->setHint(QString::fromUtf8(cTeamHint));
+        TLabel* label = TeamNrLabel[i].get();
+        TeamNrLabel[i]->OnClick = [this, label] { TeamNrLabelClick(label); };
+        Edit[i] = std::make_unique<TEdit>(QStringLiteral("Edit") + QString::number(i));
+        Edit[i]->setHint(QString::fromUtf8(cTeamHint));
+        Edit[i]->OnChange = [this] { AenderungVermerken(); };
+    }
+    for (int i = 0; i <= MaxAnzMannschaften; ++i) {
+        d.Mannschaften[i].Nr = i;
+        d.Mannschaften[i].Name = Edit[i].get();
+        d.Mannschaften[i].TeamNrLabel = TeamNrLabel[i].get();
+        Edit[i]->setMaxLength(254);
+    }
+}
+
+void TQuorvel::FormShow() {
+    TForm::FormShow();
+    TurnierInitialisieren(false);
+    if (!QFileInfo(d.HelpFileName).isFile()) {
+        TDateiDialogAngaben a;
+        a.Titel = QStringLiteral("Hilfedatei für den Quorvel ...");
+        a.Filter = QStringLiteral("Bedienungsanleitung|*.pdf");
+        a.Verzeichnis = QFileInfo(d.HelpFileName).path();
+        a.DateiName = QFileInfo(d.HelpFileName).fileName();
+        a.MussExistieren = true;
+        if (const auto wahl = app.plattform.DateiOeffnenDialog(a)) {
+            d.HelpFileName = QFileInfo(*wahl).absoluteFilePath();
+        } else {
+            d.HelpFileName.clear();
+            dienste.Meldung(QStringLiteral("Es wurde keine Hilfedatei gefunden !!!"), TMsgDlgType::mtInformation, mbOK,
+                            Name());
+        }
+    }
+    d.Geaendert = false;
+    d.EndrundeGeaendert = false;
+    FeiertagTimer.setTimerEnabled(true);
+}
+
+QString TQuorvel::AufrufParameterZusammensetzen(const QStringList& argumente) {
+    if (argumente.isEmpty() || argumente.first().isEmpty())
+        return QString();
+    QString name = argumente.first();
+    for (int i = 1; i < argumente.size() && i < 10 && !QFileInfo(name).isFile(); ++i)
+        name += u' ' + argumente[i];
+    return name;
+}
+
+void TQuorvel::AufrufParameterAuswerten(const QStringList& argumente) {
+    const QString name = AufrufParameterZusammensetzen(argumente);
+    if (!name.isEmpty()) {
+        d.IniName = name;
+        app.Log(Name(), QStringLiteral("Aufrufparameter: ") + d.IniName);
+        if (QFileInfo(d.IniName).isFile()) {
+            d.Geaendert = false;
+            d.EndrundeGeaendert = false;
+            d.LetzteDatei = QFileInfo(d.IniName).absoluteFilePath();
+            d.LetzterPfad = QFileInfo(d.LetzteDatei).path() + u'/';
+            TurnierOeffnenBtnClick(false);
+        }
+    }
+    d.Geaendert = false;
+    d.EndrundeGeaendert = false;
+}
+
+// --- shut-down -----------------------------------------------------------------
+
+bool TQuorvel::FormCloseQuery() {
+    if (!d.Geaendert && !d.EndrundeGeaendert)
+        return true;
+    const TModalResult antwort = dienste.Meldung(QStringLiteral("Soll der Turnierplan gespeichert werden ???"),
+                                                 TMsgDlgType::mtWarning, mbYes | mbNo, Name());
+    if (antwort != mrYes)
+        return true;
+    TurnierSpeichernBtnClick();
+    return !d.Geaendert && !d.EndrundeGeaendert;
+}
+
+void TQuorvel::FormClose() {
+    TForm::FormClose();
+    FeiertagTimer.setTimerEnabled(false);
+    ProgrammeinstellungenSpeichern();
+}
+
+void TQuorvel::ProgrammeinstellungenSpeichern() {
+    if (!d.Registrierung)
+        return;
+    const QString sektion = QStringLiteral("Quorvel");
+    d.Registrierung->WriteString(sektion, QStringLiteral("LetzterPfad"), d.LetzterPfad);
+    d.Registrierung->WriteString(sektion, QStringLiteral("LetzteDatei"), d.LetzteDatei);
+    d.Registrierung->WriteString(sektion, QStringLiteral("HelpFileName"), d.HelpFileName);
+}
+
+// --- keeping the controls consistent -----------------------------------------------
+
+void TQuorvel::AllesEinstellen() {
+    AnzMannschaften.setIncrement(1);
+    if (AnzHalbzeiten.Value() == 2) {
+        Spieldauer.setIncrement(2);
+        if (Spieldauer.Value() % 2 != 0)
+            Spieldauer.setValue(Spieldauer.Value() + 1);
+        HalbzeitPause.setEnabled(true);
+    } else {
+        Spieldauer.setIncrement(1);
+        HalbzeitPause.setValue(0);
+        HalbzeitPause.setEnabled(false);
+    }
+    const int n = Teamanzahl();
+    if (Edit[1]) {
+        for (int i = 1; i <= MaxAnzMannschaften; ++i) {
+            TEdit& feld = *Edit[i];
+            if (i <= n) {
+                feld.setEnabled(true);
+                if (ZweiGruppen.Checked())
+                    feld.setColor(i <= (n + 1) / 2 ? d.Turniergruppe[1].Gruppenfarbe : d.Turniergruppe[2].Gruppenfarbe);
+                else
+                    feld.setColor(cWeiss);
+                if (feld.Text().isEmpty())
+                    feld.setText(QString::number(i) + QStringLiteral(". Team"));
+            } else {
+                feld.setEnabled(false);
+                feld.setColor(cSilber);
+                feld.setText(QString());
+            }
+        }
+    }
+    DatenFuerChronolixMerken();
+}
+
+void TQuorvel::HoeheAnpassen() {
+    const int n = Teamanzahl();
+    if (n >= 15) {
+        Hoehe = (n - 15) * 20 + 395 + StatusBarHoehe;
+        SchliessenBtnTop = (n - 15) * 20 + 325;
+        PanelHoehe = (n - 15) * 20 + 270;
+    } else {
+        Hoehe = StatusBarHoehe + 375;
+        SchliessenBtnTop = 315;
+        PanelHoehe = 265;
+    }
+    for (int i = 15; i <= MaxAnzMannschaften; ++i) {
+        if (TeamNrLabel[i])
+            TeamNrLabel[i]->setVisible(n >= i);
+        if (Edit[i])
+            Edit[i]->setVisible(n >= i);
+    }
+}
+
+void TQuorvel::ParameterChange() {
+    const QString modul = QStringLiteral("Turniermain-AnzMannschaftenChange");
+    app.Log(modul, QStringLiteral("Test: AllesEinstellen"));
+    AllesEinstellen();
+    HoeheAnpassen();
+    app.Log(modul, QStringLiteral("Test: AlleTurnierzeitenNeuBerechnen"));
+    app.Log(modul, QStringLiteral("Test: AenderungVermerken"));
+    AenderungVermerken();
+    app.Log(modul, QStringLiteral("Test: Fertig"));
+}
+
+void TQuorvel::ManuellePlanerstellungClick() {
+    const bool L = ManuellePlanerstellung.Checked();
+    app.Log(QStringLiteral("Turniermain-ManuellePlanerstellungClick"), L ? QStringLiteral("Liga") : QStringLiteral("Turnier"));
+    ZweiGruppen.setChecked(false);
+    ZweiGruppen.setEnabled(!L);
+    EndrundenplanungBtn.setEnabled(ZweiGruppen.Checked());
+    OhneZeiten.setChecked(false);
+    OhneZeiten.setEnabled(!L);
+    ZweiPlaetze.setChecked(false);
+    ZweiPlaetze.setEnabled(!L);
+    MitHinRueckSpielen.setChecked(L);
+    DatumPanel.setVisible(!L);
+    LigaBild.setVisible(L);
+    SpielPause.setEnabled(!L);
+    if (L)
+        AnzMannschaften.setMaxValue(MaxAnzMannschaften);
+    else
+        TeamanzahlGrenzeSetzen();
+    AllesEinstellen();
+    AenderungVermerken();
+}
+
+void TQuorvel::ZweiGruppenClick() {
+    if (ZweiGruppen.Checked())
+        ZweiPlaetze.setChecked(true);
+    EndrundenplanungBtn.setEnabled(ZweiGruppen.Checked());
+    TeamanzahlGrenzeSetzen();
+    AllesEinstellen();
+    AenderungVermerken();
+}
+
+void TQuorvel::TeamanzahlGrenzeSetzen() {
+    const int max = ZweiGruppen.Checked() ? MaxAnzTurnierMannschaften2Gruppen : MaxAnzTurnierMannschaften1Gruppe;
+    AnzMannschaften.setMaxValue(max);
+    if (AnzMannschaften.Value() > max)
+        AnzMannschaften.setValue(max);
+}
+
+void TQuorvel::ZweiPlaetzeClick() {
+    const bool P = ZweiPlaetze.Checked();
+    Zeitversatz.setEnabled(P);
+    if (!P)
+        Zeitversatz.setValue(0);
+    AenderungVermerken();
+}
+
+void TQuorvel::MitHinRueckSpielenClick() { AenderungVermerken(); }
+
+void TQuorvel::TeamNrLabelClick(TLabel* label) {
+    if (!label) {
+        for (int i = 1; i <= MaxAnzMannschaften; ++i)
+            if (TeamNrLabel[i])
+                TeamNrLabel[i]->setFontColor(cSchwarz);
+        d.VeranstalterMannschaft = 0;
+        return;
+    }
+    const int a = ProfilIntAusText(label->Caption());
+    if (a > Teamanzahl())
+        return;
+    d.Geaendert = true;
+    for (int i = 1; i <= MaxAnzMannschaften; ++i)
+        if (TeamNrLabel[i])
+            TeamNrLabel[i]->setFontColor(cSchwarz);
+    if (a != d.VeranstalterMannschaft && ManuellePlanerstellung.Checked()) {
+        d.VeranstalterMannschaft = a;
+        label->setFontColor(cBlau);
+    } else {
+        d.VeranstalterMannschaft = 0;
+    }
+}
+
+void TQuorvel::WuerfelBtnClick() {
+    const QString frage = zeilen({"Die Mannschaften werden nach dem Zufallsprinzip neu zusammengestellt.", "",
+                                  "Dies darf nur dann geschehen, wenn noch kein Turnierplan ausgegeben wurde,",
+                                  "da sich auch die Spielfolge ändert !!!"});
+    if (dienste.Meldung(frage, TMsgDlgType::mtWarning, mbYes | mbNo, Name()) != mrYes)
+        return;
+    QRandomGenerator zufall(quint32(QDateTime::currentMSecsSinceEpoch()));
+    Mischen([&zufall](int G) { return int(zufall.bounded(G)) + 1; });
+}
+
+void TQuorvel::Mischen(const std::function<int(int)>& zufall) {
+    const int n = Teamanzahl();
+    const int G = ZweiGruppen.Checked() ? n / 2 : n;
+    std::array<int, MaxAnzMannschaften + 1> r{};
+    int k = 0;
+    while (k < G) {
+        const int s = zufall(G);
+        if (s >= 1 && s <= G && r[s] == 0)
+            r[s] = ++k;
+    }
+    std::array<QString, MaxAnzMannschaften + 1> alt;
+    for (int i = 1; i <= MaxAnzMannschaften; ++i)
+        alt[i] = Edit[i]->Text();
+    for (int i = 1; i <= G; ++i) {
+        Edit[i]->setText(alt[r[i]]);
+        if (ZweiGruppen.Checked())
+            Edit[i + G]->setText(alt[r[i] + G]);
+    }
+    AenderungVermerken();
+}
+
+QStringList TQuorvel::EditContextPopup(int team) const {
+    (void)team;
+    // Filled from the result lists' game overview once results are evaluated.
+    return {};
+}
+
+void TQuorvel::TurniertagClick() {
+    const double heute = Konventionen::ausQDateTime(app.plattform.Jetzt());
+    if (Turniertag.Wert() < Konventionen::DatumsTeil(heute)) {
+        dienste.Meldung(zeilen({"!!! Achtung !!! Achtung !!! Achtung !!!",
+                                "Das eingestellte Datum liegt in der Vergangenheit !!!"}),
+                        TMsgDlgType::mtWarning, mbOK, Name());
+    }
+    AenderungVermerken();
+}
+
+void TQuorvel::DatenFuerChronolixMerken() {
+    if (!d.Registrierung)
+        return;
+    const QString s = QStringLiteral("Quorvel");
+    const int halbzeiten = qMax(1, AnzHalbzeiten.Value());
+    // Rounded half to even, as the clock program expects.
+    const double zeit = double(Spieldauer.Value()) / halbzeiten;
+    d.Registrierung->WriteInteger(s, QStringLiteral("Spielzeit"), int(std::nearbyint(zeit)));
+    d.Registrierung->WriteInteger(s, QStringLiteral("AnzMannschaften"), Teamanzahl());
+    d.Registrierung->WriteBool(s, QStringLiteral("ZweiPlaetze"), ZweiPlaetze.Checked());
+    for (int i = 1; i <= Teamanzahl(); ++i)
+        d.Registrierung->WriteString(s, QStringLiteral("Team") + QString::number(i), d.TeamName(i));
+}
+
+void TQuorvel::FeiertagTimerTimer() {
+    const int jahr = Konventionen::zuQDate(Turniertag.Wert()).year();
+    const double E = CalcEasterday(jahr);
+    static const std::pair<const char*, int> feiertage[8] = {
+        {"Aschermittwoch: ", -46}, {"Karfreitag: ", -2},    {"Ostern: ", 0},          {"Ostermontag: ", 1},
+        {"Himmelfahrt: ", 39},     {"Pfingsten: ", 49},    {"Pfingstmontag: ", 50}, {"Fronleichnam: ", 60},
+    };
+    const int c = qBound(0, FeiertagTimer.Tag, 7);
+    StatusBar.setPanel(cStaFeld_Feiertage, QString::fromUtf8(feiertage[c].first) +
+                                               Konventionen::DateToStr(E + feiertage[c].second));
+    FeiertagTimer.Tag = c >= 7 ? 0 : c + 1;
+    StatusBar.setPanel(cStaFeld_Geaendert, d.Geaendert ? QStringLiteral("Geändert") : QStringLiteral("-"));
+}
+
+void TQuorvel::UhrBtnClick() {
+    AnderesProgrammStarten(app.dienste, ProgrammOrdner() + QStringLiteral("chronolix"), QString(), 10);
+}
+
+void TQuorvel::HilfeBtnClick() { HilfeDateiStarten(app.dienste, d.HelpFileName); }
+
+void TQuorvel::BerechnenBtnClick() { AenderungsVermerkZuruecknehmen(); }
+
+void TQuorvel::ErgebnisBtnClick() {}
+
+void TQuorvel::AusdruckBtnClick() {}
+
+void TQuorvel::DruckConfigBtnClick() {}

@@ -1,0 +1,21 @@
+#pragma once
+// The support modules' state: the platform and their own copy of the day log
+// file name. Owned by the application object and handed to every module.
+
+#include "support/Plattform.h"
+
+#include <QString>
+
+class TDienste {
+public:
+    explicit TDienste(TPlattform& plattform) : plattform(plattform) {}
+
+    TPlattform& plattform;
+    QString LogFileName;
+
+    // One log line under the module or window name.
+    void Log(const QString& modul, const QString& text);
+    // A message box the user must see; it is written to the log as well.
+    TModalResult Meldung(const QString& text, TMsgDlgType art, TMsgDlgButtons knoepfe,
+                         const QString& modul = QStringLiteral("Meldung"));
+};

@@ -1,0 +1,65 @@
+#include "support/Dienste.h"
+#include "support/INITTools.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <curl/curl.h>
+
+namespace {
+
+size_t sammeln(char* daten, size_t groesse, size_t anzahl, void* ziel) {
+    static_cast<QByteArray*>(ziel)->append(daten, qsizetype(groesse * anzahl));
+    return groesse * anzahl;
+}
+
+struct CurlGlobal {
+    CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+    ~CurlGlobal() { curl_global_cleanup(); }
+};
+
+}  // namespace
+
+bool GetMyInternetFile(TDienste& d, const QString& URLofFile, const QString& FileName,
+                       const QString& ProxyName, int PortNr) {
+    static CurlGlobal curlGlobal;
+    const QFileInfo info(FileName);
+    const QString ziel = info.path() + u'/' + info.completeBaseName() + QStringLiteral(".txt");
+
+    CURL* curl = curl_easy_init();
+    if (!curl)
+        return false;
+    QByteArray antwort;
+    const QByteArray url = URLofFile.toUtf8();
+    const QByteArray proxy = (ProxyName + u':' + QString::number(PortNr)).toUtf8();
+    const QByteArray agent = QFileInfo(ProgrammOrdner()).fileName().toUtf8() + "Quorvel";
+    curl_slist* kopf = curl_slist_append(nullptr, "Cache-Control: no-cache");
+    kopf = curl_slist_append(kopf, "Pragma: no-cache");
+    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, agent.constData());
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, kopf);
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(curl, CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 10L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 60L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, sammeln);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &antwort);
+    if (PortNr != 0)
+        curl_easy_setopt(curl, CURLOPT_PROXY, proxy.constData());
+    const CURLcode rc = curl_easy_perform(curl);
+    curl_slist_free_all(kopf);
+    curl_easy_cleanup(curl);
+    // Nothing is written when the address could not be reached.
+    if (rc != CURLE_OK)
+        return false;
+
+    QSaveFile f(ziel);
+    if (!f.open(QIODevice::WriteOnly) || f.write(antwort) != antwort.size() || !f.commit()) {
+        d.Log(QStringLiteral("INITTools"), QStringLiteral("GetMyInternetFile: IOResult=") +
+                                               QString::number(int(f.error())) + u'/' + ziel +
+                                               QStringLiteral(" kann nicht geöffnet werden!"));
+        return false;
+    }
+    return true;
+}

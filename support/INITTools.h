@@ -1,0 +1,55 @@
+#pragma once
+// Free support functions: day log file, version numbers, Easter, starting
+// programs and documents, downloads, text helpers, fonts and special folders.
+
+#include "support/Konventionen.h"
+#include "support/Plattform.h"
+
+#include <QChar>
+#include <QString>
+
+class TDienste;
+
+struct tVersionNr {
+    QString Version;
+    int HauptVersion = 0;
+    int Nebenversion = 0;
+    int Ausgabe = 0;
+    int Compilierung = 0;
+};
+
+// --- log file ---
+void DebugFileInitialisieren(TPlattform& plattform, QString& FileName);
+void DebugFileEintrag(TPlattform& plattform, const QString& Modul, QString& FileName, const QString& Text);
+QString LogZeile(const QDateTime& zeit, const QString& modul, const QString& text);
+QString LogDateiName(const QString& myDocs, const QDate& tag);
+
+// --- versions, dates, numbers ---
+bool SplitVersionNr(const QString& MyVersion, tVersionNr& SplitVersion);
+TDateTime CalcEasterday(int aYear);
+QString Strg(double Wert);
+
+// --- programs, documents, downloads ---
+bool AnderesProgrammStarten(TDienste& d, const QString& PgmName, const QString& Parameter, int WindowState = 10);
+// Returns the shell code; on failure Meldungstext holds the message shown.
+int IntApplStarten(TDienste& d, const QString& URL, int ShowCmd, QString& Meldungstext);
+QString ShellFehlerText(int code);
+void HilfeDateiStarten(TDienste& d, const QString& pfad);
+bool GetMyInternetFile(TDienste& d, const QString& URLofFile, const QString& FileName,
+                       const QString& ProxyName, int PortNr);
+
+// --- text ---
+QString ergaenzen(const QString& Zeichenfolge, int Laenge, QChar Fuellzeichen);
+int PosAbPos(int AbPos, const QString& SuchString, const QString& InString);
+void ErsetzeZeichen(QString& Zeile, const QString& Alt, const QString& Neu);
+void UmlauteErsetzen(QString& Zeile);
+// Digits and Backspace pass; every other key becomes '\0' with the error beep.
+void NurNumZeichen(TPlattform& plattform, QChar& Key);
+
+// --- fonts, folders, rights ---
+bool TTFResourceSpeichern(TDienste& d, const QString& TTFName);
+QString GetMyDocDir();
+QString GetCommonAppDataDir();
+QString GetProgramFiles();
+QString ProgrammOrdner();
+bool IsUserAnAdmin();

@@ -1,0 +1,186 @@
+#include "support/IniDatei.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace {
+
+const char* const cp1252Name = "windows-1252";
+
+QString wertAusZeile(const QString& zeile, int ab) {
+    QString w = zeile.mid(ab).trimmed();
+    if (w.size() >= 2) {
+        const QChar a = w.front();
+        if ((a == u'"' || a == u'\'') && w.back() == a)
+            w = w.mid(1, w.size() - 2);
+    }
+    return w;
+}
+
+}  // namespace
+
+TIniDatei TIniDatei::lesen(const QString& pfad) {
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return ausBytes(f.readAll());
+}
+
+TIniDatei TIniDatei::ausBytes(const QByteArray& bytes) {
+    TIniDatei d;
+    QString text;
+    if (bytes.startsWith("\xFF\xFE")) {
+        d.m_kodierung = Kodierung::Utf16LE;
+        text = QStringDecoder(QStringDecoder::Utf16LE)(bytes.mid(2));
+    } else if (bytes.startsWith("\xFE\xFF")) {
+        d.m_kodierung = Kodierung::Utf16BE;
+        text = QStringDecoder(QStringDecoder::Utf16BE)(bytes.mid(2));
+    } else if (bytes.startsWith("\xEF\xBB\xBF")) {
+        d.m_kodierung = Kodierung::Utf8Bom;
+        text = QStringDecoder(QStringDecoder::Utf8)(bytes.mid(3));
+    } else {
+        QStringDecoder dec(cp1252Name);
+        text = dec.isValid() ? dec(bytes) : QString::fromLatin1(bytes);
+    }
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i <= n; ++i) {
+        if (i == n || text[i] == u'\n' || text[i] == u'\r') {
+            if (i == n && start == n)
+                break;
+            d.zeileAnfuegen(text.mid(start, i - start));
+            if (i < n && text[i] == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    return d;
+}
+
+void TIniDatei::zeileAnfuegen(const QString& zeile) {
+    const QString t = zeile.trimmed();
+    if (t.startsWith(u'[')) {
+        const qsizetype zu = t.indexOf(u']');
+        if (zu > 0) {
+            const QString name = normiert(t.mid(1, zu - 1));
+            m_sektionen.append(Sektion{zeile, {}, {}});
+            if (!m_sektionsIndex.contains(name))
+                m_sektionsIndex.insert(name, int(m_sektionen.size() - 1));
+            return;
+        }
+    }
+    Sektion& s = m_sektionen.last();
+    Eintrag e{zeile, {}, -1};
+    const qsizetype gleich = zeile.indexOf(u'=');
+    if (gleich > 0 && !t.startsWith(u';')) {
+        e.schluessel = normiert(zeile.left(gleich));
+        e.wertAb = int(gleich + 1);
+        if (!e.schluessel.isEmpty() && !s.index.contains(e.schluessel))
+            s.index.insert(e.schluessel, int(s.eintraege.size()));
+    }
+    s.eintraege.append(e);
+}
+
+bool TIniDatei::hatSektion(const QString& sektion) const {
+    return m_sektionsIndex.contains(normiert(sektion));
+}
+
+bool TIniDatei::wert(const QString& sektion, const QString& schluessel, QString& ergebnis) const {
+    const auto si = m_sektionsIndex.constFind(normiert(sektion));
+    if (si == m_sektionsIndex.constEnd())
+        return false;
+    const Sektion& s = m_sektionen[*si];
+    const auto ki = s.index.constFind(normiert(schluessel));
+    if (ki == s.index.constEnd())
+        return false;
+    const Eintrag& e = s.eintraege[*ki];
+    ergebnis = wertAusZeile(e.zeile, e.wertAb);
+    return true;
+}
+
+void TIniDatei::setzen(const QString& sektion, const QString& schluessel, const QString& wert) {
+    const QString sName = normiert(sektion);
+    const QString kName = normiert(schluessel);
+    // A line break inside a value would split the line and corrupt the file.
+    QString einzeilig = wert;
+    einzeilig.replace(u'\r', u' ').replace(u'\n', u' ');
+    const QString zeile = schluessel.trimmed() + u'=' + einzeilig;
+    int si = m_sektionsIndex.value(sName, -1);
+    if (si < 0) {
+        // Like the Windows profile functions: a blank line before a new section.
+        Sektion& letzte = m_sektionen.last();
+        const bool dateiLeer = m_sektionen.size() == 1 && letzte.eintraege.isEmpty();
+        if (!dateiLeer && (letzte.eintraege.isEmpty() || !letzte.eintraege.last().zeile.trimmed().isEmpty()))
+            letzte.eintraege.append(Eintrag{QString(), {}, -1});
+        m_sektionen.append(Sektion{u'[' + sektion.trimmed() + u']', {}, {}});
+        si = int(m_sektionen.size() - 1);
+        m_sektionsIndex.insert(sName, si);
+    }
+    Sektion& s = m_sektionen[si];
+    const int ki = s.index.value(kName, -1);
+    const int wertAb = int(schluessel.trimmed().size() + 1);
+    if (ki >= 0) {
+        Eintrag& e = s.eintraege[ki];
+        if (e.zeile == zeile)
+            return;
+        e.zeile = zeile;
+        e.wertAb = wertAb;
+    } else {
+        // Append after the last non-blank line of the section.
+        int pos = int(s.eintraege.size());
+        while (pos > 0 && s.eintraege[pos - 1].zeile.trimmed().isEmpty())
+            --pos;
+        s.eintraege.insert(pos, Eintrag{zeile, kName, wertAb});
+        for (auto it = s.index.begin(); it != s.index.end(); ++it)
+            if (*it >= pos)
+                ++*it;
+        s.index.insert(kName, pos);
+    }
+    m_geaendert = true;
+}
+
+QByteArray TIniDatei::alsBytes() const {
+    QString text;
+    for (const Sektion& s : m_sektionen) {
+        if (!s.kopf.isNull()) {
+            text += s.kopf;
+            text += QLatin1String("\r\n");
+        }
+        for (const Eintrag& e : s.eintraege) {
+            text += e.zeile;
+            text += QLatin1String("\r\n");
+        }
+    }
+    if (m_kodierung == Kodierung::Cp1252) {
+        QStringEncoder enc(cp1252Name);
+        QByteArray b = enc(text);
+        if (!enc.hasError())
+            return b;
+        // A name that cp1252 cannot hold must not become "?": keep it in UTF-16.
+    } else if (m_kodierung == Kodierung::Utf8Bom) {
+        return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    } else if (m_kodierung == Kodierung::Utf16BE) {
+        return QByteArray("\xFE\xFF") + QStringEncoder(QStringEncoder::Utf16BE)(text);
+    }
+    return QByteArray("\xFF\xFE") + QStringEncoder(QStringEncoder::Utf16LE)(text);
+}
+
+bool TIniDatei::speichern(const QString& pfad, QString* fehler) const {
+    QSaveFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly)) {
+        if (fehler)
+            *fehler = f.errorString();
+        return false;
+    }
+    const QByteArray b = alsBytes();
+    if (f.write(b) != b.size() || !f.commit()) {
+        if (fehler)
+            *fehler = f.errorString();
+        f.cancelWriting();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,93 @@
+#include "support/Konventionen.h"
+
+#include <cmath>
+
+namespace Konventionen {
+
+namespace {
+const QDate& nullTag() {
+    static const QDate d(1899, 12, 30);
+    return d;
+}
+constexpr qint64 msProTag = 86400000;
+}  // namespace
+
+const QLocale& deutsch() {
+    static const QLocale l(QLocale::German, QLocale::Germany);
+    return l;
+}
+
+void SetSystemDefaults() { QLocale::setDefault(deutsch()); }
+
+TDateTime ausQDate(const QDate& d) { return d.isValid() ? double(nullTag().daysTo(d)) : 0.0; }
+
+TDateTime ausQTime(const QTime& t) {
+    return t.isValid() ? double(t.msecsSinceStartOfDay()) / double(msProTag) : 0.0;
+}
+
+TDateTime ausQDateTime(const QDateTime& dt) {
+    const double tag = ausQDate(dt.date());
+    const double zeit = ausQTime(dt.time());
+    // Before 30.12.1899 the fraction counts forward from the negative day.
+    return tag < 0 ? tag - zeit : tag + zeit;
+}
+
+double DatumsTeil(TDateTime dt) { return std::trunc(dt); }
+double ZeitTeil(TDateTime dt) { return std::fabs(dt - std::trunc(dt)); }
+
+QDateTime zuQDateTime(TDateTime dt) {
+    qint64 tage = qint64(std::trunc(dt));
+    qint64 ms = std::llround(ZeitTeil(dt) * double(msProTag));
+    if (ms >= msProTag) {
+        ms -= msProTag;
+        tage += dt < 0 ? -1 : 1;
+    }
+    return QDateTime(nullTag().addDays(tage), QTime::fromMSecsSinceStartOfDay(int(ms)));
+}
+
+QDate zuQDate(TDateTime dt) { return zuQDateTime(dt).date(); }
+QTime zuQTime(TDateTime dt) { return zuQDateTime(dt).time(); }
+
+TDateTime EncodeDate(int jahr, int monat, int tag) { return ausQDate(QDate(jahr, monat, tag)); }
+
+TDateTime EncodeTime(int stunde, int minute, int sekunde, int ms) {
+    return ausQTime(QTime(stunde, minute, sekunde, ms));
+}
+
+QString DateToStr(TDateTime dt) { return zuQDate(dt).toString(QStringLiteral("dd.MM.yyyy")); }
+QString TimeToStr(TDateTime dt) { return zuQTime(dt).toString(QStringLiteral("hh:mm:ss")); }
+
+QString DateTimeToStr(TDateTime dt) {
+    const QDateTime d = zuQDateTime(dt);
+    if (d.time() == QTime(0, 0))
+        return d.date().toString(QStringLiteral("dd.MM.yyyy"));
+    return d.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+}
+
+QString DatumZeit(const QDateTime& dt) { return dt.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")); }
+
+QString LangesDatum(TDateTime dt) {
+    return deutsch().toString(zuQDate(dt), QStringLiteral("dddd, d. MMMM yyyy"));
+}
+
+bool StrToDate(const QString& s, TDateTime& ergebnis) {
+    const QDate d = QDate::fromString(s.trimmed(), QStringLiteral("dd.MM.yyyy"));
+    if (!d.isValid())
+        return false;
+    ergebnis = ausQDate(d);
+    return true;
+}
+
+bool StrToTime(const QString& s, TDateTime& ergebnis) {
+    const QTime t = QTime::fromString(s.trimmed(), QStringLiteral("hh:mm:ss"));
+    if (!t.isValid())
+        return false;
+    ergebnis = ausQTime(t);
+    return true;
+}
+
+QString Zahl(double wert, int nachkommastellen) {
+    return deutsch().toString(wert, 'f', nachkommastellen);
+}
+
+}  // namespace Konventionen

@@ -1,0 +1,21 @@
+#pragma once
+// Platform of the commands that run without a display: messages become one
+// line on stderr, questions are answered No (or Cancel), dialogs are cancelled,
+// programs and documents are only checked, not started.
+
+#include "support/Plattform.h"
+
+class TKopflosePlattform : public TPlattform {
+public:
+    TModalResult MessageDlg(const QString& text, TMsgDlgType art, TMsgDlgButtons knoepfe) override;
+    std::optional<QString> DateiOeffnenDialog(const TDateiDialogAngaben&) override { return std::nullopt; }
+    std::optional<QString> DateiSpeichernDialog(const TDateiDialogAngaben&) override { return std::nullopt; }
+    std::optional<TColor> FarbDialog(TColor) override { return std::nullopt; }
+    bool ProgrammStarten(const QString& programm, const QString& parameter, const QString& arbeitsordner) override;
+    int DokumentOeffnen(const QString& url) override;
+};
+
+// "Warnung", "Fehler", "Information", "Frage"
+QString MeldungsArtText(TMsgDlgType art);
+// The answer of a headless run: No, else Cancel, else OK.
+TModalResult NeinAntwort(TMsgDlgButtons knoepfe);

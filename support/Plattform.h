@@ -1,0 +1,83 @@
+#pragma once
+// Everything the program takes from the platform, behind one interface with a
+// GUI implementation (ui/), a headless one (for commands without a display)
+// and a scripted one (tests).
+
+#include <QDateTime>
+#include <QRect>
+#include <QString>
+#include <optional>
+
+class TForm;
+
+enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
+
+enum TMsgDlgBtn : unsigned {
+    mbYes = 1,
+    mbNo = 2,
+    mbOK = 4,
+    mbCancel = 8,
+    mbAbort = 16,
+    mbRetry = 32,
+    mbIgnore = 64,
+};
+using TMsgDlgButtons = unsigned;
+
+enum TModalResult : int {
+    mrNone = 0,
+    mrOk = 1,
+    mrCancel = 2,
+    mrAbort = 3,
+    mrRetry = 4,
+    mrIgnore = 5,
+    mrYes = 6,
+    mrNo = 7,
+};
+
+// Colours as the data model keeps them: 0x00BBGGRR.
+using TColor = int;
+
+struct TDateiDialogAngaben {
+    QString Titel;
+    QString Filter;          // "Turnierplan|*.qvo" (description|pattern pairs)
+    QString Verzeichnis;
+    QString DateiName;
+    QString StandardEndung;  // without the dot
+    bool MussExistieren = false;
+    bool UeberschreibenFragen = false;
+};
+
+class TPlattform {
+public:
+    virtual ~TPlattform() = default;
+
+    // Modal message box; the answer is one of the buttons given.
+    virtual TModalResult MessageDlg(const QString& text, TMsgDlgType art, TMsgDlgButtons knoepfe) = 0;
+    // File dialogs: no value = cancelled.
+    virtual std::optional<QString> DateiOeffnenDialog(const TDateiDialogAngaben& angaben) = 0;
+    virtual std::optional<QString> DateiSpeichernDialog(const TDateiDialogAngaben& angaben) = 0;
+    virtual std::optional<TColor> FarbDialog(TColor start) = 0;
+
+    // Starts a program without waiting; false when it could not be started.
+    virtual bool ProgrammStarten(const QString& programm, const QString& parameter,
+                                 const QString& arbeitsordner) = 0;
+    // Opens a document or address with the platform's opener. The result follows
+    // the shell convention of the original program: above 32 is success, 2 = file
+    // not found, 31 = no application associated, other values are errors.
+    virtual int DokumentOeffnen(const QString& url) = 0;
+    // The platform's error beep.
+    virtual void Piepen() {}
+
+    // Work area of the screen a window opens on.
+    virtual QRect Arbeitsbereich() const { return QRect(0, 0, 1920, 1080); }
+    virtual QDateTime Jetzt() const { return QDateTime::currentDateTime(); }
+
+    // Start-up pauses and message processing; only the GUI waits.
+    virtual void Pause(int ms) { (void)ms; }
+    virtual void NachrichtenVerarbeiten() {}
+    // Whether model timers run (the GUI's event loop); elsewhere tests tick them.
+    virtual bool TimerLaufen() const { return false; }
+
+    // Creates the view of a window model (GUI only).
+    virtual void AnsichtErzeugen(TForm& fenster) { (void)fenster; }
+};

@@ -1,0 +1,31 @@
+#pragma once
+// The per-user settings store: sections of named values (text, integer, boolean
+// as 0/1), kept in one file in the user's XDG config folder.
+
+#include "support/IniDatei.h"
+
+#include <QString>
+
+class TWinRegistry {
+public:
+    // keyPath names the store ("Software"); the file lives in the config folder.
+    explicit TWinRegistry(const QString& keyPath);
+
+    QString FFileName;  // the key path given at creation
+
+    QString ReadString(const QString& Section, const QString& Ident, const QString& Default) const;
+    void WriteString(const QString& Section, const QString& Ident, const QString& Value);
+    int ReadInteger(const QString& Section, const QString& Ident, int Default) const;
+    void WriteInteger(const QString& Section, const QString& Ident, int Value);
+    bool ReadBool(const QString& Section, const QString& Ident, bool Default) const;
+    void WriteBool(const QString& Section, const QString& Ident, bool Value);
+
+    bool ValueExists(const QString& Section, const QString& Ident) const;
+    QString dateiPfad() const { return m_pfad; }
+
+private:
+    void schreiben(const QString& Section, const QString& Ident, const QString& Value);
+
+    QString m_pfad;
+    TIniDatei m_daten;
+};

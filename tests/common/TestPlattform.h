@@ -1,0 +1,49 @@
+#pragma once
+// Scripted platform for tests: answers to messages and dialogs are queued
+// beforehand, everything shown or started is recorded.
+
+#include "support/Plattform.h"
+
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <optional>
+
+struct TAufgezeichneteMeldung {
+    QString text;
+    TMsgDlgType art;
+    TMsgDlgButtons knoepfe;
+};
+
+class TTestPlattform : public TPlattform {
+public:
+    // Answers for the next message boxes; without one a box is answered No,
+    // else Cancel, else OK.
+    std::deque<TModalResult> antworten;
+    std::deque<std::optional<QString>> dateiAntworten;
+    std::deque<std::optional<TColor>> farbAntworten;
+    std::vector<TAufgezeichneteMeldung> meldungen;
+    std::vector<TDateiDialogAngaben> dateiDialoge;
+    QStringList gestarteteProgramme;
+    QStringList geoeffneteDokumente;
+    int dokumentErgebnis = 42;
+    int piepser = 0;
+    std::optional<QDateTime> festeZeit;
+    // Called where the GUI would create a window's view.
+    std::function<void(TForm&)> beiAnsicht;
+
+    TModalResult MessageDlg(const QString& text, TMsgDlgType art, TMsgDlgButtons knoepfe) override;
+    std::optional<QString> DateiOeffnenDialog(const TDateiDialogAngaben& a) override;
+    std::optional<QString> DateiSpeichernDialog(const TDateiDialogAngaben& a) override;
+    std::optional<TColor> FarbDialog(TColor start) override;
+    bool ProgrammStarten(const QString& programm, const QString& parameter, const QString& arbeitsordner) override;
+    int DokumentOeffnen(const QString& url) override;
+    void Piepen() override { ++piepser; }
+    void AnsichtErzeugen(TForm& f) override {
+        if (beiAnsicht)
+            beiAnsicht(f);
+    }
+    QDateTime Jetzt() const override { return festeZeit ? *festeZeit : QDateTime::currentDateTime(); }
+
+    QStringList meldungsTexte() const;
+};

@@ -1,0 +1,23 @@
+#pragma once
+// Every test runs in its own temporary HOME: documents, settings store and log
+// never touch the real user's files.
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+class TTestMitHome : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    QString home() const { return m_home.path(); }
+    // The program's documents folder, with trailing "/".
+    QString myDocDir() const { return m_home.path() + QStringLiteral("/Documents/Quorvel/"); }
+    // A file below the test's home (folders created).
+    QString datei(const QString& relativ) const;
+
+private:
+    QTemporaryDir m_home;
+};
+
+// Path of a fixture in tests/data.
+QString TestDaten(const QString& name);

@@ -1,0 +1,14 @@
+#include "ui/Ansichten.h"
+
+#include "core/Intro.h"
+#include "core/TurnierMain.h"
+#include "ui/IntroView.h"
+#include "ui/QuorvelView.h"
+
+QWidget* AnsichtFuer(TForm& fenster) {
+    if (auto* q = dynamic_cast<TQuorvel*>(&fenster))
+        return new TQuorvelView(*q);
+    if (auto* i = dynamic_cast<TIntroFenster*>(&fenster))
+        return new TIntroView(*i);
+    return nullptr;
+}

@@ -1,0 +1,92 @@
+#include "ui/Bilder.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace Bilder {
+
+QIcon knopfSymbol(const QString& zeichen, const QColor& grund) {
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, 32);
+    g.setColorAt(0, grund.lighter(135));
+    g.setColorAt(1, grund.darker(115));
+    p.setBrush(g);
+    p.setPen(QPen(grund.darker(160), 1));
+    p.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 6, 6);
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(zeichen.size() > 2 ? 11 : 15);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, zeichen);
+    return QIcon(pm);
+}
+
+QPixmap ligaBild(int breite, int hoehe) {
+    QPixmap pm(breite, hoehe);
+    pm.fill(QColor(40, 120, 50));
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < 8; ++i)
+        if (i % 2 == 0)
+            p.fillRect(QRect(0, i * hoehe / 8, breite, hoehe / 8), QColor(46, 132, 56));
+    p.setPen(QPen(Qt::white, 2));
+    const QRect feld(12, 12, breite - 24, hoehe - 24);
+    p.drawRect(feld);
+    p.drawLine(feld.left(), feld.center().y(), feld.right(), feld.center().y());
+    p.drawEllipse(feld.center(), feld.width() / 6, feld.width() / 6);
+    const int sw = feld.width() / 2, sh = feld.height() / 7;
+    p.drawRect(QRect(feld.center().x() - sw / 2, feld.top(), sw, sh));
+    p.drawRect(QRect(feld.center().x() - sw / 2, feld.bottom() - sh, sw, sh));
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(22);
+    p.setFont(f);
+    p.drawText(feld, Qt::AlignCenter, QStringLiteral("Liga"));
+    return pm;
+}
+
+QPixmap introHintergrund(int breite, int hoehe) {
+    QPixmap pm(breite, hoehe);
+    QPainter p(&pm);
+    QLinearGradient g(0, 0, breite, hoehe);
+    g.setColorAt(0, QColor(20, 60, 120));
+    g.setColorAt(1, QColor(10, 110, 70));
+    p.fillRect(pm.rect(), g);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(255, 255, 255, 50), 3));
+    p.drawEllipse(QPoint(breite - 80, hoehe / 2), 120, 120);
+    p.drawLine(breite - 80, 0, breite - 80, hoehe);
+    return pm;
+}
+
+QIcon programmSymbol() {
+    QPixmap pm(64, 64);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(30, 120, 60));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(32, 32), 20, 20);
+    p.setBrush(QColor(30, 30, 30));
+    QPainterPath fuenfeck;
+    for (int i = 0; i < 5; ++i) {
+        const double w = -M_PI / 2 + i * 2 * M_PI / 5;
+        const QPointF q(32 + 8 * std::cos(w), 32 + 8 * std::sin(w));
+        if (i == 0)
+            fuenfeck.moveTo(q);
+        else
+            fuenfeck.lineTo(q);
+    }
+    fuenfeck.closeSubpath();
+    p.drawPath(fuenfeck);
+    return QIcon(pm);
+}
+
+}  // namespace Bilder

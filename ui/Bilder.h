@@ -1,0 +1,15 @@
+#pragma once
+// Pictures the program draws itself: button glyphs, the league picture, the
+// splash background and the program icon.
+
+#include <QColor>
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+namespace Bilder {
+QIcon knopfSymbol(const QString& zeichen, const QColor& grund);
+QPixmap ligaBild(int breite, int hoehe);
+QPixmap introHintergrund(int breite, int hoehe);
+QIcon programmSymbol();
+}  // namespace Bilder

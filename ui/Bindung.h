@@ -1,0 +1,41 @@
+#pragma once
+// Two-way binding of model controls to Qt widgets: the widget follows every
+// change of the control, and user input goes through the control's setters so
+// that the window's handlers run.
+
+#include "core/Steuerelemente.h"
+
+#include <QColor>
+
+class QAbstractButton;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QStatusBar;
+class QWidget;
+class QCalendarWidget;
+class QProgressBar;
+class QTableWidget;
+class QComboBox;
+class QRadioButton;
+
+namespace Bindung {
+
+QColor farbe(TColor c);
+TColor tcolor(const QColor& c);
+
+// Enabled, visible and hint of any control onto any widget.
+void allgemein(TSteuerelement& s, QWidget* w);
+
+void spinEdit(TSpinEdit& s, QSpinBox* w);
+void checkBox(TCheckBox& s, QCheckBox* w);
+void edit(TEdit& s, QLineEdit* w);
+void label(TLabel& s, QLabel* w);
+void button(TButton& s, QAbstractButton* w);
+void statusBar(TStatusBar& s, const QList<QLabel*>& panels);
+void datum(TDatumsFeld& s, QCalendarWidget* w, const std::function<void()>& beiBenutzerWahl);
+void fortschritt(TProgressBar& s, QProgressBar* w);
+
+}  // namespace Bindung

@@ -1,0 +1,24 @@
+#pragma once
+// The platform of the desktop program: Qt dialogs, processes, screen, timers
+// and the views of the window models.
+
+#include "support/Plattform.h"
+
+class TGuiPlattform : public TPlattform {
+public:
+    TModalResult MessageDlg(const QString& text, TMsgDlgType art, TMsgDlgButtons knoepfe) override;
+    std::optional<QString> DateiOeffnenDialog(const TDateiDialogAngaben& angaben) override;
+    std::optional<QString> DateiSpeichernDialog(const TDateiDialogAngaben& angaben) override;
+    std::optional<TColor> FarbDialog(TColor start) override;
+    bool ProgrammStarten(const QString& programm, const QString& parameter, const QString& arbeitsordner) override;
+    int DokumentOeffnen(const QString& url) override;
+    void Piepen() override;
+    QRect Arbeitsbereich() const override;
+    void Pause(int ms) override;
+    void NachrichtenVerarbeiten() override;
+    bool TimerLaufen() const override { return true; }
+    void AnsichtErzeugen(TForm& fenster) override;
+};
+
+// "Turnierplan|*.qvo" -> "Turnierplan (*.qvo)"
+QString QtFilter(const QString& filter);

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Set-up, build and start or test on Debian 12.
+#   werkzeuge/turnier.sh starten [DATEI.qvo]   installs, builds, starts the program
+#   werkzeuge/turnier.sh testen                installs, builds, runs all tests
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+PAKETE=(build-essential cmake ninja-build pkg-config git ccache
+  libgtest-dev libgmock-dev
+  qt6-base-dev qt6-charts-dev qt6-multimedia-dev qt6-tools-dev qt6-translations-l10n
+  libcurl4-openssl-dev libqrencode-dev gstreamer1.0-plugins-good
+  xvfb xauth zbar-tools qrencode python3-pyftpdlib php-cli poppler-utils imagemagick
+  fonts-liberation2 fonts-dejavu-core)
+
+pakete_installieren() {
+  local fehlend=()
+  for p in "${PAKETE[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
+  done
+  [ ${#fehlend[@]} -eq 0 ] && return 0
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  echo "Installiere: ${fehlend[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${fehlend[@]}"
+}
+
+bauen() {
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  cmake --build build -j "$(nproc)"
+}
+
+case "${1:-}" in
+  starten)
+    shift
+    pakete_installieren
+    bauen
+    exec ./build/turnier "$@"
+    ;;
+  testen)
+    pakete_installieren
+    bauen -DTURNIER_WERROR=ON
+    cd build
+    ctest --output-on-failure -j "$(nproc)"
+    ;;
+  *)
+    echo "Aufruf: $0 starten [DATEI.qvo] | testen" >&2
+    exit 2
+    ;;
+esac

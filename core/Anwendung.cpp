@@ -3,6 +3,7 @@
 #include "core/Intro.h"
 #include "core/TurnierMain.h"
 #include "finals/ZwRunde.h"
+#include "printing/DruckDlg.h"
 #include "support/INITTools.h"
 
 #include <QCoreApplication>
@@ -78,7 +79,7 @@ void TAnwendung::FensterErzeugen(bool mitIntro) {
         {"UebersichtDlg", 36, {}},
         {"GrNameDlg", 42, {}},
         {"EinstellDlg", 48, {}},
-        {"DruckDlg", 54, {}},
+        {"DruckDlg", 54, [this] { erzeugen(DruckDlg, *this); }},
         {"TextDlg", 60, {}},
         {"ErgebnislisteDlg", 66, {}},
         {"TabelleDlg", 72, {}},

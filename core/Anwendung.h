@@ -15,6 +15,7 @@ class TForm;
 class TQuorvel;
 class TIntroFenster;
 class TZwRundeDlg;
+class TDruckDlg;
 
 class TAnwendung {
 public:
@@ -36,6 +37,7 @@ public:
     // Windows, in creation order.
     std::unique_ptr<TQuorvel> Quorvel;
     std::unique_ptr<TZwRundeDlg> ZwRundeDlg;
+    std::unique_ptr<TDruckDlg> DruckDlg;
     std::unique_ptr<TIntroFenster> Intro;
 
     // Steps 1 to 8 of the start-up: modules, windows, main window shown, command

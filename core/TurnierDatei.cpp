@@ -3,6 +3,8 @@
 
 #include "core/Anwendung.h"
 #include "core/TurnierMain.h"
+#include "printing/DruckDlg.h"
+#include "printing/Schrift.h"
 #include "support/INITutils.h"
 
 #include <QDir>
@@ -11,8 +13,39 @@
 namespace {
 
 const QString sTurnier = QStringLiteral("Turnier");
+const QString sLogo = QStringLiteral("LOGO");
+const QString sLeer = QStringLiteral("Leer");
+
+// Font strings are written cut to 40 characters and read back whole: reading
+// one character less would change the last digit of the colour.
+constexpr int cFontStrLaenge = 40;
+constexpr int cFontStrLesen = cFontStrLaenge + 1;
 
 QString jaNein(bool b) { return b ? QStringLiteral("Ja") : QStringLiteral("Nein"); }
+
+QString druckSektion(int slot) {
+    return slot <= MaxAnzMannschaften ? QStringLiteral("DruckLabelTeamsFont") + Strg(slot)
+                                      : QStringLiteral("DruckLabelAllgFont") + Strg(slot - MaxAnzMannschaften);
+}
+
+// Key access on one file during a load or save.
+class Datei {
+public:
+    explicit Datei(const QString& pfad) : f(pfad) {}
+    QString text(const QString& s, const QString& k, const QString& def, int size) const {
+        return MyGetPrivateProfileString(s, k, def, size, f);
+    }
+    int zahl(const QString& s, const QString& k, int def) const { return MyGetPrivateProfileInt(s, k, def, f); }
+    bool ja(const QString& s, const QString& k, const QString& def = QStringLiteral("Nein")) const {
+        return text(s, k, def, 10) == QLatin1String("Ja");
+    }
+    void schreibe(const QString& s, const QString& k, const QString& w) const {
+        MyWritePrivateProfileString(s, k, w, f);
+    }
+    void schreibe(const QString& s, const QString& k, int w) const { MyWritePrivateProfileInt(s, k, w, f); }
+    void schreibe(const QString& s, const QString& k, bool jn) const = delete;
+    const QString& f;
+};
 
 }  // namespace
 
@@ -23,7 +56,7 @@ QString TQuorvel::CaptionFuerPfad(const QString& pfad) {
     return QStringLiteral("Quorvel    (") + p + u')';
 }
 
-// --- change tracking -----------------------------------------------------------------
+// --- change tracking ---------------------------------------------------------------
 
 void TQuorvel::AenderungVermerken() {
     d.Geaendert = true;
@@ -37,6 +70,17 @@ void TQuorvel::AenderungsVermerkZuruecknehmen() {
     d.Geaendert = false;
     d.EndrundeGeaendert = false;
     StatusBar.setPanel(cStaFeld_Geaendert, QStringLiteral("-"));
+    KnoepfeFreigeben();
+}
+
+void TQuorvel::KnoepfeFreigeben() {
+    // Buttons of windows that are not part of the program yet stay disabled.
+    const bool liga = ManuellePlanerstellung.Checked();
+    AusdruckBtn.setEnabled(false);
+    ErgebnisBtn.setEnabled(false);
+    GrNameBtn.setEnabled(false);
+    SpinnenBtn.setEnabled(false && liga);
+    EndrundenBtn.setEnabled(false);
 }
 
 void TQuorvel::OffeneErgebnisFensterSchliessen() {}
@@ -45,46 +89,72 @@ void TQuorvel::OffeneErgebnisFensterSchliessen() {}
 
 bool TQuorvel::TurnierSpeichern(const QString& MeineDatei, QString* fehler) {
     app.Log(Name(), QStringLiteral("Datei speichern ") + MeineDatei);
-    setCaption(CaptionFuerPfad(MeineDatei));
     TIniSitzung sitzung(MeineDatei);
-    const QString& f = MeineDatei;
-    auto text = [&f](const QString& s, const QString& k, const QString& w) { MyWritePrivateProfileString(s, k, w, f); };
-    auto zahl = [&f](const QString& s, const QString& k, int w) { MyWritePrivateProfileInt(s, k, w, f); };
+    const Datei f(MeineDatei);
 
-    text(QStringLiteral("Version"), QStringLiteral("Version"), d.ProgrammVersionsNummer.Version);
-    text(QStringLiteral("Pfade"), QStringLiteral("MyDocDir"), d.MyDocDir);
-    zahl(sTurnier, QStringLiteral("AnzMannschaften"), AnzMannschaften.Value());
-    zahl(sTurnier, QStringLiteral("Spieldauer"), Spieldauer.Value());
-    zahl(sTurnier, QStringLiteral("AnzHalbzeiten"), AnzHalbzeiten.Value());
-    zahl(sTurnier, QStringLiteral("HalbzeitPause"), HalbzeitPause.Value());
-    zahl(sTurnier, QStringLiteral("SpielPause"), SpielPause.Value());
-    zahl(sTurnier, QStringLiteral("Zeitversatz"), Zeitversatz.Value());
-    zahl(sTurnier, QStringLiteral("VeranstalterMannschaft"), d.VeranstalterMannschaft);
-    text(sTurnier, QStringLiteral("OhneZeiten"), jaNein(OhneZeiten.Checked()));
-    text(sTurnier, QStringLiteral("Schiedsrichterplan"), QStringLiteral("Ohne"));
-    text(sTurnier, QStringLiteral("ZweiGruppen"), jaNein(ZweiGruppen.Checked()));
-    text(sTurnier, QStringLiteral("MitHinRueckSpielen"), jaNein(MitHinRueckSpielen.Checked()));
-    text(sTurnier, QStringLiteral("ZweiPlaetze"), jaNein(ZweiPlaetze.Checked()));
+    f.schreibe(QStringLiteral("Version"), QStringLiteral("Version"), d.ProgrammVersionsNummer.Version);
+    f.schreibe(QStringLiteral("Pfade"), QStringLiteral("MyDocDir"), d.MyDocDir);
+    f.schreibe(sTurnier, QStringLiteral("AnzMannschaften"), AnzMannschaften.Value());
+    f.schreibe(sTurnier, QStringLiteral("Spieldauer"), Spieldauer.Value());
+    f.schreibe(sTurnier, QStringLiteral("AnzHalbzeiten"), AnzHalbzeiten.Value());
+    f.schreibe(sTurnier, QStringLiteral("HalbzeitPause"), HalbzeitPause.Value());
+    f.schreibe(sTurnier, QStringLiteral("SpielPause"), SpielPause.Value());
+    f.schreibe(sTurnier, QStringLiteral("Zeitversatz"), Zeitversatz.Value());
+    f.schreibe(sTurnier, QStringLiteral("VeranstalterMannschaft"), d.VeranstalterMannschaft);
+    f.schreibe(sTurnier, QStringLiteral("OhneZeiten"), jaNein(OhneZeiten.Checked()));
+
+    f.schreibe(sTurnier, QStringLiteral("Schiedsrichterplan"), QStringLiteral("Ohne"));
+    f.schreibe(sTurnier, QStringLiteral("ZweiGruppen"), jaNein(ZweiGruppen.Checked()));
+
+    f.schreibe(sTurnier, QStringLiteral("MitHinRueckSpielen"), jaNein(MitHinRueckSpielen.Checked()));
+    f.schreibe(sTurnier, QStringLiteral("ZweiPlaetze"), jaNein(ZweiPlaetze.Checked()));
     for (int i = 1; i <= MaxAnzMannschaften; ++i) {
-        zahl(sTurnier, QStringLiteral("Elfmetertore") + Strg(i), d.Mannschaften[i].ElfmeterTore);
-        text(sTurnier, QStringLiteral("Name") + Strg(i), d.TeamName(i));
+        f.schreibe(sTurnier, QStringLiteral("Elfmetertore") + Strg(i), d.Mannschaften[i].ElfmeterTore);
+        f.schreibe(sTurnier, QStringLiteral("Name") + Strg(i), d.TeamName(i));
     }
+    if (TDruckDlg* druck = app.DruckDlg.get()) {
+        for (int i = 1; i <= cAnzDruckTexte; ++i) {
+            f.schreibe(druckSektion(i), QStringLiteral("Caption"), druck->DruckTexte[i].Caption);
+            f.schreibe(druckSektion(i), QStringLiteral("FontStr"), druck->DruckTexte[i].FontStr.left(cFontStrLaenge));
+        }
+    }
+
     for (int k = 1; k <= MaxPaarungen; ++k) {
         const QString nr = Strg(k);
-        zahl(QStringLiteral("ErgebnisseGruppeA"), QStringLiteral("Heim") + nr, d.Ergebnisse[1][k].Heim);
-        zahl(QStringLiteral("ErgebnisseGruppeA"), QStringLiteral("Gast") + nr, d.Ergebnisse[1][k].Gast);
-        zahl(QStringLiteral("ErgebnisseGruppeB"), QStringLiteral("Heim") + nr, d.Ergebnisse[2][k].Heim);
-        zahl(QStringLiteral("ErgebnisseGruppeB"), QStringLiteral("Gast") + nr, d.Ergebnisse[2][k].Gast);
+        f.schreibe(QStringLiteral("ErgebnisseGruppeA"), QStringLiteral("Heim") + nr, d.Ergebnisse[1][k].Heim);
+        f.schreibe(QStringLiteral("ErgebnisseGruppeA"), QStringLiteral("Gast") + nr, d.Ergebnisse[1][k].Gast);
+        f.schreibe(QStringLiteral("ErgebnisseGruppeB"), QStringLiteral("Heim") + nr, d.Ergebnisse[2][k].Heim);
+        f.schreibe(QStringLiteral("ErgebnisseGruppeB"), QStringLiteral("Gast") + nr, d.Ergebnisse[2][k].Gast);
     }
-    text(QStringLiteral("Spielplan"), QStringLiteral("Erstellung"),
-         ManuellePlanerstellung.Checked() ? QStringLiteral("Manuel") : QStringLiteral("Auto"));
+
+    const QString& mdd = d.MyDocDir;
+    f.schreibe(sLogo, QStringLiteral("LogoV"), ReplacePathString(d.LogoVFile, mdd, QStringLiteral("%MyDocDir%")));
+    f.schreibe(sLogo, QStringLiteral("LogoH"), ReplacePathString(d.LogoHFile, mdd, QStringLiteral("%MyDocDir%")));
+    if (TDruckDlg* druck = app.DruckDlg.get()) {
+        f.schreibe(sLogo, QStringLiteral("MitVLogo"), jaNein(druck->MitVLogo.Checked()));
+        f.schreibe(sLogo, QStringLiteral("LogoVProportional"), jaNein(druck->LogoProportional.Checked()));
+    }
+    f.schreibe(sLogo, QStringLiteral("LogoVLeft"), d.LogoVLeft);
+    f.schreibe(sLogo, QStringLiteral("LogoVTop"), d.LogoVTop);
+    f.schreibe(sLogo, QStringLiteral("LogoVWidth"), d.LogoVWidth);
+    f.schreibe(sLogo, QStringLiteral("LogoVHeight"), d.LogoVHeight);
+    if (TDruckDlg* druck = app.DruckDlg.get())
+        f.schreibe(sLogo, QStringLiteral("MitHLogo"), jaNein(druck->MitHLogo.Checked()));
+    f.schreibe(sLogo, QStringLiteral("LogoHLeft"), d.LogoHLeft);
+    f.schreibe(sLogo, QStringLiteral("LogoHTop"), d.LogoHTop);
+    f.schreibe(sLogo, QStringLiteral("LogoHWidth"), d.LogoHWidth);
+    f.schreibe(sLogo, QStringLiteral("LogoHHeight"), d.LogoHHeight);
+    f.schreibe(QStringLiteral("Spielplan"), QStringLiteral("Erstellung"),
+               ManuellePlanerstellung.Checked() ? QStringLiteral("Manuel") : QStringLiteral("Auto"));
+
     QString grund;
-    const bool ok = sitzung.abschliessen(&grund);
-    if (!ok) {
+    if (!sitzung.abschliessen(&grund)) {
+        app.Log(Name(), QStringLiteral("Datei nicht gespeichert: ") + grund);
         if (fehler)
             *fehler = grund;
         return false;
     }
+    setCaption(CaptionFuerPfad(MeineDatei));
     d.Geaendert = false;
     d.EndrundeGeaendert = false;
     return true;
@@ -97,43 +167,82 @@ void TQuorvel::TurnierLaden(const QString& MeineDatei) {
     d.LadenOderInit = true;
     setCaption(CaptionFuerPfad(MeineDatei));
     TIniSitzung sitzung(MeineDatei);
-    const QString& f = MeineDatei;
-    auto text = [&f](const QString& s, const QString& k, const QString& def, int size) {
-        return MyGetPrivateProfileString(s, k, def, size, f);
-    };
-    auto zahl = [&f](const QString& s, const QString& k, int def) { return MyGetPrivateProfileInt(s, k, def, f); };
-    auto ja = [&](const QString& k) { return text(sTurnier, k, QStringLiteral("Nein"), 10) == QLatin1String("Ja"); };
+    const Datei f(MeineDatei);
 
-    SplitVersionNr(text(QStringLiteral("Version"), QStringLiteral("Version"), QStringLiteral("1.0.0.0"), 80),
+    SplitVersionNr(f.text(QStringLiteral("Version"), QStringLiteral("Version"), QStringLiteral("1.0.0.0"), 80),
                    d.DateiVersionsNummer);
     app.Log(Name(), QStringLiteral("Datei Version: ") + d.DateiVersionsNummer.Version);
-    d.Used_MyDocDir = text(QStringLiteral("Pfade"), QStringLiteral("MyDocDir"), QString(), 100);
-    ManuellePlanerstellung.setChecked(text(QStringLiteral("Spielplan"), QStringLiteral("Erstellung"),
-                                           QStringLiteral("Auto"), 10) != QLatin1String("Auto"));
-    ZweiGruppen.setChecked(ja(QStringLiteral("ZweiGruppen")));
-    AnzMannschaften.setValue(zahl(sTurnier, QStringLiteral("AnzMannschaften"), 4));
-    Spieldauer.setValue(zahl(sTurnier, QStringLiteral("Spieldauer"), 5));
-    AnzHalbzeiten.setValue(zahl(sTurnier, QStringLiteral("AnzHalbzeiten"), 1));
-    HalbzeitPause.setValue(zahl(sTurnier, QStringLiteral("HalbzeitPause"), 0));
-    SpielPause.setValue(zahl(sTurnier, QStringLiteral("SpielPause"), 1));
-    Zeitversatz.setValue(zahl(sTurnier, QStringLiteral("Zeitversatz"), 0));
-    d.VeranstalterMannschaft = 0;
-    const int v = zahl(sTurnier, QStringLiteral("VeranstalterMannschaft"), 0);
-    TeamNrLabelClick(v >= 1 && v <= MaxAnzMannschaften ? TeamNrLabel[v].get() : nullptr);
-    OhneZeiten.setChecked(ja(QStringLiteral("OhneZeiten")));
-    MitHinRueckSpielen.setChecked(ja(QStringLiteral("MitHinRueckSpielen")));
-    ZweiPlaetze.setChecked(ja(QStringLiteral("ZweiPlaetze")));
-    for (int i = 1; i <= MaxAnzMannschaften; ++i) {
-        d.Mannschaften[i].ElfmeterTore = zahl(sTurnier, QStringLiteral("Elfmetertore") + Strg(i), 0);
-        Edit[i]->setText(text(sTurnier, QStringLiteral("Name") + Strg(i), QString(), 255));
+    d.Used_MyDocDir = f.text(QStringLiteral("Pfade"), QStringLiteral("MyDocDir"), QString(), 100);
+    if (d.DateiVersionsNummer.HauptVersion < 7) {
+        dienste.Meldung(QStringLiteral("Achtung : Ab der Version 7 werden die Turnierzeiten in einen neuen Format abgelegt.\n"
+                                       "Deshalb sind ältere Turnierdateien nicht mehr kompatibel. !!!\n"
+                                       "Es kann zu diversen Fehlermeldungen während des Ladevorganges kommen.\n"
+                                       "\n"
+                                       "Dies git jedoch nicht für die Ligaplanung."),
+                        TMsgDlgType::mtWarning, mbOK, Name());
     }
+
+    ManuellePlanerstellung.setChecked(
+        f.text(QStringLiteral("Spielplan"), QStringLiteral("Erstellung"), QStringLiteral("Auto"), 10) !=
+        QLatin1String("Auto"));
+    ZweiGruppen.setChecked(f.ja(sTurnier, QStringLiteral("ZweiGruppen")));
+    AnzMannschaften.setValue(f.zahl(sTurnier, QStringLiteral("AnzMannschaften"), 4));
+    Spieldauer.setValue(f.zahl(sTurnier, QStringLiteral("Spieldauer"), 5));
+    AnzHalbzeiten.setValue(f.zahl(sTurnier, QStringLiteral("AnzHalbzeiten"), 1));
+    HalbzeitPause.setValue(f.zahl(sTurnier, QStringLiteral("HalbzeitPause"), 0));
+    SpielPause.setValue(f.zahl(sTurnier, QStringLiteral("SpielPause"), 1));
+    Zeitversatz.setValue(f.zahl(sTurnier, QStringLiteral("Zeitversatz"), 0));
+
+    d.VeranstalterMannschaft = 0;
+    // A number beyond the team table is treated as "no organiser".
+    const int v = f.zahl(sTurnier, QStringLiteral("VeranstalterMannschaft"), 0);
+    TeamNrLabelClick(v >= 1 && v <= MaxAnzMannschaften ? TeamNrLabel[v].get() : nullptr);
+
+    OhneZeiten.setChecked(f.ja(sTurnier, QStringLiteral("OhneZeiten")));
+
+    MitHinRueckSpielen.setChecked(f.ja(sTurnier, QStringLiteral("MitHinRueckSpielen")));
+    ZweiPlaetze.setChecked(f.ja(sTurnier, QStringLiteral("ZweiPlaetze")));
+    for (int i = 1; i <= MaxAnzMannschaften; ++i) {
+        d.Mannschaften[i].ElfmeterTore = f.zahl(sTurnier, QStringLiteral("Elfmetertore") + Strg(i), 0);
+        Edit[i]->setText(f.text(sTurnier, QStringLiteral("Name") + Strg(i), QString(), 255));
+    }
+    DruckTexteLaden(MeineDatei);
+
     for (int k = 1; k <= MaxPaarungen; ++k) {
         const QString nr = Strg(k);
-        d.Ergebnisse[1][k].Heim = zahl(QStringLiteral("ErgebnisseGruppeA"), QStringLiteral("Heim") + nr, -1);
-        d.Ergebnisse[1][k].Gast = zahl(QStringLiteral("ErgebnisseGruppeA"), QStringLiteral("Gast") + nr, -1);
-        d.Ergebnisse[2][k].Heim = zahl(QStringLiteral("ErgebnisseGruppeB"), QStringLiteral("Heim") + nr, -1);
-        d.Ergebnisse[2][k].Gast = zahl(QStringLiteral("ErgebnisseGruppeB"), QStringLiteral("Gast") + nr, -1);
+        d.Ergebnisse[1][k].Heim = f.zahl(QStringLiteral("ErgebnisseGruppeA"), QStringLiteral("Heim") + nr, -1);
+        d.Ergebnisse[1][k].Gast = f.zahl(QStringLiteral("ErgebnisseGruppeA"), QStringLiteral("Gast") + nr, -1);
+        d.Ergebnisse[2][k].Heim = f.zahl(QStringLiteral("ErgebnisseGruppeB"), QStringLiteral("Heim") + nr, -1);
+        d.Ergebnisse[2][k].Gast = f.zahl(QStringLiteral("ErgebnisseGruppeB"), QStringLiteral("Gast") + nr, -1);
     }
+
+    auto logoLesen = [&](const char* schluessel) {
+        QString w = f.text(sLogo, QString::fromLatin1(schluessel), QString(), 255);
+        if (w.isEmpty())
+            w = d.MyDocDir + QStringLiteral("Logo/Wasserzeichen.bmp");
+        return PfadNormalisieren(ReplacePathString(w, QStringLiteral("%MyDocDir%"), d.MyDocDir));
+    };
+    d.LogoVFile = logoLesen("LogoV");
+    d.LogoHFile = logoLesen("LogoH");
+    TDruckDlg* druck = app.DruckDlg.get();
+    if (druck) {
+        druck->MitVLogo.setChecked(f.ja(sLogo, QStringLiteral("MitVLogo")));
+        druck->LogoProportional.setChecked(f.ja(sLogo, QStringLiteral("LogoVProportional"), QStringLiteral("Ja")));
+        druck->LogoProportionalClick();
+    }
+    d.LogoVLeft = f.zahl(sLogo, QStringLiteral("LogoVLeft"), 100);
+    d.LogoVTop = f.zahl(sLogo, QStringLiteral("LogoVTop"), 100);
+    d.LogoVWidth = f.zahl(sLogo, QStringLiteral("LogoVWidth"), 150);
+    d.LogoVHeight = f.zahl(sLogo, QStringLiteral("LogoVHeight"), 150);
+    if (druck)
+        druck->MitHLogo.setChecked(f.ja(sLogo, QStringLiteral("MitHLogo")));
+    d.LogoHLeft = f.zahl(sLogo, QStringLiteral("LogoHLeft"), 120);
+    d.LogoHTop = f.zahl(sLogo, QStringLiteral("LogoHTop"), 350);
+    d.LogoHWidth = f.zahl(sLogo, QStringLiteral("LogoHWidth"), 150);
+    d.LogoHHeight = f.zahl(sLogo, QStringLiteral("LogoHHeight"), 150);
+    LogoDateiPruefen(d.LogoVFile);
+    LogoDateiPruefen(d.LogoHFile);
+
     AllesEinstellen();
     AusdruckBtn.setEnabled(false);
     SpinnenBtn.setEnabled(false);
@@ -142,11 +251,63 @@ void TQuorvel::TurnierLaden(const QString& MeineDatei) {
     d.LadenOderInit = false;
 }
 
+void TQuorvel::DruckTexteLaden(const QString& MeineDatei) {
+    TDruckDlg* druck = app.DruckDlg.get();
+    if (!druck)
+        return;
+    const Datei f(MeineDatei);
+    auto& slots = druck->DruckTexte;
+    // A font string the file cannot express keeps the slot's font.
+    auto schriftSetzen = [&slots](int slot, const QString& wert) {
+        if (wert != sLeer && StrToFont(wert))
+            slots[slot].FontStr = wert;
+    };
+    auto textSetzen = [this, &slots](int slot, const QString& wert) {
+        if (wert == sLeer)
+            return;
+        slots[slot].Caption = wert;
+        if (slot == cDruckTextTitel)
+            d.DerTurniername = wert;
+    };
+    if (!CheckVersion(d.DateiVersionsNummer, Version(QStringLiteral("6.5.2.12")))) {
+        for (int i = 1; i <= cAnzDruckTexte; ++i) {
+            const QString caption = f.text(druckSektion(i), QStringLiteral("Caption"), sLeer, 80);
+            if (i <= MaxAnzMannschaften)
+                slots[i].Caption = caption;
+            else
+                textSetzen(i, caption);
+            schriftSetzen(i, f.text(druckSektion(i), QStringLiteral("FontStr"), sLeer, cFontStrLesen));
+        }
+        return;
+    }
+    // Older files kept the texts in "LabelFont" sections; some slots did not exist.
+    const bool vor6327 = CheckVersion(d.DateiVersionsNummer, Version(QStringLiteral("6.3.2.7")));
+    auto sektion = [](int n) { return QStringLiteral("LabelFont") + Strg(n); };
+    int s = 0;
+    for (int i = 1; i <= cAnzDruckTexte; ++i) {
+        if (i == 19) {
+            slots[19].Caption = sLeer;
+            slots[20].Caption = sLeer;
+            s += 2;
+            continue;
+        }
+        if (!vor6327 && (i == cDruckTextUntertitel || i == cDruckTextFusszeile2)) {
+            slots[i].Caption = sLeer;
+            s += 1;
+            schriftSetzen(i, f.text(sektion(i - s), QStringLiteral("FontStr"), sLeer, cFontStrLesen));
+            continue;
+        }
+        textSetzen(i, f.text(sektion(i - s), QStringLiteral("LabelCaption") + Strg(i), sLeer, 80));
+        schriftSetzen(i, f.text(sektion(i - s), QStringLiteral("FontStr"), sLeer, cFontStrLesen));
+    }
+}
+
 // --- reset -----------------------------------------------------------------------------
 
 void TQuorvel::TurnierInitialisieren(bool LigaPlan) {
     const QString modul = QStringLiteral("Turniermain-TurnierInitialisieren");
     d.LadenOderInit = true;
+    app.Log(modul, QStringLiteral("Test: TabelleDlg"));
     AnzMannschaften.setValue(4);
     if (LigaPlan) {
         app.Log(modul, QStringLiteral("Test: LigaPlan"));
@@ -202,20 +363,42 @@ void TQuorvel::TurnierInitialisieren(bool LigaPlan) {
     app.Log(modul, QStringLiteral("Test: Fertig"));
 }
 
-void TQuorvel::LogoDateiPruefen(QString& LogoName) { (void)LogoName; }
+void TQuorvel::LogoDateiPruefen(QString& LogoName) {
+    if (LogoName.isEmpty() || QFileInfo(LogoName).isFile())
+        return;
+    const TModalResult antwort =
+        dienste.Meldung(QStringLiteral("Die Logodatei : ") + LogoName + QStringLiteral(" wurde nicht gefunden !!!\n\nNeues Logo suchen ???"),
+                        TMsgDlgType::mtError, mbYes | mbNo, Name());
+    if (antwort == mrYes && app.DruckDlg) {
+        if (const auto neu = app.DruckDlg->LogoDateiDialog(QStringLiteral("Vereins Logo laden"), LogoName)) {
+            LogoName = *neu;
+            d.Geaendert = true;
+            return;
+        }
+    }
+    LogoName.clear();
+    if (app.DruckDlg)
+        app.DruckDlg->LogoProportional.setChecked(true);
+}
 
 // --- file commands ---------------------------------------------------------------------
 
 void TQuorvel::NeuesTurnierBtnClick() {
     if (dienste.Meldung(QStringLiteral("Turnierplan initialisieren. Alle bisherigen Einstellungen gehen verloren !!!"),
-                        TMsgDlgType::mtWarning, mbYes | mbNo, Name()) == mrYes)
-        TurnierInitialisieren(false);
+                        TMsgDlgType::mtWarning, mbYes | mbNo, Name()) != mrYes)
+        return;
+    TurnierInitialisieren(false);
+    if (app.DruckDlg)
+        app.DruckDlg->DefaultEinstellungen(true);
 }
 
 void TQuorvel::NeuerLigaPlanBtnClick() {
     if (dienste.Meldung(QStringLiteral("Liga- Plan initialisieren. Alle bisherigen Einstellungen gehen verloren !!!"),
-                        TMsgDlgType::mtWarning, mbYes | mbNo, Name()) == mrYes)
-        TurnierInitialisieren(true);
+                        TMsgDlgType::mtWarning, mbYes | mbNo, Name()) != mrYes)
+        return;
+    TurnierInitialisieren(true);
+    if (app.DruckDlg)
+        app.DruckDlg->DefaultEinstellungen(true);
 }
 
 void TQuorvel::TurnierOeffnenBtnClick(bool mitSender) {
@@ -266,7 +449,7 @@ void TQuorvel::TurnierSpeichernBtnClick() {
     QString grund;
     if (!TurnierSpeichern(datei, &grund)) {
         dienste.Meldung(QStringLiteral("Der Turnierplan konnte nicht gespeichert werden:\n") + datei + u'\n' + grund +
-                            QStringLiteral("\nDie bisherige Datei ist unverändert."),
+                            QStringLiteral("\nEine bisherige Datei dieses Namens ist unverändert."),
                         TMsgDlgType::mtError, mbOK, Name());
         return;
     }

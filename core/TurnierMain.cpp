@@ -378,6 +378,7 @@ void TQuorvel::HoeheAnpassen() {
         if (Edit[i])
             Edit[i]->setVisible(n >= i);
     }
+    Q_EMIT geometrieGeaendert();
 }
 
 void TQuorvel::ParameterChange() {
@@ -513,6 +514,7 @@ void TQuorvel::DatenFuerChronolixMerken() {
     if (!d.Registrierung)
         return;
     const QString s = QStringLiteral("Quorvel");
+    const TWinRegistry::Stapel stapel(*d.Registrierung);
     const int halbzeiten = qMax(1, AnzHalbzeiten.Value());
     // Rounded half to even, as the clock program expects.
     const double zeit = double(Spieldauer.Value()) / halbzeiten;

@@ -115,6 +115,8 @@ public:
     void AenderungVermerken();
     void AenderungsVermerkZuruecknehmen();
     void OffeneErgebnisFensterSchliessen();
+    // Enables the buttons of the windows that need a computed plan.
+    void KnoepfeFreigeben();
     void NeuesTurnierBtnClick();
     void NeuerLigaPlanBtnClick();
     // mitSender false: the command line's open, without a file dialog.
@@ -124,6 +126,10 @@ public:
 
     int Teamanzahl() const { return AnzMannschaften.Value(); }
 
+Q_SIGNALS:
+    // Window height and panel sizes changed with the team count.
+    void geometrieGeaendert();
+
 private:
     void TeamZeilenErzeugen();
     void KnoepfeBeschriften();
@@ -131,6 +137,7 @@ private:
     // Tournament mode: at most 10 teams in one group, 18 in two.
     void TeamanzahlGrenzeSetzen();
     void ProgrammeinstellungenSpeichern();
+    void DruckTexteLaden(const QString& MeineDatei);
 
     TAnwendung& app;
     TurnierDaten& d;

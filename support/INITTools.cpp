@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <array>
 #include <cmath>
 #include <unistd.h>
 
@@ -97,6 +98,18 @@ bool SplitVersionNr(const QString& MyVersion, tVersionNr& SplitVersion) {
     SplitVersion.Ausgabe = teile[2];
     SplitVersion.Compilierung = teile[3];
     return true;
+}
+
+bool CheckVersion(const tVersionNr& FileVer, const tVersionNr& IntVer) {
+    const std::array<int, 4> f{FileVer.HauptVersion, FileVer.Nebenversion, FileVer.Ausgabe, FileVer.Compilierung};
+    const std::array<int, 4> i{IntVer.HauptVersion, IntVer.Nebenversion, IntVer.Ausgabe, IntVer.Compilierung};
+    return i > f;
+}
+
+tVersionNr Version(const QString& text) {
+    tVersionNr v;
+    SplitVersionNr(text, v);
+    return v;
 }
 
 TDateTime CalcEasterday(int aYear) {

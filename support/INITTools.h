@@ -26,6 +26,10 @@ QString LogDateiName(const QString& myDocs, const QDate& tag);
 
 // --- versions, dates, numbers ---
 bool SplitVersionNr(const QString& MyVersion, tVersionNr& SplitVersion);
+// True when IntVer is newer than FileVer (main, minor, release, build in order).
+bool CheckVersion(const tVersionNr& FileVer, const tVersionNr& IntVer);
+// Version record of a text such as "6.5.2.12".
+tVersionNr Version(const QString& text);
 TDateTime CalcEasterday(int aYear);
 QString Strg(double Wert);
 

@@ -1,6 +1,7 @@
 #include "support/IniDatei.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -42,8 +43,18 @@ TIniDatei TIniDatei::ausBytes(const QByteArray& bytes) {
         d.m_kodierung = Kodierung::Utf8Bom;
         text = QStringDecoder(QStringDecoder::Utf8)(bytes.mid(3));
     } else {
-        QStringDecoder dec(cp1252Name);
-        text = dec.isValid() ? dec(bytes) : QString::fromLatin1(bytes);
+        // Files edited with a Linux text editor arrive as UTF-8 without a BOM; a
+        // real cp1252 text is practically never valid UTF-8 with non-ASCII bytes.
+        // They are written back as cp1252 for the Windows version.
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString alsUtf8 = utf8(bytes);
+        const bool nurAscii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+        if (!nurAscii && !utf8.hasError()) {
+            text = alsUtf8;
+        } else {
+            QStringDecoder dec(cp1252Name);
+            text = dec.isValid() ? dec(bytes) : QString::fromLatin1(bytes);
+        }
     }
     qsizetype start = 0;
     const qsizetype n = text.size();

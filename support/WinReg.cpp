@@ -52,6 +52,11 @@ void TWinRegistry::schreiben(const QString& Section, const QString& Ident, const
     // Values are written through at once (the match clock reads them), but only
     // when they change: the main window rewrites the same data on every edit.
     m_daten.setzen(Section, Ident, Value);
+    if (m_stapel == 0)
+        speichern();
+}
+
+void TWinRegistry::speichern() {
     if (!m_daten.geaendert())
         return;
     QDir().mkpath(QFileInfo(m_pfad).absolutePath());

@@ -21,10 +21,27 @@ public:
     void WriteBool(const QString& Section, const QString& Ident, bool Value);
 
     bool ValueExists(const QString& Section, const QString& Ident) const;
+
+    // Several writes in a row reach the file once, when the last batch ends.
+    class Stapel {
+    public:
+        explicit Stapel(TWinRegistry& r) : m_r(r) { ++m_r.m_stapel; }
+        ~Stapel() {
+            if (--m_r.m_stapel == 0)
+                m_r.speichern();
+        }
+        Stapel(const Stapel&) = delete;
+        Stapel& operator=(const Stapel&) = delete;
+
+    private:
+        TWinRegistry& m_r;
+    };
     QString dateiPfad() const { return m_pfad; }
 
 private:
     void schreiben(const QString& Section, const QString& Ident, const QString& Value);
+    void speichern();
+    int m_stapel = 0;
 
     QString m_pfad;
     TIniDatei m_daten;

@@ -28,9 +28,9 @@ Symbol symbolFuer(int i) {
     static const Symbol symbole[] = {
         {"T+", QColor(40, 110, 180)}, {"L+", QColor(40, 110, 180)}, {"Öff", QColor(200, 140, 30)},
         {"Sp", QColor(200, 140, 30)}, {"Dr", QColor(90, 90, 90)},   {"DE", QColor(90, 90, 90)},
-        {"⚄", QColor(150, 60, 150)},  {"▶", QColor(30, 140, 60)},  {"1:0", QColor(30, 140, 60)},
+        {"Mix", QColor(150, 60, 150)},  {"▶", QColor(30, 140, 60)},  {"1:0", QColor(30, 140, 60)},
         {"E", QColor(30, 140, 60)},   {"✦", QColor(30, 140, 60)},  {"Aa", QColor(70, 70, 160)},
-        {"V", QColor(70, 70, 160)},   {"S", QColor(70, 70, 160)},  {"⏱", QColor(180, 60, 60)},
+        {"V", QColor(70, 70, 160)},   {"S", QColor(70, 70, 160)},  {"Uhr", QColor(180, 60, 60)},
         {"§", QColor(110, 80, 50)},   {"⚙", QColor(110, 80, 50)},  {"@", QColor(40, 110, 180)},
         {"?", QColor(40, 110, 180)},  {"i", QColor(40, 110, 180)},
     };
@@ -50,13 +50,13 @@ TQuorvelView::TQuorvelView(TQuorvel& modell) : TFensterView(modell), m(modell) {
     auto* leiste = new QWidget(this);
     leiste->setGeometry(0, 0, 2000, leisteHoehe);
     auto* leisteLayout = new QHBoxLayout(leiste);
-    leisteLayout->setContentsMargins(4, 4, 4, 4);
-    leisteLayout->setSpacing(2);
+    leisteLayout->setContentsMargins(3, 4, 3, 4);
+    leisteLayout->setSpacing(0);
     const QList<TButton*> knoepfe = m.Knopfleiste();
     for (int i = 0; i < knoepfe.size(); ++i) {
         auto* b = new QToolButton(leiste);
         b->setObjectName(knoepfe[i]->objectName());
-        b->setIconSize(QSize(28, 28));
+        b->setIconSize(QSize(26, 26));
         const Symbol s = symbolFuer(i);
         b->setIcon(Bilder::knopfSymbol(QString::fromUtf8(s.zeichen), s.farbe));
         b->setAutoRaise(true);
@@ -158,8 +158,7 @@ TQuorvelView::TQuorvelView(TQuorvel& modell) : TFensterView(modell), m(modell) {
     }
     Bindung::statusBar(m.StatusBar, panels);
 
-    for (TSpinEdit* s : {&m.AnzMannschaften})
-        connect(s, &TSteuerelement::geaendert, this, &TQuorvelView::geometrieAnwenden);
+    connect(&m, &TQuorvel::geometrieGeaendert, this, &TQuorvelView::geometrieAnwenden);
     geometrieAnwenden();
 }
 

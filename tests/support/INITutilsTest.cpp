@@ -101,6 +101,14 @@ TEST_F(INITutilsTest, ZeichenAusserhalbCp1252WerdenAlsUtf16GeschriebenNieAlsFrag
     EXPECT_TRUE(lies(f).startsWith("\xFF\xFE"));
 }
 
+TEST_F(INITutilsTest, Utf8OhneBomWirdErkanntUndAlsCp1252Zurueckgeschrieben) {
+    const QString f = schreibeDatei(QStringLiteral("[S]\r\nA=Grün-Weiß\r\n").toUtf8());
+    EXPECT_EQ(MyGetPrivateProfileString(QStringLiteral("S"), QStringLiteral("A"), QString(), 255, f),
+              QStringLiteral("Grün-Weiß"));
+    MyWritePrivateProfileString(QStringLiteral("S"), QStringLiteral("B"), QStringLiteral("x"), f);
+    EXPECT_EQ(lies(f), QByteArray("[S]\r\nA=Gr\xFCn-Wei\xDF\r\nB=x\r\n"));
+}
+
 TEST_F(INITutilsTest, Utf16DateiBleibtUtf16) {
     QByteArray inhalt("\xFF\xFE");
     const QString text = QStringLiteral("[S]\r\nA=Ä\r\n");

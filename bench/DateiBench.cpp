@@ -1,0 +1,74 @@
+// Saving and opening a full tournament file: a 20-team league with return
+// games and every result, and a tournament of two groups of nine teams.
+// Opening runs what the open command runs (reset, load, plan computation).
+
+#include "core/Anwendung.h"
+#include "core/TurnierMain.h"
+#include "support/KopflosePlattform.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void messen(TAnwendung& app, const char* name, int laeufe) {
+    TQuorvel& q = *app.Quorvel;
+    const QString datei = app.daten.MyDocDir + QStringLiteral("bench.qvo");
+    std::vector<double> speichern, oeffnen;
+    for (int i = 0; i < laeufe; ++i) {
+        QElapsedTimer t;
+        t.start();
+        if (!q.TurnierSpeichern(datei)) {
+            std::fprintf(stderr, "Speichern fehlgeschlagen\n");
+            return;
+        }
+        speichern.push_back(double(t.nsecsElapsed()) / 1e6);
+        app.daten.LetzteDatei = datei;
+        app.daten.LetzterPfad = app.daten.MyDocDir;
+        t.restart();
+        q.TurnierOeffnenBtnClick(false);
+        oeffnen.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    std::printf("%-40s speichern Median %6.2f ms   öffnen Median %6.2f ms\n", name, median(speichern),
+                median(oeffnen));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication qapp(argc, argv);
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
+    TKopflosePlattform plattform;
+    TAnwendung app(plattform);
+    app.Starten({}, false);
+    TQuorvel& q = *app.Quorvel;
+    const int laeufe = 30;
+
+    q.TurnierInitialisieren(true);
+    q.AnzMannschaften.setValue(20);
+    for (int i = 1; i <= 20; ++i)
+        q.Edit[i]->setText(QStringLiteral("Mannschaft Nummer %1").arg(i));
+    for (int k = 1; k <= MaxPaarungen; ++k)
+        app.daten.Ergebnisse[1][k] = {k % 5, (k * 3) % 4, false};
+    messen(app, "Liga, 20 Mannschaften, alle Ergebnisse", laeufe);
+
+    q.TurnierInitialisieren(false);
+    q.ZweiGruppen.setChecked(true);
+    q.AnzMannschaften.setValue(18);
+    for (int g = 1; g <= 2; ++g)
+        for (int k = 1; k <= 36; ++k)
+            app.daten.Ergebnisse[g][k] = {k % 4, k % 3, false};
+    messen(app, "Turnier, 2 x 9 Mannschaften", laeufe);
+    return 0;
+}

@@ -1,22 +1,11 @@
 #include "core/Anwendung.h"
 #include "core/TurnierMain.h"
 #include "support/WinReg.h"
-#include "tests/common/TestPlattform.h"
-#include "tests/common/TestUmgebung.h"
+#include "tests/common/AnwendungsTest.h"
 
 namespace {
 
-class HauptfensterTest : public TTestMitHome {
-protected:
-    void SetUp() override {
-        TTestMitHome::SetUp();
-        app = std::make_unique<TAnwendung>(p);
-        app->Starten({});
-    }
-    TQuorvel& q() { return *app->Quorvel; }
-    TTestPlattform p;
-    std::unique_ptr<TAnwendung> app;
-};
+using HauptfensterTest = TAnwendungsTest;
 
 TEST_F(HauptfensterTest, LigaUndGruppenSetzenDieHoechstzahlDerMannschaften) {
     q().ManuellePlanerstellung.setChecked(true);

@@ -2,8 +2,7 @@
 #include "core/TurnierMain.h"
 #include "printing/DruckDlg.h"
 #include "support/INITutils.h"
-#include "tests/common/TestPlattform.h"
-#include "tests/common/TestUmgebung.h"
+#include "tests/common/AnwendungsTest.h"
 
 #include <QFile>
 #include <csignal>
@@ -23,15 +22,8 @@ void schreibe(const QString& pfad, const QByteArray& inhalt) {
     f.write(inhalt);
 }
 
-class TurnierDateiTest : public TTestMitHome {
+class TurnierDateiTest : public TAnwendungsTest {
 protected:
-    void SetUp() override {
-        TTestMitHome::SetUp();
-        app = std::make_unique<TAnwendung>(p);
-        app->Starten({});
-    }
-    TQuorvel& q() { return *app->Quorvel; }
-    TurnierDaten& d() { return app->daten; }
     // Opens a file the way the command line does.
     void oeffnen(const QString& pfad) {
         d().LetzteDatei = pfad;
@@ -58,8 +50,6 @@ protected:
         d().LogoVFile = d().MyDocDir + QStringLiteral("Logo/Wasserzeichen.bmp");
         d().LogoHFile = d().LogoVFile;
     }
-    TTestPlattform p;
-    std::unique_ptr<TAnwendung> app;
 };
 
 TEST_F(TurnierDateiTest, SpeichernLadenSpeichernIstByteGleich) {

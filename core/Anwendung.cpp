@@ -4,6 +4,7 @@
 #include "core/TurnierMain.h"
 #include "finals/ZwRunde.h"
 #include "printing/DruckDlg.h"
+#include "results/Regeln.h"
 #include "support/INITTools.h"
 
 #include <QCoreApplication>
@@ -83,7 +84,7 @@ void TAnwendung::FensterErzeugen(bool mitIntro) {
         {"TextDlg", 60, {}},
         {"ErgebnislisteDlg", 66, {}},
         {"TabelleDlg", 72, {}},
-        {"RegelnDlg", 78, {}},
+        {"RegelnDlg", 78, [this] { erzeugen(RegelnDlg, *this); }},
         {"ElfmeterDlg", 84, {}},
         {"SpinnenDlg", 90, {}},
         {"FTPverwaltungDlg", -1, {}},

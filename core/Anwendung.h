@@ -16,6 +16,7 @@ class TQuorvel;
 class TIntroFenster;
 class TZwRundeDlg;
 class TDruckDlg;
+class TRegelnDlg;
 
 class TAnwendung {
 public:
@@ -38,6 +39,7 @@ public:
     std::unique_ptr<TQuorvel> Quorvel;
     std::unique_ptr<TZwRundeDlg> ZwRundeDlg;
     std::unique_ptr<TDruckDlg> DruckDlg;
+    std::unique_ptr<TRegelnDlg> RegelnDlg;
     std::unique_ptr<TIntroFenster> Intro;
 
     // Steps 1 to 8 of the start-up: modules, windows, main window shown, command

@@ -5,6 +5,7 @@
 #include "core/TurnierMain.h"
 #include "printing/DruckDlg.h"
 #include "printing/Schrift.h"
+#include "results/Regeln.h"
 #include "support/INITutils.h"
 
 #include <QDir>
@@ -119,6 +120,9 @@ bool TQuorvel::TurnierSpeichern(const QString& MeineDatei, QString* fehler) {
         }
     }
 
+    if (app.RegelnDlg)
+        app.RegelnDlg->RegelnSpeichern(MeineDatei);
+
     for (int k = 1; k <= MaxPaarungen; ++k) {
         const QString nr = Strg(k);
         f.schreibe(QStringLiteral("ErgebnisseGruppeA"), QStringLiteral("Heim") + nr, d.Ergebnisse[1][k].Heim);
@@ -207,6 +211,8 @@ void TQuorvel::TurnierLaden(const QString& MeineDatei) {
         Edit[i]->setText(f.text(sTurnier, QStringLiteral("Name") + Strg(i), QString(), 255));
     }
     DruckTexteLaden(MeineDatei);
+    if (app.RegelnDlg)
+        app.RegelnDlg->RegelnLaden(MeineDatei);
 
     for (int k = 1; k <= MaxPaarungen; ++k) {
         const QString nr = Strg(k);
@@ -344,6 +350,8 @@ void TQuorvel::TurnierInitialisieren(bool LigaPlan) {
     }
     Edit[1]->setText(d.DefaultTeilnehmer);
     AllesEinstellen();
+    if (app.RegelnDlg)
+        app.RegelnDlg->RegelnInitialisieren();
     setCaption(QStringLiteral("Quorvel    (Keine Datei geöffnet)"));
     for (TButton* b : {&AusdruckBtn, &ErgebnisBtn, &EndrundenBtn, &SpinnenBtn, &GrNameBtn})
         b->setEnabled(false);

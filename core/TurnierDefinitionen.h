@@ -160,6 +160,24 @@ struct tSpielanfang {
     tGRSpielanfang GrB;
 };
 
+// One match as the match overview records it, always from the home side.
+struct tSpieluebersicht {
+    int HeimNr = 0;
+    int GegnerNr = 0;
+    int HeimTore = 0;
+    int GegnerTore = 0;
+};
+struct tGegnerTore {
+    int Erziehlt = 0;
+    int Erhalten = 0;
+};
+// Per team: its matches so far and the goals against every opponent.
+struct tTeamSpieluebersicht {
+    int SpielNr = 0;
+    std::array<tSpieluebersicht, MaxSpieltage + 1> Spiel{};             // [1..38]
+    std::array<tGegnerTore, MaxAnzMannschaften + 1> GegenManschaft{};  // [1..20]
+};
+
 struct tVereinInfo {
     QString Vereinsname, Strasse, PLZ, Ort, Land, Tel, Logo, Maps;
 };
@@ -231,6 +249,11 @@ public:
     QString LogoVFile, LogoHFile;
     int LogoVLeft = 0, LogoVTop = 0, LogoVWidth = 0, LogoVHeight = 0;
     int LogoHLeft = 0, LogoHTop = 0, LogoHWidth = 0, LogoHHeight = 0;
+    // Standings: the teams of each group in table order (positions TeamAnfNr..TeamEndNr).
+    std::array<tMannschaften, MaxAnzMannschaften + 1> SortierteTabelle{};
+    // Matches of every team [1..20], for the direct comparison and the team-games menu.
+    std::array<tTeamSpieluebersicht, MaxAnzMannschaften + 1> Spieluebersicht{};
+
     tVersionNr ProgrammVersionsNummer;
     tVersionNr DateiVersionsNummer;
     double FileDateTime = 0.0;

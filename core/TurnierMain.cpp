@@ -2,6 +2,7 @@
 
 #include "core/Anwendung.h"
 #include "core/ExtRegistrieren.h"
+#include "results/Regeln.h"
 #include "support/INITutils.h"
 #include "support/WinReg.h"
 
@@ -114,6 +115,7 @@ TQuorvel::TQuorvel(TAnwendung& a)
     ErgebnisBtn.OnClick = [this] { ErgebnisBtnClick(); };
     UhrBtn.OnClick = [this] { UhrBtnClick(); };
     HilfeBtn.OnClick = [this] { HilfeBtnClick(); };
+    RegelnBtn.OnClick = [this] { RegelnBtnClick(); };
     SchliessenBtn.OnClick = [this] { Close(mrCancel); };
     FeiertagTimer.setInterval(3000);
     FeiertagTimer.OnTimer = [this] { FeiertagTimerTimer(); };
@@ -155,7 +157,7 @@ void TQuorvel::KnoepfeBeschriften() {
     }
     // Windows that are not part of this program yet keep their buttons disabled.
     for (TButton* b : {&AusdruckBtn, &ErgebnisBtn, &EndrundenBtn, &SpinnenBtn, &GrNameBtn, &VereinDBBtn,
-                       &SchiriBtn, &RegelnBtn, &EinstellBtn, &HomePageBtn, &InfoBtn, &ZeitplanungBtn})
+                       &SchiriBtn, &EinstellBtn, &HomePageBtn, &InfoBtn, &ZeitplanungBtn})
         b->setEnabled(false);
 }
 
@@ -526,6 +528,8 @@ void TQuorvel::DatenFuerChronolixMerken() {
 }
 
 void TQuorvel::FeiertagTimerTimer() {
+    if (app.RegelnDlg)
+        StatusBar.setPanel(cStaFeld_MatrixDatei, app.RegelnDlg->AktiveMatrix());
     const int jahr = Konventionen::zuQDate(Turniertag.Wert()).year();
     const double E = CalcEasterday(jahr);
     static const std::pair<const char*, int> feiertage[8] = {
@@ -541,6 +545,12 @@ void TQuorvel::FeiertagTimerTimer() {
 
 void TQuorvel::UhrBtnClick() {
     AnderesProgrammStarten(app.dienste, ProgrammOrdner() + QStringLiteral("chronolix"), QString(), 10);
+}
+
+void TQuorvel::RegelnBtnClick() {
+    app.RegelnDlg->ShowModal();
+    if (app.RegelnDlg->MatrixGeaendert)
+        AenderungVermerken();
 }
 
 void TQuorvel::HilfeBtnClick() { HilfeDateiStarten(app.dienste, d.HelpFileName); }

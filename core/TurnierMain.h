@@ -102,6 +102,7 @@ public:
     void FeiertagTimerTimer();
     void UhrBtnClick();
     void HilfeBtnClick();
+    void RegelnBtnClick();
     void BerechnenBtnClick();
     void ErgebnisBtnClick();
     void AusdruckBtnClick();

@@ -4,11 +4,15 @@
 #include "core/TurnierMain.h"
 #include "ui/IntroView.h"
 #include "ui/QuorvelView.h"
+#include "ui/RegelnDlgView.h"
+#include "results/Regeln.h"
 
 QWidget* AnsichtFuer(TForm& fenster) {
     if (auto* q = dynamic_cast<TQuorvel*>(&fenster))
         return new TQuorvelView(*q);
     if (auto* i = dynamic_cast<TIntroFenster*>(&fenster))
         return new TIntroView(*i);
+    if (auto* r = dynamic_cast<TRegelnDlg*>(&fenster))
+        return new TRegelnDlgView(*r);
     return nullptr;
 }

@@ -4,7 +4,11 @@
 
 #include <QAbstractButton>
 #include <QCalendarWidget>
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -128,6 +132,29 @@ void fortschritt(TProgressBar& s, QProgressBar* w) {
     auto anwenden = [&s, w] { w->setValue(s.Position()); };
     anwenden();
     QObject::connect(&s, &TSteuerelement::geaendert, w, anwenden);
+}
+
+void radioGroup(TRadioGroup& s, QGroupBox* w) {
+    allgemein(s, w);
+    w->setTitle(s.Caption());
+    auto* layout = new QVBoxLayout(w);
+    auto* gruppe = new QButtonGroup(w);
+    const QStringList items = s.Items();
+    for (int i = 0; i < items.size(); ++i) {
+        auto* r = new QRadioButton(items[i], w);
+        r->setObjectName(s.objectName() + QString::number(i));
+        gruppe->addButton(r, i);
+        layout->addWidget(r);
+    }
+    auto anwenden = [&s, gruppe] {
+        if (QAbstractButton* b = gruppe->button(s.ItemIndex())) {
+            const QSignalBlocker sperre(gruppe);
+            b->setChecked(true);
+        }
+    };
+    anwenden();
+    QObject::connect(&s, &TSteuerelement::geaendert, w, anwenden);
+    QObject::connect(gruppe, &QButtonGroup::idClicked, &s, [&s](int id) { s.setItemIndex(id); });
 }
 
 }  // namespace Bindung

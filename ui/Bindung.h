@@ -20,6 +20,7 @@ class QProgressBar;
 class QTableWidget;
 class QComboBox;
 class QRadioButton;
+class QGroupBox;
 
 namespace Bindung {
 
@@ -37,5 +38,7 @@ void button(TButton& s, QAbstractButton* w);
 void statusBar(TStatusBar& s, const QList<QLabel*>& panels);
 void datum(TDatumsFeld& s, QCalendarWidget* w, const std::function<void()>& beiBenutzerWahl);
 void fortschritt(TProgressBar& s, QProgressBar* w);
+// Creates one radio button per item inside the group box.
+void radioGroup(TRadioGroup& s, QGroupBox* w);
 
 }  // namespace Bindung

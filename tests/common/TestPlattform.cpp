@@ -6,6 +6,9 @@
 
 TModalResult TTestPlattform::MessageDlg(const QString& text, TMsgDlgType art, TMsgDlgButtons knoepfe) {
     meldungen.push_back({text, art, knoepfe});
+    // Scripted answers are for questions; a plain notice is just acknowledged.
+    if (knoepfe == mbOK)
+        return mrOk;
     if (antworten.empty())
         return NeinAntwort(knoepfe);
     const TModalResult r = antworten.front();

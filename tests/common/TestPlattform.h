@@ -17,8 +17,8 @@ struct TAufgezeichneteMeldung {
 
 class TTestPlattform : public TPlattform {
 public:
-    // Answers for the next message boxes; without one a box is answered No,
-    // else Cancel, else OK.
+    // Answers for the next questions (boxes with more than an OK button);
+    // without one a box is answered No, else Cancel, else OK.
     std::deque<TModalResult> antworten;
     std::deque<std::optional<QString>> dateiAntworten;
     std::deque<std::optional<TColor>> farbAntworten;

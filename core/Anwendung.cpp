@@ -4,7 +4,9 @@
 #include "core/TurnierMain.h"
 #include "finals/ZwRunde.h"
 #include "printing/DruckDlg.h"
+#include "results/Elfmeter.h"
 #include "results/Regeln.h"
+#include "results/Tabelle.h"
 #include "support/INITTools.h"
 
 #include <QCoreApplication>
@@ -83,9 +85,13 @@ void TAnwendung::FensterErzeugen(bool mitIntro) {
         {"DruckDlg", 54, [this] { erzeugen(DruckDlg, *this); }},
         {"TextDlg", 60, {}},
         {"ErgebnislisteDlg", 66, {}},
-        {"TabelleDlg", 72, {}},
+        {"TabelleDlg", 72,
+         [this] {
+             erzeugen(TabelleDlg, *this, QStringLiteral("TabelleDlg"));
+             erzeugen(TabelleDlg2, *this, QStringLiteral("TabelleDlg2"));
+         }},
         {"RegelnDlg", 78, [this] { erzeugen(RegelnDlg, *this); }},
-        {"ElfmeterDlg", 84, {}},
+        {"ElfmeterDlg", 84, [this] { erzeugen(ElfmeterDlg, *this); }},
         {"SpinnenDlg", 90, {}},
         {"FTPverwaltungDlg", -1, {}},
         {"IntUpdateDlg", 96, {}},

@@ -17,6 +17,8 @@ class TIntroFenster;
 class TZwRundeDlg;
 class TDruckDlg;
 class TRegelnDlg;
+class TTabelleDlg;
+class TElfmeterDlg;
 
 class TAnwendung {
 public:
@@ -39,7 +41,10 @@ public:
     std::unique_ptr<TQuorvel> Quorvel;
     std::unique_ptr<TZwRundeDlg> ZwRundeDlg;
     std::unique_ptr<TDruckDlg> DruckDlg;
+    std::unique_ptr<TTabelleDlg> TabelleDlg;
+    std::unique_ptr<TTabelleDlg> TabelleDlg2;
     std::unique_ptr<TRegelnDlg> RegelnDlg;
+    std::unique_ptr<TElfmeterDlg> ElfmeterDlg;
     std::unique_ptr<TIntroFenster> Intro;
 
     // Steps 1 to 8 of the start-up: modules, windows, main window shown, command

@@ -18,6 +18,18 @@ void TSteuerelement::setCaption(const QString& c) {
     aendern(m_caption, c);
 }
 
+void TSteuerelement::setGeometrie(int left, int top, int width, int height) {
+    if (m_left == left && m_top == top && m_width == width && m_height == height)
+        return;
+    m_left = left;
+    m_top = top;
+    m_width = width;
+    m_height = height;
+    melden();
+}
+
+void TLabel::setBold(bool b) { aendern(m_bold, b); }
+
 void TCheckBox::setChecked(bool c) {
     if (!aendern(m_checked, c))
         return;

@@ -27,6 +27,16 @@ public:
     void setHint(const QString& h);
     QString Caption() const { return m_caption; }
     void setCaption(const QString& c);
+    // Position and size in window pixels, for windows whose layout the model
+    // computes (rows of labels, grids placed on the screen).
+    int Left() const { return m_left; }
+    int Top() const { return m_top; }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    void setGeometrie(int left, int top, int width, int height);
+    int Bottom() const { return m_top + m_height; }
+    int Right() const { return m_left + m_width; }
+    int Tag = 0;
 
 Q_SIGNALS:
     void geaendert();
@@ -48,6 +58,10 @@ private:
     bool m_visible = true;
     QString m_hint;
     QString m_caption;
+    int m_left = 0;
+    int m_top = 0;
+    int m_width = 0;
+    int m_height = 0;
 };
 
 class TCheckBox : public TSteuerelement {
@@ -118,6 +132,8 @@ public:
     using TSteuerelement::TSteuerelement;
     TColor FontColor() const { return m_fontColor; }
     void setFontColor(TColor c);
+    bool Bold() const { return m_bold; }
+    void setBold(bool b);
     TColor Color() const { return m_color; }
     void setColor(TColor c);
     void Click() {
@@ -129,6 +145,7 @@ public:
 private:
     TColor m_fontColor = 0x000000;
     TColor m_color = -1;  // -1: the parent's colour
+    bool m_bold = false;
 };
 
 class TButton : public TSteuerelement {

@@ -78,10 +78,21 @@ void edit(TEdit& s, QLineEdit* w) {
     QObject::connect(w, &QLineEdit::textEdited, &s, [&s](const QString& t) { s.setText(t); });
 }
 
+void geometrie(TSteuerelement& s, QWidget* w) {
+    auto anwenden = [&s, w] { w->setGeometry(s.Left(), s.Top(), s.Width(), s.Height()); };
+    anwenden();
+    QObject::connect(&s, &TSteuerelement::geaendert, w, anwenden);
+}
+
 void label(TLabel& s, QLabel* w) {
     allgemein(s, w);
     auto anwenden = [&s, w] {
         w->setText(s.Caption());
+        if (w->font().bold() != s.Bold()) {
+            QFont f = w->font();
+            f.setBold(s.Bold());
+            w->setFont(f);
+        }
         QPalette p = w->palette();
         p.setColor(QPalette::WindowText, farbe(s.FontColor()));
         if (s.Color() >= 0) {

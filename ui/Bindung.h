@@ -34,6 +34,8 @@ void spinEdit(TSpinEdit& s, QSpinBox* w);
 void checkBox(TCheckBox& s, QCheckBox* w);
 void edit(TEdit& s, QLineEdit* w);
 void label(TLabel& s, QLabel* w);
+// Position and size follow the control (windows whose model computes the layout).
+void geometrie(TSteuerelement& s, QWidget* w);
 void button(TButton& s, QAbstractButton* w);
 void statusBar(TStatusBar& s, const QList<QLabel*>& panels);
 void datum(TDatumsFeld& s, QCalendarWidget* w, const std::function<void()>& beiBenutzerWahl);

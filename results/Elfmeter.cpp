@@ -1,0 +1,83 @@
+#include "results/Elfmeter.h"
+
+#include "core/Anwendung.h"
+#include "core/TurnierMain.h"
+
+TElfmeterDlg::TElfmeterDlg(TAnwendung& a) : TForm(a.dienste, QStringLiteral("ElfmeterDlg")), app(a) {
+    setCaption(QStringLiteral("Tore beim 9/11- Meterschießen"));
+    OkBtn.setCaption(QStringLiteral("   Schließen"));
+    OkBtn.OnClick = [this] { OkBtnClick(); };
+}
+
+void TElfmeterDlg::FormCreate() {
+    TForm::FormCreate();
+    for (int i = 1; i <= MaxAnzMannschaften; ++i) {
+        tElferZeile& z = Elfer[i];
+        z.Name = std::make_unique<TLabel>(QStringLiteral("ElferName") + QString::number(i));
+        z.Name->setGeometrie(5, 0, 190, 19);
+        z.Name->setVisible(false);
+        z.Tore = std::make_unique<TEdit>(QStringLiteral("ElferTore") + QString::number(i));
+        z.Tore->setGeometrie(200, 0, 35, 19);
+        z.Tore->setVisible(false);
+        z.Tore->setHint(QStringLiteral("Anzahl der Tore, die diese Mannschaft im 9/11- Meterschießen erziehlt hat.|"));
+        z.Tore->OnChange = [this] { ElfmeterChanged(); };
+    }
+}
+
+void TElfmeterDlg::FormShow() {
+    TForm::FormShow();
+    for (int i = 1; i <= MaxAnzMannschaften; ++i)
+        Elfer[i].Tore->setText(QString::number(app.daten.Mannschaften[i].ElfmeterTore));
+    // Showing fills the edits; that is no change of the user's.
+    Geaendert = 0;
+}
+
+void TElfmeterDlg::InitialisiereLayout() {
+    Log(QStringLiteral("InitialisiereLayout"));
+    Geaendert = 0;
+    const TurnierDaten& d = app.daten;
+    const bool zweiGruppen = app.Quorvel && app.Quorvel->ZweiGruppen.Checked();
+    int letzteUnterkante = 5;
+    int rechts = 5;
+    for (int i = 1; i <= MaxAnzMannschaften; ++i) {
+        tElferZeile& z = Elfer[i];
+        const TEdit* feld = app.Quorvel ? app.Quorvel->Edit[i].get() : nullptr;
+        z.Name->setCaption(feld ? feld->Text() : QString());
+        const TColor farbe = feld ? feld->Color() : 0xFFFFFF;
+        z.Name->setColor(farbe);
+        z.Tore->setColor(farbe);
+        const bool sichtbar = i <= d.Teilnehmer;
+        z.Name->setVisible(sichtbar);
+        z.Tore->setVisible(sichtbar);
+        if (!sichtbar)
+            continue;
+        int oben = (i - 1) * 19 + i + 4;
+        if (zweiGruppen && i > d.Turniergruppe[1].GruppenTeilnehmer)
+            oben += 5;
+        z.Name->setGeometrie(5, oben, 190, 19);
+        z.Tore->setGeometrie(z.Name->Right() + 5, oben, 35, 19);
+        letzteUnterkante = z.Tore->Bottom();
+        rechts = z.Tore->Right();
+    }
+    OkBtn.setGeometrie(5, letzteUnterkante + 5, rechts - 5, 25);
+    ClientWidth = rechts + 5;
+    ClientHeight = OkBtn.Bottom() + 5;
+    Q_EMIT layoutGeaendert();
+}
+
+void TElfmeterDlg::ElferUebernehmen() {
+    for (int i = 1; i <= MaxAnzMannschaften; ++i) {
+        // Only pasting can bring a non-number here; it counts as 0 like an empty edit.
+        bool ok = false;
+        const int wert = Elfer[i].Tore->Text().trimmed().toInt(&ok);
+        app.daten.Mannschaften[i].ElfmeterTore = ok && wert >= 0 ? wert : 0;
+    }
+    Geaendert = 0;
+}
+
+void TElfmeterDlg::Edit1KeyPress(QChar& Key) { NurNumZeichen(app.plattform, Key); }
+
+void TElfmeterDlg::OkBtnClick() {
+    ElferUebernehmen();
+    Close(mrOk);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The penalty window: shoot-out goals per team, taken over by the result list
+// once a second while the window is open.
+
+#include "core/Fenster.h"
+#include "core/Steuerelemente.h"
+#include "core/TurnierDefinitionen.h"
+
+#include <array>
+#include <memory>
+
+class TAnwendung;
+
+struct tElferZeile {
+    std::unique_ptr<TLabel> Name;
+    std::unique_ptr<TEdit> Tore;
+};
+
+class TElfmeterDlg : public TForm {
+    Q_OBJECT
+public:
+    explicit TElfmeterDlg(TAnwendung& app);
+
+    std::array<tElferZeile, MaxAnzMannschaften + 1> Elfer;  // [1..20]
+    TButton OkBtn{QStringLiteral("OkBtn")};
+    int Geaendert = 0;
+    int ClientWidth = 0;
+    int ClientHeight = 0;
+
+    void FormCreate() override;
+    void FormShow() override;
+    void InitialisiereLayout();
+    void ElferUebernehmen();
+    void ElfmeterChanged() { Geaendert = -1; }
+    // Key filter of the edits: digits and Backspace only.
+    void Edit1KeyPress(QChar& Key);
+    void OkBtnClick();
+
+Q_SIGNALS:
+    void layoutGeaendert();
+
+private:
+    TAnwendung& app;
+};

@@ -1,0 +1,64 @@
+#pragma once
+// The standings window: rows of labels in table order. Other windows (final
+// round, printing, export) read the label texts, so they are a contract.
+
+#include "core/Fenster.h"
+#include "core/Steuerelemente.h"
+#include "core/TurnierDefinitionen.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class TAnwendung;
+
+struct tTabellenZeile {
+    std::unique_ptr<TLabel> Platz, Name, Spiele, Tore, Punkte, Elfer, HSpiele, HGew, HUnent, HVerl, HTore, ASpiele,
+        AGew, AUnent, AVerl, ATore;
+    // In creation order (left to right).
+    std::array<TLabel*, 16> alle() const;
+    std::array<TLabel*, 10> heimAusw() const;
+};
+
+class TTabelleDlg : public TForm {
+    Q_OBJECT
+public:
+    TTabelleDlg(TAnwendung& app, const QString& name);
+
+    int TorVerhStellenzahl = 0;
+    int RefHeight = 0;
+    int RefWidth = 0;
+    int RefLabelHeight = 15;
+    int WelcherSpieltagIstHeute = 0;
+    std::array<tTabellenZeile, MaxAnzMannschaften + 1> TabellenInhalt;
+    // Window font size (Page Up / Page Down); the labels keep size 9.
+    int Schriftgroesse = 9;
+    int ClientWidth = 0;
+    int ClientHeight = 0;
+    // Measures a text in the window font of the given size: the view sets it;
+    // without a view the reference font's metrics scale with the size.
+    std::function<QSize(const QString&, int)> Messen;
+
+    void FormCreate() override;
+    void FormShow() override;
+    void Initialisieren();
+    void ErgebnisseInTabelleEintragen(bool PktDifAnzeigen);
+    TColor FarbeAendern(int Platz, TColor NeueFarbe) const;
+    void ErgebnissLabelAusrichten();
+    void LabelHoeheAendern(int hoehe);
+    // Page Up / Page Down.
+    void SchriftGroesser();
+    void SchriftKleiner();
+    void FormDblClick();
+    // Home and away columns are shown (program setting).
+    bool MitHeimAusw() const;
+
+Q_SIGNALS:
+    void layoutGeaendert();
+
+private:
+    std::unique_ptr<TLabel> CreateTabelleLabel(int Nr, int Breite);
+    QSize messen(const QString& text) const;
+    TAnwendung& app;
+    int m_laufendeNr = 0;
+};

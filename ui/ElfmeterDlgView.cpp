@@ -1,0 +1,57 @@
+#include "ui/ElfmeterDlgView.h"
+
+#include "results/Elfmeter.h"
+#include "ui/Bindung.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+TElfmeterDlgView::TElfmeterDlgView(TElfmeterDlg& modell) : TFensterView(modell), m(modell) {
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::black);
+    setPalette(p);
+    QFont klein = font();
+    klein.setPointSize(8);
+    for (int i = 1; i <= MaxAnzMannschaften; ++i) {
+        auto* name = new QLabel(this);
+        name->setFont(klein);
+        name->setAlignment(Qt::AlignCenter);
+        name->setAutoFillBackground(true);
+        Bindung::label(*m.Elfer[i].Name, name);
+        Bindung::geometrie(*m.Elfer[i].Name, name);
+        auto* tore = new QLineEdit(this);
+        tore->setFont(klein);
+        tore->setAlignment(Qt::AlignCenter);
+        tore->setFrame(false);
+        Bindung::edit(*m.Elfer[i].Tore, tore);
+        Bindung::geometrie(*m.Elfer[i].Tore, tore);
+        tore->installEventFilter(this);
+    }
+    auto* ok = new QPushButton(this);
+    ok->setDefault(true);
+    Bindung::button(m.OkBtn, ok);
+    Bindung::geometrie(m.OkBtn, ok);
+    auto groesse = [this] {
+        if (m.ClientWidth > 0)
+            setFixedSize(m.ClientWidth, m.ClientHeight);
+    };
+    connect(&m, &TElfmeterDlg::layoutGeaendert, this, groesse);
+    groesse();
+}
+
+bool TElfmeterDlgView::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (!k->text().isEmpty() && k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter &&
+            k->key() != Qt::Key_Tab) {
+            QChar zeichen = k->key() == Qt::Key_Backspace ? QChar(8) : k->text().front();
+            m.Edit1KeyPress(zeichen);
+            if (zeichen.isNull())
+                return true;
+        }
+    }
+    return TFensterView::eventFilter(o, e);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/FensterView.h"
+
+class TTabelleDlg;
+
+class TTabelleDlgView : public TFensterView {
+    Q_OBJECT
+public:
+    explicit TTabelleDlgView(TTabelleDlg& modell);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void groesseAnwenden();
+    TTabelleDlg& m;
+};

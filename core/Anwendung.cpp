@@ -3,11 +3,16 @@
 #include "core/Intro.h"
 #include "core/TurnierMain.h"
 #include "finals/ZwRunde.h"
+#include "printing/PdfDrucker.h"
 #include "support/INITTools.h"
 
 #include <QCoreApplication>
 
-TAnwendung::TAnwendung(TPlattform& p) : plattform(p), dienste(p) {}
+TAnwendung::TAnwendung(TPlattform& p) : plattform(p), dienste(p) {
+    // Headless runs print into PDF documents.
+    if (!plattform.Drucker())
+        plattform.DruckerEinsetzen(std::make_shared<TPdfDrucker>());
+}
 
 TAnwendung::~TAnwendung() {
     if (!m_beendet)

@@ -131,6 +131,8 @@ private:
     // Tournament mode: at most 10 teams in one group, 18 in two.
     void TeamanzahlGrenzeSetzen();
     void ProgrammeinstellungenSpeichern();
+    // The printer of the last run, from the printer selection file.
+    void DruckerEinstellen();
 
     TAnwendung& app;
     TurnierDaten& d;

@@ -1,7 +1,9 @@
 #include "ui/GuiPlattform.h"
 
 #include "ui/Ansichten.h"
+#include "support/INITTools.h"
 #include "ui/Bindung.h"
+#include "ui/QtDrucker.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -11,6 +13,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -23,6 +26,24 @@ QString QtFilter(const QString& filter) {
     for (int i = 0; i + 1 < teile.size(); i += 2)
         ergebnis << teile[i] + QStringLiteral(" (") + QString(teile[i + 1]).replace(u';', u' ') + u')';
     return ergebnis.join(QStringLiteral(";;"));
+}
+
+TGuiPlattform::TGuiPlattform() = default;
+
+TGuiPlattform::~TGuiPlattform() = default;
+
+TDrucker* TGuiPlattform::Drucker() {
+    // QPrinter needs the application object, so the printer comes on first use.
+    if (!m_drucker)
+        m_drucker = std::make_unique<TQtDrucker>(GetMyDocDir() + QStringLiteral("Quorvel/Ausdruck.pdf"));
+    return m_drucker.get();
+}
+
+bool TGuiPlattform::DruckerEinrichtenDialog() {
+    Drucker();
+    QPrintDialog dialog(&m_drucker->Printer(), QApplication::activeWindow());
+    dialog.setWindowTitle(QStringLiteral("Drucker einrichten"));
+    return dialog.exec() == QDialog::Accepted;
 }
 
 TModalResult TGuiPlattform::MessageDlg(const QString& text, TMsgDlgType art, TMsgDlgButtons knoepfe) {

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -43,6 +44,11 @@ bool TGuiPlattform::DruckerEinrichtenDialog() {
     Drucker();
     QPrintDialog dialog(&m_drucker->Printer(), QApplication::activeWindow());
     dialog.setWindowTitle(QStringLiteral("Drucker einrichten"));
+    // Setting up prints nothing yet.
+    if (auto* knoepfe = dialog.findChild<QDialogButtonBox*>())
+        for (QAbstractButton* k : knoepfe->buttons())
+            if (knoepfe->buttonRole(k) == QDialogButtonBox::AcceptRole)
+                k->setText(QStringLiteral("OK"));
     return dialog.exec() == QDialog::Accepted;
 }
 

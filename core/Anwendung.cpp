@@ -4,6 +4,7 @@
 #include "core/TurnierMain.h"
 #include "finals/ZwRunde.h"
 #include "printing/DruckDlg.h"
+#include "printing/PdfDrucker.h"
 #include "results/Elfmeter.h"
 #include "results/Regeln.h"
 #include "results/Tabelle.h"
@@ -11,7 +12,11 @@
 
 #include <QCoreApplication>
 
-TAnwendung::TAnwendung(TPlattform& p) : plattform(p), dienste(p) {}
+TAnwendung::TAnwendung(TPlattform& p) : plattform(p), dienste(p) {
+    // Headless runs print into PDF documents.
+    if (!plattform.Drucker())
+        plattform.DruckerEinsetzen(std::make_shared<TPdfDrucker>());
+}
 
 TAnwendung::~TAnwendung() {
     if (!m_beendet)

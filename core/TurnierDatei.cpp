@@ -4,7 +4,7 @@
 #include "core/Anwendung.h"
 #include "core/TurnierMain.h"
 #include "printing/DruckDlg.h"
-#include "printing/Schrift.h"
+#include "printing/DrutilsSchrift.h"
 #include "results/Regeln.h"
 #include "support/INITutils.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/Anwendung.h"
 #include "core/ExtRegistrieren.h"
+#include "printing/DrutilsDrucker.h"
 #include "results/Regeln.h"
 #include "support/INITutils.h"
 #include "support/WinReg.h"
@@ -220,6 +221,7 @@ void TQuorvel::FormCreate() {
     d.HelpFileName = d.Registrierung->ReadString(sektion, QStringLiteral("HelpFileName"), hilfeStandard);
     if (d.HelpFileName.contains(QLatin1String("Turnier.hlp")) || !QFileInfo(d.HelpFileName).isFile())
         d.HelpFileName = hilfeStandard;
+    DruckerEinstellen();
 
     AnzMannschaften.setMaxValue(MaxAnzMannschaften);
     TeamZeilenErzeugen();
@@ -315,7 +317,23 @@ bool TQuorvel::FormCloseQuery() {
 void TQuorvel::FormClose() {
     TForm::FormClose();
     FeiertagTimer.setTimerEnabled(false);
+    // The program must close also when the printer file cannot be written.
+    QString fehler;
+    if (!DruckerInDateischreiben(app.plattform.Drucker(), d.DruckFileName, &fehler))
+        Log(fehler);
     ProgrammeinstellungenSpeichern();
+}
+
+void TQuorvel::DruckerEinstellen() {
+    const auto name = [this] {
+        const TDrucker* drucker = app.plattform.Drucker();
+        return drucker ? drucker->DruckerName() : QString();
+    };
+    Log(QStringLiteral("Printersettings vor DruckFileName: ") + name());
+    if (QFileInfo(d.DruckFileName).isFile()) {
+        DruckerAusDateiEinstellen(app.dienste, d.DruckFileName);
+        Log(QStringLiteral("Printersettings aus DruckFileName: ") + name());
+    }
 }
 
 void TQuorvel::ProgrammeinstellungenSpeichern() {
@@ -561,4 +579,8 @@ void TQuorvel::ErgebnisBtnClick() {}
 
 void TQuorvel::AusdruckBtnClick() {}
 
-void TQuorvel::DruckConfigBtnClick() {}
+void TQuorvel::DruckConfigBtnClick() {
+    // Whatever the user chose, the layouts are planned on A4.
+    app.plattform.DruckerEinrichtenDialog();
+    DruckerPapierA4setzen(app.dienste);
+}

@@ -139,6 +139,8 @@ private:
     void TeamanzahlGrenzeSetzen();
     void ProgrammeinstellungenSpeichern();
     void DruckTexteLaden(const QString& MeineDatei);
+    // The printer of the last run, from the printer selection file.
+    void DruckerEinstellen();
 
     TAnwendung& app;
     TurnierDaten& d;

@@ -6,8 +6,10 @@
 #include <QDateTime>
 #include <QRect>
 #include <QString>
+#include <memory>
 #include <optional>
 
+class TDrucker;
 class TForm;
 
 enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
@@ -80,4 +82,15 @@ public:
 
     // Creates the view of a window model (GUI only).
     virtual void AnsichtErzeugen(TForm& fenster) { (void)fenster; }
+
+    // The printer interface (printing/). The GUI brings the system's printers;
+    // the other platforms get a device plugged in, because printing/ builds on
+    // this library and not the other way round. Without one: none.
+    virtual TDrucker* Drucker() { return m_drucker.get(); }
+    void DruckerEinsetzen(std::shared_ptr<TDrucker> drucker) { m_drucker = std::move(drucker); }
+    // The printer set-up dialog; false when cancelled or when there is none.
+    virtual bool DruckerEinrichtenDialog() { return false; }
+
+private:
+    std::shared_ptr<TDrucker> m_drucker;
 };

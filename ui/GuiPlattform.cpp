@@ -1,16 +1,20 @@
 #include "ui/GuiPlattform.h"
 
 #include "ui/Ansichten.h"
+#include "support/INITTools.h"
 #include "ui/Bindung.h"
+#include "ui/QtDrucker.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -23,6 +27,29 @@ QString QtFilter(const QString& filter) {
     for (int i = 0; i + 1 < teile.size(); i += 2)
         ergebnis << teile[i] + QStringLiteral(" (") + QString(teile[i + 1]).replace(u';', u' ') + u')';
     return ergebnis.join(QStringLiteral(";;"));
+}
+
+TGuiPlattform::TGuiPlattform() = default;
+
+TGuiPlattform::~TGuiPlattform() = default;
+
+TDrucker* TGuiPlattform::Drucker() {
+    // QPrinter needs the application object, so the printer comes on first use.
+    if (!m_drucker)
+        m_drucker = std::make_unique<TQtDrucker>(GetMyDocDir() + QStringLiteral("Quorvel/Ausdruck.pdf"));
+    return m_drucker.get();
+}
+
+bool TGuiPlattform::DruckerEinrichtenDialog() {
+    Drucker();
+    QPrintDialog dialog(&m_drucker->Printer(), QApplication::activeWindow());
+    dialog.setWindowTitle(QStringLiteral("Drucker einrichten"));
+    // Setting up prints nothing yet.
+    if (auto* knoepfe = dialog.findChild<QDialogButtonBox*>())
+        for (QAbstractButton* k : knoepfe->buttons())
+            if (knoepfe->buttonRole(k) == QDialogButtonBox::AcceptRole)
+                k->setText(QStringLiteral("OK"));
+    return dialog.exec() == QDialog::Accepted;
 }
 
 TModalResult TGuiPlattform::MessageDlg(const QString& text, TMsgDlgType art, TMsgDlgButtons knoepfe) {

@@ -4,8 +4,14 @@
 
 #include "support/Plattform.h"
 
+#include <memory>
+
+class TQtDrucker;
+
 class TGuiPlattform : public TPlattform {
 public:
+    TGuiPlattform();
+    ~TGuiPlattform() override;
     TModalResult MessageDlg(const QString& text, TMsgDlgType art, TMsgDlgButtons knoepfe) override;
     std::optional<QString> DateiOeffnenDialog(const TDateiDialogAngaben& angaben) override;
     std::optional<QString> DateiSpeichernDialog(const TDateiDialogAngaben& angaben) override;
@@ -18,6 +24,11 @@ public:
     void NachrichtenVerarbeiten() override;
     bool TimerLaufen() const override { return true; }
     void AnsichtErzeugen(TForm& fenster) override;
+    TDrucker* Drucker() override;
+    bool DruckerEinrichtenDialog() override;
+
+private:
+    std::unique_ptr<TQtDrucker> m_drucker;
 };
 
 // "Turnierplan|*.qvo" -> "Turnierplan (*.qvo)"

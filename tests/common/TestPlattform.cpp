@@ -1,8 +1,11 @@
 #include "tests/common/TestPlattform.h"
 
+#include "printing/PdfDrucker.h"
 #include "support/KopflosePlattform.h"
 
 #include <QFileInfo>
+
+TTestPlattform::TTestPlattform() { DruckerEinsetzen(std::make_shared<TPdfDrucker>()); }
 
 TModalResult TTestPlattform::MessageDlg(const QString& text, TMsgDlgType art, TMsgDlgButtons knoepfe) {
     meldungen.push_back({text, art, knoepfe});

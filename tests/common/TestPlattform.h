@@ -17,6 +17,9 @@ struct TAufgezeichneteMeldung {
 
 class TTestPlattform : public TPlattform {
 public:
+    // Prints into PDF documents in memory (printing/PdfDrucker.h).
+    TTestPlattform();
+
     // Answers for the next questions (boxes with more than an OK button);
     // without one a box is answered No, else Cancel, else OK.
     std::deque<TModalResult> antworten;
@@ -28,6 +31,8 @@ public:
     QStringList geoeffneteDokumente;
     int dokumentErgebnis = 42;
     int piepser = 0;
+    int druckerDialoge = 0;
+    bool druckerDialogAntwort = false;
     std::optional<QDateTime> festeZeit;
     // Called where the GUI would create a window's view.
     std::function<void(TForm&)> beiAnsicht;
@@ -39,6 +44,10 @@ public:
     bool ProgrammStarten(const QString& programm, const QString& parameter, const QString& arbeitsordner) override;
     int DokumentOeffnen(const QString& url) override;
     void Piepen() override { ++piepser; }
+    bool DruckerEinrichtenDialog() override {
+        ++druckerDialoge;
+        return druckerDialogAntwort;
+    }
     void AnsichtErzeugen(TForm& f) override {
         if (beiAnsicht)
             beiAnsicht(f);

@@ -69,8 +69,8 @@ void Messen(const char* name, const QByteArray& text, int wiederholungen) {
         fremde.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
     }
 
-    QRcode* code = QRcode_encodeData(int(text.size()), reinterpret_cast<const unsigned char*>(text.constData()), 0,
-                                     QR_ECLEVEL_H);
+    QRcode* code =
+        QRcode_encodeData(int(text.size()), reinterpret_cast<const unsigned char*>(text.constData()), 0, QR_ECLEVEL_H);
     const tQRDaten daten = QRDatenAusText(eingabe);
     const int version = CalculateiQRVersion(int(daten.Bytes.size()));
     QRSymbolBauen(daten.Bytes, version, matrix);
@@ -89,6 +89,25 @@ void Messen(const char* name, const QByteArray& text, int wiederholungen) {
     QRcode_free(code);
 }
 
+// Every version 1..40 in a fixed size, each with the mask libqrencode chose.
+void AlleVersionenVergleichen() {
+    int gleich = 0;
+    QString abweichend;
+    for (int v = 1; v <= 40; ++v) {
+        const QByteArray text = "QV" + QByteArray::number(v);  // fits version 1
+        QRcode* code = QRcode_encodeData(int(text.size()), reinterpret_cast<const unsigned char*>(text.constData()), v,
+                                         QR_ECLEVEL_H);
+        TQRMatrix m;
+        if (code && code->version == v && QRSymbolBauen(text, v, m, FremdeMaske(code)) && GleicheModule(m, code))
+            ++gleich;
+        else
+            abweichend += QStringLiteral(" %1").arg(v);
+        QRcode_free(code);
+    }
+    std::printf("Versionen 1–40 mit gleicher Maske modulgleich: %d von 40%s%s\n", gleich,
+                abweichend.isEmpty() ? "" : ", abweichend:", abweichend.toUtf8().constData());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,11 +115,13 @@ int main(int argc, char** argv) {
     const QByteArray link = Auffuellen(
         "https://ergebnisse.example.org/turnier/index.html?pfad=Hallencup_2024&jsondatei=hallencup_2024.json", 150,
         "&x=0123456789");
-    const QByteArray satz = QString::fromUtf8("Ergebnisse des Hallencups 2024: Gruppe A, Spiel 7, Mühlheimer SV "
-                                              "gegen TSG Weißenbach 3:2 nach Verlängerung. ")
+    const QByteArray satz = QString::fromUtf8(
+                                "Ergebnisse des Hallencups 2024: Gruppe A, Spiel 7, Mühlheimer SV "
+                                "gegen TSG Weißenbach 3:2 nach Verlängerung. ")
                                 .toLatin1();
     const QByteArray lang = Auffuellen(satz, 1000, satz.constData());
     Messen("Ergebnislink", link, 3000 * faktor);
     Messen("Text", lang, 600 * faktor);
+    AlleVersionenVergleichen();
     return 0;
 }

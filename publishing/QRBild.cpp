@@ -85,7 +85,9 @@ void Nachbearbeiten(QImage& bild, int groesse, const tQRDarstellung& d) {
 
 }  // namespace
 
-QRgb QRFarbe(TColor farbe) { return qRgb(farbe & 0xFF, (farbe >> 8) & 0xFF, (farbe >> 16) & 0xFF); }
+QRgb QRFarbe(TColor farbe) {
+    return qRgb(farbe & 0xFF, (farbe >> 8) & 0xFF, (farbe >> 16) & 0xFF);
+}
 
 QImage ScaleBitmap(const QImage& bild, int zoom) {
     const QImage quelle = bild.convertToFormat(Format24);
@@ -104,11 +106,9 @@ QImage ScaleBitmap(const QImage& bild, int zoom) {
     return ziel;
 }
 
-void BitmapBlur(QImage& bild) {
-    if (bild.isNull())
-        return;
-    if (bild.format() != Format24)
-        bild = bild.convertToFormat(Format24);
+namespace {
+
+void KanalWeichzeichnen(QImage& bild, int c) {
     const int b = bild.width();
     for (int y = 1; y + 1 < bild.height(); ++y) {
         // the row above is already blurred, the row below not yet; the pixel to
@@ -116,18 +116,54 @@ void BitmapBlur(QImage& bild) {
         const uchar* oben = bild.constScanLine(y - 1);
         const uchar* unten = bild.constScanLine(y + 1);
         uchar* mitte = bild.scanLine(y);
-        for (int c = 0; c < 3; ++c) {
-            int spalteLinks = oben[c] + unten[c];
-            int spalteMitte = b > 1 ? oben[3 + c] + unten[3 + c] : 0;
-            for (int x = 1; x + 1 < b; ++x) {
-                const int i = 3 * x + c;
-                const int spalteRechts = oben[i + 3] + unten[i + 3];
-                const int summe = spalteLinks + spalteMitte + spalteRechts + mitte[i - 3] + mitte[i] + mitte[i + 3];
-                mitte[i] = uchar(summe / 9);
-                spalteLinks = spalteMitte;
-                spalteMitte = spalteRechts;
-            }
+        int spalteLinks = oben[c] + unten[c];
+        int spalteMitte = oben[3 + c] + unten[3 + c];
+        int links = mitte[c];
+        int hier = mitte[3 + c];
+        for (int x = 1; x + 1 < b; ++x) {
+            const int i = 3 * x + c;
+            const int spalteRechts = oben[i + 3] + unten[i + 3];
+            const int rechts = mitte[i + 3];
+            const int neu = (spalteLinks + spalteMitte + spalteRechts + links + hier + rechts) / 9;
+            mitte[i] = uchar(neu);
+            spalteLinks = spalteMitte;
+            spalteMitte = spalteRechts;
+            links = neu;
+            hier = rechts;
         }
+    }
+}
+
+bool Grau(const QImage& bild) {
+    for (int y = 0; y < bild.height(); ++y) {
+        const uchar* z = bild.constScanLine(y);
+        for (int x = 0; x < bild.width(); ++x, z += 3)
+            if (z[0] != z[1] || z[1] != z[2])
+                return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void BitmapBlur(QImage& bild) {
+    if (bild.isNull())
+        return;
+    if (bild.format() != Format24)
+        bild = bild.convertToFormat(Format24);
+    if (bild.width() < 3 || bild.height() < 3)
+        return;
+    if (!Grau(bild)) {
+        for (int c = 0; c < 3; ++c)
+            KanalWeichzeichnen(bild, c);
+        return;
+    }
+    // equal channels stay equal: blur one and copy it (black and white symbols)
+    KanalWeichzeichnen(bild, 0);
+    for (int y = 1; y + 1 < bild.height(); ++y) {
+        uchar* z = bild.scanLine(y);
+        for (int x = 0; x < bild.width(); ++x, z += 3)
+            z[1] = z[2] = z[0];
     }
 }
 

@@ -21,28 +21,50 @@ void TQRBarcode::setOverlay(const QImage& bild) {
     GenerateQR();
 }
 
-void TQRBarcode::setVersion(int v) { aendern(sQRVersion, std::clamp(v, 1, QRTabellen::MaxVersion)); }
+void TQRBarcode::setVersion(int v) {
+    aendern(sQRVersion, std::clamp(v, 1, QRTabellen::MaxVersion));
+}
 
 // A negative quiet zone would put modules outside the picture; it counts as none.
-void TQRBarcode::setQuietZone(int q) { aendern(iQRRand, std::clamp(q, 0, 10)); }
+void TQRBarcode::setQuietZone(int q) {
+    aendern(iQRRand, std::clamp(q, 0, 10));
+}
 
-void TQRBarcode::setZoom(int z) { aendern(iQRZoom, std::clamp(z, 1, 100)); }
+void TQRBarcode::setZoom(int z) {
+    aendern(iQRZoom, std::clamp(z, 1, 100));
+}
 
-void TQRBarcode::setBlur(int b) { aendern(iQRBlur, std::min(b, 10)); }
+void TQRBarcode::setBlur(int b) {
+    aendern(iQRBlur, std::min(b, 10));
+}
 
-void TQRBarcode::setColor0(TColor c) { aendern(iColor0, c); }
+void TQRBarcode::setColor0(TColor c) {
+    aendern(iColor0, c);
+}
 
-void TQRBarcode::setColor1(TColor c) { aendern(iColor1, c); }
+void TQRBarcode::setColor1(TColor c) {
+    aendern(iColor1, c);
+}
 
-void TQRBarcode::setShowBorder(bool b) { aendern(iShowBorder, b); }
+void TQRBarcode::setShowBorder(bool b) {
+    aendern(iShowBorder, b);
+}
 
-void TQRBarcode::setShowOverlayBorder(bool b) { aendern(iShowOvlBorder, b); }
+void TQRBarcode::setShowOverlayBorder(bool b) {
+    aendern(iShowOvlBorder, b);
+}
 
-void TQRBarcode::setShowOverlay(bool b) { aendern(iShowOverlay, b); }
+void TQRBarcode::setShowOverlay(bool b) {
+    aendern(iShowOverlay, b);
+}
 
-void TQRBarcode::setAutoVersion(bool b) { aendern(iAutoVersion, b); }
+void TQRBarcode::setAutoVersion(bool b) {
+    aendern(iAutoVersion, b);
+}
 
-void TQRBarcode::setDottedQR(bool b) { aendern(iExtended, b); }
+void TQRBarcode::setDottedQR(bool b) {
+    aendern(iExtended, b);
+}
 
 void TQRBarcode::setQRImage(TQRBildSenke* bild) {
     if (bild == iImage)
@@ -53,7 +75,9 @@ void TQRBarcode::setQRImage(TQRBildSenke* bild) {
     GenerateQR();
 }
 
-void TQRBarcode::setQRText(const QString& text) { aendern(iQRText, text); }
+void TQRBarcode::setQRText(const QString& text) {
+    aendern(iQRText, text);
+}
 
 tQRDarstellung TQRBarcode::Darstellung() const {
     tQRDarstellung d;
@@ -81,26 +105,35 @@ void TQRBarcode::GenerateQR() {
     if (version < benoetigt || iAutoVersion || benoetigt == 0)
         version = benoetigt;
 
-    TQRMatrix matrix;
-    if (version < 1 || version > QRTabellen::MaxVersion || !QRSymbolBauen(daten.Bytes, version, matrix)) {
+    xBitmap = QImage();
+    m_xBitmapAktuell = false;
+    if (version < 1 || version > QRTabellen::MaxVersion || !QRSymbolBauen(daten.Bytes, version, m_matrix)) {
         // no stale picture of an earlier text may remain readable
         iQRVersion = 0;
         iQRGridSize = 0;
+        m_matrix = TQRMatrix();
         iBitmap = QImage();
-        xBitmap = QImage();
+        m_xBitmapAktuell = true;
         if (iImage)
             iImage->BildSetzen(QImage());
         return;
     }
     iQRVersion = version;
-    iQRGridSize = matrix.Groesse;
-    const tQRDarstellung d = Darstellung();
-    iBitmap = GetQRBitmap(matrix, d);
-    xBitmap = GetQRBitmapEx(matrix, d);
+    iQRGridSize = m_matrix.Groesse;
+    iBitmap = GetQRBitmap(m_matrix, Darstellung());
     if (iImage)
-        iImage->BildSetzen(iExtended ? xBitmap : iBitmap);
+        iImage->BildSetzen(QRBitmap());
     if (OnQRGenerated)
         OnQRGenerated(this);
+}
+
+const QImage& TQRBarcode::QRBitmapEx() const {
+    // every property change regenerates, so the properties now are those of the symbol
+    if (!m_xBitmapAktuell) {
+        xBitmap = GetQRBitmapEx(m_matrix, Darstellung());
+        m_xBitmapAktuell = true;
+    }
+    return xBitmap;
 }
 
 void TQRBarcode::QRDrawCanvas(int X, int Y, QPainter& Canvas) {

@@ -78,8 +78,10 @@ public:
     void setQRText(const QString& text);
 
     // The dotted rendering when DottedQR is on, else the plain one.
-    const QImage& QRBitmap() const { return iExtended ? xBitmap : iBitmap; }
-    const QImage& QRBitmapEx() const { return xBitmap; }
+    const QImage& QRBitmap() const { return iExtended ? QRBitmapEx() : iBitmap; }
+    // Drawn when first asked for after a generation: it costs a hundred times
+    // the plain one, and the program's windows show the plain one.
+    const QImage& QRBitmapEx() const;
 
     void GenerateQR();
     // Regenerates, then draws the plain rendering at (X, Y).
@@ -108,7 +110,9 @@ private:
     int iQRBlur = 0;
     QImage iBitmap;
     QImage oBitmap;
-    QImage xBitmap;
+    mutable QImage xBitmap;
+    mutable bool m_xBitmapAktuell = true;
+    TQRMatrix m_matrix;  // of the symbol shown, for the dotted rendering
     bool iShowBorder = false;
     bool iShowOverlay = false;
     bool iShowOvlBorder = false;

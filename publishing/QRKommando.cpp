@@ -12,7 +12,9 @@ int Fehler(const QString& text) {
     return 2;
 }
 
-QString Aufruf() { return QStringLiteral("Aufruf: turnier --qr-code TEXT --out DATEI.png [--zoom N]"); }
+QString Aufruf() {
+    return QStringLiteral("Aufruf: turnier --qr-code TEXT --out DATEI.png [--zoom N]");
+}
 
 }  // namespace
 

@@ -26,10 +26,18 @@ struct tZeile {
     bool Bit(int p) const { return (w[p >> 6] >> (p & 63)) & 1u; }
 };
 
-inline tZeile operator^(const tZeile& a, const tZeile& b) { return {{a.w[0] ^ b.w[0], a.w[1] ^ b.w[1], a.w[2] ^ b.w[2]}}; }
-inline tZeile operator&(const tZeile& a, const tZeile& b) { return {{a.w[0] & b.w[0], a.w[1] & b.w[1], a.w[2] & b.w[2]}}; }
-inline tZeile operator|(const tZeile& a, const tZeile& b) { return {{a.w[0] | b.w[0], a.w[1] | b.w[1], a.w[2] | b.w[2]}}; }
-inline tZeile operator~(const tZeile& a) { return {{~a.w[0], ~a.w[1], ~a.w[2]}}; }
+inline tZeile operator^(const tZeile& a, const tZeile& b) {
+    return {{a.w[0] ^ b.w[0], a.w[1] ^ b.w[1], a.w[2] ^ b.w[2]}};
+}
+inline tZeile operator&(const tZeile& a, const tZeile& b) {
+    return {{a.w[0] & b.w[0], a.w[1] & b.w[1], a.w[2] & b.w[2]}};
+}
+inline tZeile operator|(const tZeile& a, const tZeile& b) {
+    return {{a.w[0] | b.w[0], a.w[1] | b.w[1], a.w[2] | b.w[2]}};
+}
+inline tZeile operator~(const tZeile& a) {
+    return {{~a.w[0], ~a.w[1], ~a.w[2]}};
+}
 
 // Result bit p = bit p + K (looking right along the line).
 template <int K>
@@ -44,7 +52,9 @@ inline tZeile links(const tZeile& a) {
     return {{a.w[0] << K, (a.w[1] << K) | (a.w[0] >> (64 - K)), (a.w[2] << K) | (a.w[1] >> (64 - K))}};
 }
 
-inline int Anzahl(const tZeile& a) { return std::popcount(a.w[0]) + std::popcount(a.w[1]) + std::popcount(a.w[2]); }
+inline int Anzahl(const tZeile& a) {
+    return std::popcount(a.w[0]) + std::popcount(a.w[1]) + std::popcount(a.w[2]);
+}
 
 tZeile Bereich(int von, int bis) {
     tZeile z;
@@ -55,14 +65,22 @@ tZeile Bereich(int von, int bis) {
 
 bool MaskeTrifft(int maske, int i, int j) {
     switch (maske) {
-    case 0: return (i + j) % 2 == 0;
-    case 1: return i % 2 == 0;
-    case 2: return j % 3 == 0;
-    case 3: return (i + j) % 3 == 0;
-    case 4: return (i / 2 + j / 3) % 2 == 0;
-    case 5: return (i * j) % 2 + (i * j) % 3 == 0;
-    case 6: return ((i * j) % 2 + (i * j) % 3) % 2 == 0;
-    default: return ((i * j) % 3 + (i + j) % 2) % 2 == 0;
+        case 0:
+            return (i + j) % 2 == 0;
+        case 1:
+            return i % 2 == 0;
+        case 2:
+            return j % 3 == 0;
+        case 3:
+            return (i + j) % 3 == 0;
+        case 4:
+            return (i / 2 + j / 3) % 2 == 0;
+        case 5:
+            return (i * j) % 2 + (i * j) % 3 == 0;
+        case 6:
+            return ((i * j) % 2 + (i * j) % 3) % 2 == 0;
+        default:
+            return ((i * j) % 3 + (i + j) % 2) % 2 == 0;
     }
 }
 
@@ -153,8 +171,9 @@ void VersionSchreiben(TQRMatrix& m) {
     if (m.Version < 7)
         return;
     const int info = VerionsInfo2H[m.Version];
-    VersionsPositionen(m.Groesse,
-                       [&](int x, int y, int bit) { m.Zelle(x, y) = (info >> bit) & 1 ? qrFunktionDunkel : qrFunktionHell; });
+    VersionsPositionen(m.Groesse, [&](int x, int y, int bit) {
+        m.Zelle(x, y) = (info >> bit) & 1 ? qrFunktionDunkel : qrFunktionHell;
+    });
 }
 
 void MaskeAnwenden(TQRMatrix& m, int maske) {
@@ -167,8 +186,9 @@ void MaskeAnwenden(TQRMatrix& m, int maske) {
                 z[x] ^= 1;
     }
     const int info = VerionsInfo1H[maske];
-    FormatPositionen(m.Groesse,
-                     [&](int x, int y, int bit) { m.Zelle(x, y) = (info >> bit) & 1 ? qrFunktionDunkel : qrFunktionHell; });
+    FormatPositionen(m.Groesse, [&](int x, int y, int bit) {
+        m.Zelle(x, y) = (info >> bit) & 1 ? qrFunktionDunkel : qrFunktionHell;
+    });
     m.Maske = maske;
 }
 

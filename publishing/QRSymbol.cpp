@@ -40,7 +40,9 @@ tQRDaten QRDatenAusText(const QString& text) {
     return d;
 }
 
-int ZaehlerBreite(int version) { return version <= 9 ? 8 : 16; }
+int ZaehlerBreite(int version) {
+    return version <= 9 ? 8 : 16;
+}
 
 int CalculateiQRVersion(int n) {
     if (n <= 0)
@@ -54,24 +56,26 @@ int CalculateiQRVersion(int n) {
 
 QString QRErgebnisText(const tQRDaten& daten) {
     switch (daten.Ergebnis) {
-    case tQRErgebnis::Ok:
-        return QString();
-    case tQRErgebnis::KeinText:
-        return QStringLiteral("Der Text für den QR-Code ist leer.");
-    case tQRErgebnis::ZuLang:
-        return QStringLiteral("Der Text für den QR-Code ist zu lang (%1 Zeichen, höchstens %2).")
-            .arg(daten.Bytes.size())
-            .arg((MaxH[MaxVersion] - 8 - ZaehlerBreite(MaxVersion)) / 8);
-    case tQRErgebnis::NichtLatin1:
-        return QStringLiteral("Der Text für den QR-Code enthält das Zeichen „%1“, das nicht zu ISO 8859-1 gehört.")
-            .arg(daten.FalschesZeichen.isSurrogate() ? QStringLiteral("?") : QString(daten.FalschesZeichen));
+        case tQRErgebnis::Ok:
+            return QString();
+        case tQRErgebnis::KeinText:
+            return QStringLiteral("Der Text für den QR-Code ist leer.");
+        case tQRErgebnis::ZuLang:
+            return QStringLiteral("Der Text für den QR-Code ist zu lang (%1 Zeichen, höchstens %2).")
+                .arg(daten.Bytes.size())
+                .arg((MaxH[MaxVersion] - 8 - ZaehlerBreite(MaxVersion)) / 8);
+        case tQRErgebnis::NichtLatin1:
+            return QStringLiteral("Der Text für den QR-Code enthält das Zeichen „%1“, das nicht zu ISO 8859-1 gehört.")
+                .arg(daten.FalschesZeichen.isSurrogate() ? QStringLiteral("?") : QString(daten.FalschesZeichen));
     }
     return QString();
 }
 
 namespace {
 
-void setzen(TQRMatrix& m, int x, int y, bool dunkel) { m.Zelle(x, y) = dunkel ? qrFunktionDunkel : qrFunktionHell; }
+void setzen(TQRMatrix& m, int x, int y, bool dunkel) {
+    m.Zelle(x, y) = dunkel ? qrFunktionDunkel : qrFunktionHell;
+}
 
 void Suchmuster(TQRMatrix& m, int links, int oben) {
     // 7 × 7 finder pattern and the light separator ring around it
@@ -111,8 +115,8 @@ void CalculateQRGrid(TQRMatrix& m, int version) {
     const auto& a = QRAlign[version];
     for (int iy = 0; iy < a.Anzahl; ++iy)
         for (int ix = 0; ix < a.Anzahl; ++ix) {
-            const bool ueberSuchmuster = (iy == 0 && ix == 0) || (iy == 0 && ix == a.Anzahl - 1) ||
-                                         (iy == a.Anzahl - 1 && ix == 0);
+            const bool ueberSuchmuster =
+                (iy == 0 && ix == 0) || (iy == 0 && ix == a.Anzahl - 1) || (iy == a.Anzahl - 1 && ix == 0);
             if (!ueberSuchmuster)
                 Ausrichtungsmuster(m, a.Mitte[ix], a.Mitte[iy]);
         }

@@ -19,9 +19,9 @@ enum tQRModul : std::uint8_t {
 
 enum class tQRErgebnis {
     Ok,
-    KeinText,         // empty, or blanks and control characters only
-    ZuLang,           // more than the largest version holds
-    NichtLatin1,      // a character outside ISO 8859-1
+    KeinText,     // empty, or blanks and control characters only
+    ZuLang,       // more than the largest version holds
+    NichtLatin1,  // a character outside ISO 8859-1
 };
 
 // The text as the symbol carries it: one byte per character.

@@ -51,12 +51,15 @@ constexpr std::array<int, MaxVersion + 1> jeVersion(F f) {
 }  // namespace detail
 
 // Total codewords per version.
-constexpr auto MaxBytesH = detail::jeVersion([](const tBlockGruppen& b) { return b.Anzahl1 * b.Laenge1 + b.Anzahl2 * b.Laenge2; });
+constexpr auto MaxBytesH =
+    detail::jeVersion([](const tBlockGruppen& b) { return b.Anzahl1 * b.Laenge1 + b.Anzahl2 * b.Laenge2; });
 // Error correction codewords per block and per version.
 constexpr auto CodePerBlockH = detail::jeVersion([](const tBlockGruppen& b) { return b.Laenge1 - b.Daten1; });
-constexpr auto ErrH = detail::jeVersion([](const tBlockGruppen& b) { return (b.Anzahl1 + b.Anzahl2) * (b.Laenge1 - b.Daten1); });
+constexpr auto ErrH =
+    detail::jeVersion([](const tBlockGruppen& b) { return (b.Anzahl1 + b.Anzahl2) * (b.Laenge1 - b.Daten1); });
 // Data capacity in bits per version.
-constexpr auto MaxH = detail::jeVersion([](const tBlockGruppen& b) { return 8 * (b.Anzahl1 * b.Daten1 + b.Anzahl2 * b.Daten2); });
+constexpr auto MaxH =
+    detail::jeVersion([](const tBlockGruppen& b) { return 8 * (b.Anzahl1 * b.Daten1 + b.Anzahl2 * b.Daten2); });
 
 // Alignment pattern centre coordinates per version (the same list for rows and columns).
 struct tAusrichtung {
@@ -109,8 +112,7 @@ constexpr std::array<tAusrichtung, MaxVersion + 1> QRAlign = {{
 }};
 
 // 15-bit format information for level H and masks 0 to 7 (BCH(15,5), XOR 101010000010010).
-constexpr std::array<int, AnzMasken> VerionsInfo1H = {0x1689, 0x13BE, 0x1CE7, 0x19D0,
-                                                      0x0762, 0x0255, 0x0D0C, 0x083B};
+constexpr std::array<int, AnzMasken> VerionsInfo1H = {0x1689, 0x13BE, 0x1CE7, 0x19D0, 0x0762, 0x0255, 0x0D0C, 0x083B};
 
 // 18-bit version information for versions 7 to 40 (BCH(18,6)); 0 below version 7.
 constexpr std::array<int, MaxVersion + 1> VerionsInfo2H = {

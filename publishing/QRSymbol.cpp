@@ -161,9 +161,10 @@ std::vector<std::uint8_t> EncodeText(const QByteArray& daten, int version) {
     for (char c : daten)
         bits.ByteToBin(std::uint8_t(c));
     bits.IntToBin(Ende, 4);
-    auto worte = std::move(bits).BinToByte();
     // mode, count and terminator add up to whole bytes
-    for (std::size_t i = (bits.Bits() + 7) / 8, k = 0; i < kapazitaet; ++i, ++k)
+    const std::size_t belegt = bits.Bits() / 8;
+    auto worte = std::move(bits).BinToByte();
+    for (std::size_t i = belegt, k = 0; i < kapazitaet; ++i, ++k)
         worte[i] = (k % 2 == 0) ? Fuellwort1 : Fuellwort2;
     return worte;
 }

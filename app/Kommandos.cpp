@@ -1,11 +1,19 @@
 #include "app/Kommandos.h"
 
+#include "publishing/QRKommando.h"
+
 #include <QString>
+#include <QStringList>
 
 int KommandoAusfuehren(int argc, char** argv) {
     if (argc < 2)
         return KeinKommando;
     const QString erstes = QString::fromLocal8Bit(argv[1]);
-    (void)erstes;
+    if (erstes == QStringLiteral("--qr-code")) {
+        QStringList argumente;
+        for (int i = 1; i < argc; ++i)
+            argumente << QString::fromLocal8Bit(argv[i]);
+        return QRCodeKommando(argumente);
+    }
     return KeinKommando;
 }

@@ -1,0 +1,160 @@
+#include "results/Elfmeter.h"
+#include "results/Platzierung.h"
+#include "results/Tabelle.h"
+#include "support/WinReg.h"
+#include "tests/common/AnwendungsTest.h"
+
+namespace {
+
+class TabelleTest : public TAnwendungsTest {
+protected:
+    // Groups as the plan computation sets them: n1 teams in A, n2 in B.
+    void gruppen(int n1, int n2) {
+        q().ZweiGruppen.setChecked(n2 > 0);
+        q().AnzMannschaften.setValue(n1 + n2);
+        d().Teilnehmer = n1 + n2;
+        d().Turniergruppe[1].TeamAnfNr = 1;
+        d().Turniergruppe[1].TeamEndNr = n1;
+        d().Turniergruppe[1].GruppenTeilnehmer = n1;
+        d().Turniergruppe[2].TeamAnfNr = n1 + 1;
+        d().Turniergruppe[2].TeamEndNr = n1 + n2;
+        d().Turniergruppe[2].GruppenTeilnehmer = n2;
+        d().SiegPkt = 3;
+        d().UnentPkt = 1;
+        ZaehlerZuruecksetzen(d());
+    }
+    void spiel(int h, int g, int th, int tg) {
+        SpielUebersichtAktualisieren(d(), h, g, th, tg);
+        ErgebnisZaehlen(d(), h, g, th, tg);
+    }
+    void eintragen(bool pktDif = false) {
+        PlatzierungBestimmen(d(), q().ZweiGruppen.Checked(), tWertung{});
+        app->TabelleDlg->ErgebnisseInTabelleEintragen(pktDif);
+    }
+    const tTabellenZeile& zeile(int i) { return app->TabelleDlg->TabellenInhalt[i]; }
+};
+
+TEST_F(TabelleTest, EineGruppeZeigtNurIhreZeilenOhneAbstand) {
+    gruppen(6, 0);
+    spiel(1, 2, 3, 1);
+    eintragen();
+    EXPECT_TRUE(app->TabelleDlg->Visible());
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_TRUE(zeile(i).Name->Visible()) << i;
+    for (int i = 7; i <= 20; ++i)
+        EXPECT_FALSE(zeile(i).Name->Visible()) << i;
+    for (int i = 2; i <= 6; ++i)
+        EXPECT_EQ(zeile(i).Name->Top(), zeile(i - 1).Name->Bottom() + 1) << i;
+    EXPECT_EQ(zeile(1).Name->Caption(), QStringLiteral("1. Team"));
+    EXPECT_EQ(zeile(1).Tore->Caption(), QStringLiteral("3:1"));
+    EXPECT_EQ(zeile(1).Punkte->Caption(), QStringLiteral("3"));
+    EXPECT_EQ(zeile(1).Platz->Caption(), QStringLiteral("1)"));
+    EXPECT_EQ(zeile(6).Spiele->Caption(), QStringLiteral("1"));  // team 2, last
+    EXPECT_EQ(zeile(0).Tore->Caption(), QStringLiteral("Tore"));
+    EXPECT_EQ(app->TabelleDlg->WelcherSpieltagIstHeute, 1);
+}
+
+TEST_F(TabelleTest, ZweiteGruppeSiebenPixelTieferUndGruppenfarben) {
+    gruppen(5, 4);
+    eintragen();
+    EXPECT_EQ(zeile(6).Name->Top(), zeile(5).Name->Bottom() + 7);
+    EXPECT_EQ(zeile(5).Name->Top(), zeile(4).Name->Bottom() + 1);
+    EXPECT_EQ(zeile(1).Punkte->Color(), 0x00FFFF);
+    EXPECT_EQ(zeile(9).Punkte->Color(), 0x00FF00);
+    EXPECT_EQ(zeile(0).Name->Color(), 0xFFFFFF);
+    EXPECT_TRUE(zeile(9).Name->Visible());
+    EXPECT_FALSE(zeile(10).Name->Visible());
+}
+
+TEST_F(TabelleTest, BreiteDerTorspaltenNachTextlaenge) {
+    gruppen(4, 0);
+    spiel(1, 2, 1000, 999);  // "1000:999": 8 characters
+    eintragen();
+    EXPECT_EQ(zeile(1).Tore->Width() * 1000 / zeile(1).Spiele->Width(), 45 * 1000 / 35);
+    spiel(1, 3, 9000, 0);  // "10000:999": 9 characters
+    eintragen();
+    EXPECT_EQ(zeile(1).Tore->Width() * 1000 / zeile(1).Spiele->Width(), 70 * 1000 / 35);
+}
+
+TEST_F(TabelleTest, PunktdifferenzVeranstalterFettUndHeimAuswSpalten) {
+    gruppen(4, 0);
+    q().ManuellePlanerstellung.setChecked(true);
+    q().AnzMannschaften.setValue(4);
+    q().TeamNrLabel[2]->Click();
+    ASSERT_EQ(d().VeranstalterMannschaft, 2);
+    d().Teilnehmer = 4;
+    spiel(1, 2, 2, 0);  // team 1 beats the organiser at home
+    spiel(2, 3, 2, 0);
+    spiel(3, 4, 1, 1);
+    spiel(4, 1, 1, 0);
+    eintragen(true);
+    // Team 1: 3 plus, 3 minus points.
+    int zeile1 = 0;
+    for (int i = 1; i <= 4; ++i)
+        if (app->TabelleDlg->TabellenInhalt[i].Name->Caption() == d().TeamName(1))
+            zeile1 = i;
+    ASSERT_GT(zeile1, 0);
+    EXPECT_EQ(zeile(zeile1).Punkte->Caption(), QStringLiteral("3:3"));
+    EXPECT_TRUE(zeile(zeile1).HGew->Bold());
+    EXPECT_FALSE(zeile(zeile1).Name->Bold());
+    bool organisatorFett = false;
+    for (int i = 1; i <= 4; ++i)
+        if (zeile(i).Name->Caption() == d().TeamName(2))
+            organisatorFett = zeile(i).Name->Bold();
+    EXPECT_TRUE(organisatorFett);
+    // Home and away columns only with the program setting.
+    EXPECT_FALSE(zeile(1).HSpiele->Visible());
+    d().Registrierung->WriteBool(QStringLiteral("Quorvel"), QStringLiteral("TabHeimAusw"), true);
+    eintragen();
+    EXPECT_TRUE(zeile(1).HSpiele->Visible());
+    EXPECT_EQ(zeile(1).HSpiele->Left(), zeile(1).Elfer->Right() + 5);
+    EXPECT_EQ(app->TabelleDlg->ClientWidth, zeile(1).ATore->Right() + 5);
+}
+
+TEST_F(TabelleTest, SeiteHochUndRunterUndDoppelklick) {
+    gruppen(4, 0);
+    eintragen();
+    const int breite = zeile(1).Name->Width();
+    app->TabelleDlg->SchriftGroesser();
+    EXPECT_GT(zeile(1).Name->Width(), breite);
+    for (int i = 0; i < 20; ++i)
+        app->TabelleDlg->SchriftGroesser();
+    EXPECT_EQ(app->TabelleDlg->Schriftgroesse, 16);
+    for (int i = 0; i < 20; ++i)
+        app->TabelleDlg->SchriftKleiner();
+    EXPECT_EQ(app->TabelleDlg->Schriftgroesse, 7);
+    EXPECT_FALSE(app->TabelleDlg2->Visible());
+    app->TabelleDlg->FormDblClick();
+    EXPECT_TRUE(app->TabelleDlg2->Visible());
+}
+
+TEST_F(TabelleTest, ElfmeterFensterUebernimmtWerte) {
+    gruppen(5, 4);
+    TElfmeterDlg& e = *app->ElfmeterDlg;
+    e.InitialisiereLayout();
+    for (int i = 1; i <= 9; ++i)
+        EXPECT_TRUE(e.Elfer[i].Tore->Visible()) << i;
+    EXPECT_FALSE(e.Elfer[10].Tore->Visible());
+    // Row 6 starts 5 pixels below the rhythm of rows 1..5 (19 + 1 per row).
+    EXPECT_EQ(e.Elfer[6].Name->Top() - e.Elfer[5].Name->Top(), 20 + 5);
+    EXPECT_EQ(e.Elfer[5].Name->Top() - e.Elfer[4].Name->Top(), 20);
+    EXPECT_EQ(e.Elfer[3].Name->Caption(), QStringLiteral("3. Team"));
+    EXPECT_EQ(e.Elfer[7].Tore->Color(), 0x00FF00);
+    d().Mannschaften[2].ElfmeterTore = 4;
+    e.Show();
+    EXPECT_EQ(e.Elfer[2].Tore->Text(), QStringLiteral("4"));
+    EXPECT_EQ(e.Geaendert, 0);
+    e.Elfer[2].Tore->setText(QString());
+    e.Elfer[3].Tore->setText(QStringLiteral("7"));
+    EXPECT_EQ(e.Geaendert, -1);
+    QChar taste = u'x';
+    e.Edit1KeyPress(taste);
+    EXPECT_TRUE(taste.isNull());
+    e.OkBtn.Click();
+    EXPECT_EQ(d().Mannschaften[2].ElfmeterTore, 0);
+    EXPECT_EQ(d().Mannschaften[3].ElfmeterTore, 7);
+    EXPECT_EQ(e.Geaendert, 0);
+    EXPECT_FALSE(e.Visible());
+}
+
+}  // namespace

@@ -15,6 +15,10 @@ class TForm;
 class TQuorvel;
 class TIntroFenster;
 class TZwRundeDlg;
+class TNeueStartZeitDlg;
+class TTurnierdauerDlg;
+class TSchiriwahlDlg;
+class TUebersichtDlg;
 
 class TAnwendung {
 public:
@@ -35,7 +39,11 @@ public:
 
     // Windows, in creation order.
     std::unique_ptr<TQuorvel> Quorvel;
+    std::unique_ptr<TNeueStartZeitDlg> NeueStartZeitDlg;
+    std::unique_ptr<TTurnierdauerDlg> TurnierdauerDlg;
+    std::unique_ptr<TSchiriwahlDlg> SchiriwahlDlg;
     std::unique_ptr<TZwRundeDlg> ZwRundeDlg;
+    std::unique_ptr<TUebersichtDlg> UebersichtDlg;
     std::unique_ptr<TIntroFenster> Intro;
 
     // Steps 1 to 8 of the start-up: modules, windows, main window shown, command

@@ -3,6 +3,9 @@
 
 #include "core/Anwendung.h"
 #include "core/TurnierMain.h"
+#include "scheduling/Schiriwahl.h"
+#include "scheduling/Turnierdauer.h"
+#include "scheduling/Uebersicht.h"
 #include "support/INITutils.h"
 
 #include <QDir>
@@ -61,8 +64,12 @@ bool TQuorvel::TurnierSpeichern(const QString& MeineDatei, QString* fehler) {
     zahl(sTurnier, QStringLiteral("Zeitversatz"), Zeitversatz.Value());
     zahl(sTurnier, QStringLiteral("VeranstalterMannschaft"), d.VeranstalterMannschaft);
     text(sTurnier, QStringLiteral("OhneZeiten"), jaNein(OhneZeiten.Checked()));
+    if (app.SchiriwahlDlg)
+        app.SchiriwahlDlg->SchirisSpeichern(d.Progname, MeineDatei);
     text(sTurnier, QStringLiteral("Schiedsrichterplan"), QStringLiteral("Ohne"));
     text(sTurnier, QStringLiteral("ZweiGruppen"), jaNein(ZweiGruppen.Checked()));
+    if (app.TurnierdauerDlg)
+        app.TurnierdauerDlg->TurnierSpeichern(d.Progname, MeineDatei);
     text(sTurnier, QStringLiteral("MitHinRueckSpielen"), jaNein(MitHinRueckSpielen.Checked()));
     text(sTurnier, QStringLiteral("ZweiPlaetze"), jaNein(ZweiPlaetze.Checked()));
     for (int i = 1; i <= MaxAnzMannschaften; ++i) {
@@ -76,6 +83,8 @@ bool TQuorvel::TurnierSpeichern(const QString& MeineDatei, QString* fehler) {
         zahl(QStringLiteral("ErgebnisseGruppeB"), QStringLiteral("Heim") + nr, d.Ergebnisse[2][k].Heim);
         zahl(QStringLiteral("ErgebnisseGruppeB"), QStringLiteral("Gast") + nr, d.Ergebnisse[2][k].Gast);
     }
+    if (app.UebersichtDlg)
+        app.UebersichtDlg->PaarungenSpeichern(MeineDatei);
     text(QStringLiteral("Spielplan"), QStringLiteral("Erstellung"),
          ManuellePlanerstellung.Checked() ? QStringLiteral("Manuel") : QStringLiteral("Auto"));
     QString grund;
@@ -120,7 +129,11 @@ void TQuorvel::TurnierLaden(const QString& MeineDatei) {
     d.VeranstalterMannschaft = 0;
     const int v = zahl(sTurnier, QStringLiteral("VeranstalterMannschaft"), 0);
     TeamNrLabelClick(v >= 1 && v <= MaxAnzMannschaften ? TeamNrLabel[v].get() : nullptr);
+    if (app.TurnierdauerDlg)
+        app.TurnierdauerDlg->TurnierLaden(d.Progname, MeineDatei);
     OhneZeiten.setChecked(ja(QStringLiteral("OhneZeiten")));
+    if (app.SchiriwahlDlg)
+        app.SchiriwahlDlg->SchirisLaden(d.Progname, MeineDatei);
     MitHinRueckSpielen.setChecked(ja(QStringLiteral("MitHinRueckSpielen")));
     ZweiPlaetze.setChecked(ja(QStringLiteral("ZweiPlaetze")));
     for (int i = 1; i <= MaxAnzMannschaften; ++i) {
@@ -134,6 +147,8 @@ void TQuorvel::TurnierLaden(const QString& MeineDatei) {
         d.Ergebnisse[2][k].Heim = zahl(QStringLiteral("ErgebnisseGruppeB"), QStringLiteral("Heim") + nr, -1);
         d.Ergebnisse[2][k].Gast = zahl(QStringLiteral("ErgebnisseGruppeB"), QStringLiteral("Gast") + nr, -1);
     }
+    if (app.UebersichtDlg)
+        app.UebersichtDlg->PaarungenLaden(MeineDatei);
     AllesEinstellen();
     AusdruckBtn.setEnabled(false);
     SpinnenBtn.setEnabled(false);
@@ -174,6 +189,10 @@ void TQuorvel::TurnierInitialisieren(bool LigaPlan) {
     const double heute = Konventionen::DatumsTeil(Konventionen::ausQDateTime(app.plattform.Jetzt()));
     Turniertag.setWert(heute);
     app.Log(modul, QStringLiteral("Test: Setze TurnierTag.Date := ") + Konventionen::DateTimeToStr(heute));
+    if (app.TurnierdauerDlg) {
+        app.TurnierdauerDlg->Turniertag.setWert(heute);
+        app.TurnierdauerDlg->TurniertagClick();
+    }
     d.ErgebnisseZuruecksetzen();
     for (int i = 1; i <= MaxAnzMannschaften; ++i) {
         tMannschaften& m = d.Mannschaften[i];

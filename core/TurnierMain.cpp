@@ -2,6 +2,9 @@
 
 #include "core/Anwendung.h"
 #include "core/ExtRegistrieren.h"
+#include "scheduling/Schiriwahl.h"
+#include "scheduling/Turnierdauer.h"
+#include "scheduling/Uebersicht.h"
 #include "support/INITutils.h"
 #include "support/WinReg.h"
 
@@ -115,6 +118,8 @@ TQuorvel::TQuorvel(TAnwendung& a)
     UhrBtn.OnClick = [this] { UhrBtnClick(); };
     HilfeBtn.OnClick = [this] { HilfeBtnClick(); };
     SchliessenBtn.OnClick = [this] { Close(mrCancel); };
+    ZeitplanungBtn.OnClick = [this] { app.TurnierdauerDlg->ShowModal(); };
+    SchiriBtn.OnClick = [this] { app.SchiriwahlDlg->ShowModal(); };
     FeiertagTimer.setInterval(3000);
     FeiertagTimer.OnTimer = [this] { FeiertagTimerTimer(); };
 }
@@ -155,7 +160,7 @@ void TQuorvel::KnoepfeBeschriften() {
     }
     // Windows that are not part of this program yet keep their buttons disabled.
     for (TButton* b : {&AusdruckBtn, &ErgebnisBtn, &EndrundenBtn, &SpinnenBtn, &GrNameBtn, &VereinDBBtn,
-                       &SchiriBtn, &RegelnBtn, &EinstellBtn, &HomePageBtn, &InfoBtn, &ZeitplanungBtn})
+                       &RegelnBtn, &EinstellBtn, &HomePageBtn, &InfoBtn})
         b->setEnabled(false);
 }
 
@@ -386,6 +391,8 @@ void TQuorvel::ParameterChange() {
     AllesEinstellen();
     HoeheAnpassen();
     app.Log(modul, QStringLiteral("Test: AlleTurnierzeitenNeuBerechnen"));
+    if (app.TurnierdauerDlg)
+        app.TurnierdauerDlg->AlleTurnierzeitenNeuBerechnen();
     app.Log(modul, QStringLiteral("Test: AenderungVermerken"));
     AenderungVermerken();
     app.Log(modul, QStringLiteral("Test: Fertig"));
@@ -409,6 +416,8 @@ void TQuorvel::ManuellePlanerstellungClick() {
         AnzMannschaften.setMaxValue(MaxAnzMannschaften);
     else
         TeamanzahlGrenzeSetzen();
+    if (app.SchiriwahlDlg)
+        app.SchiriwahlDlg->SetmitSchiriListe(L ? keineSchiriListe : SchirisVonTeams);
     AllesEinstellen();
     AenderungVermerken();
 }
@@ -418,6 +427,8 @@ void TQuorvel::ZweiGruppenClick() {
         ZweiPlaetze.setChecked(true);
     EndrundenplanungBtn.setEnabled(ZweiGruppen.Checked());
     TeamanzahlGrenzeSetzen();
+    if (app.SchiriwahlDlg)
+        app.SchiriwahlDlg->TurnierIn2Gruppen = ZweiGruppen.Checked();
     AllesEinstellen();
     AenderungVermerken();
 }
@@ -434,6 +445,8 @@ void TQuorvel::ZweiPlaetzeClick() {
     Zeitversatz.setEnabled(P);
     if (!P)
         Zeitversatz.setValue(0);
+    if (app.SchiriwahlDlg)
+        app.SchiriwahlDlg->TurnierAuf2Plaetzen = P;
     AenderungVermerken();
 }
 
@@ -506,6 +519,11 @@ void TQuorvel::TurniertagClick() {
                                 "Das eingestellte Datum liegt in der Vergangenheit !!!"}),
                         TMsgDlgType::mtWarning, mbOK, Name());
     }
+    if (app.TurnierdauerDlg) {
+        app.TurnierdauerDlg->Turniertag.setWert(Turniertag.Wert());
+        app.TurnierdauerDlg->TurniertagClick();
+        app.TurnierdauerDlg->ShowModal();
+    }
     AenderungVermerken();
 }
 
@@ -543,7 +561,14 @@ void TQuorvel::UhrBtnClick() {
 
 void TQuorvel::HilfeBtnClick() { HilfeDateiStarten(app.dienste, d.HelpFileName); }
 
-void TQuorvel::BerechnenBtnClick() { AenderungsVermerkZuruecknehmen(); }
+void TQuorvel::BerechnenBtnClick() {
+    if (app.UebersichtDlg) {
+        app.UebersichtDlg->BerechnenInitialisieren();
+        app.UebersichtDlg->Berechnen();
+        app.UebersichtDlg->ShowModal();
+    }
+    AenderungsVermerkZuruecknehmen();
+}
 
 void TQuorvel::ErgebnisBtnClick() {}
 

@@ -42,8 +42,8 @@ void einstellen(TAnwendung& app, const tFall& f) {
     z.AdvOfficeRadioGroupTurnierdauer.setItemIndex(f.pausenUndTage ? 2 : 0);
     for (int t = 1; t <= 3; ++t)
         z.PausenSchalter(t).setChecked(f.pausenUndTage);
-    app.SchiriwahlDlg->SetTurnierSchiris({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
-                                          QStringLiteral("D"), QStringLiteral("E")});
+    app.SchiriwahlDlg->SetTurnierSchiris(
+        {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("E")});
     app.SchiriwahlDlg->SetmitSchiriListe(f.schiriModus);
 }
 

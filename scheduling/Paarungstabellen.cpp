@@ -42,7 +42,9 @@ const tTabelle cDHBTabellen[3] = {
      "5,1,2,3,8,6,4,7,1,3,2,5,7,4,6,1,8,2,3,4,5,6,7,1,8,3,2,4"},
 };
 
-bool istLeer(QChar c) { return c.unicode() >= 1 && c.unicode() <= u' '; }
+bool istLeer(QChar c) {
+    return c.unicode() >= 1 && c.unicode() <= u' ';
+}
 
 }  // namespace
 

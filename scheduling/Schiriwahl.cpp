@@ -34,10 +34,11 @@ TSchiriwahlDlg::TSchiriwahlDlg(TAnwendung& a) : TForm(a.dienste, QStringLiteral(
     setCaption(QStringLiteral("Schiedsrichter Auswahl"));
     SchiriAuswahl.setItems({QStringLiteral("Ohne Schiri Plan"), QStringLiteral("Schiris stellen die Teams"),
                             QStringLiteral("Schiris aus Liste")});
-    SchiriAuswahl.setHint(QStringLiteral("Hier wird festgelegt, ob die Teams selbst \n"
-                                         "die Schiris stellen, oder ob Schiris aus einer \n"
-                                         "Liste ausgewählt werden. \n"
-                                         "Diese werden dann namentlich aufgeführt.|"));
+    SchiriAuswahl.setHint(
+        QStringLiteral("Hier wird festgelegt, ob die Teams selbst \n"
+                       "die Schiris stellen, oder ob Schiris aus einer \n"
+                       "Liste ausgewählt werden. \n"
+                       "Diese werden dann namentlich aufgeführt.|"));
     SchiriAuswahl.setItemIndex(keineSchiriListe);
     BekannteSchiris.setCaption(QStringLiteral("Bekannte Schiris"));
     BekannteSchiris.setSorted(true);
@@ -84,8 +85,8 @@ void TSchiriwahlDlg::SetmitSchiriListe(int modus) {
     if (modus == SchirisVonTeams) {
         SchiriAuswahl.setItemIndex(SchirisVonTeams);
         // Swapping pitches needs two groups of equal size.
-        const bool moeglich = app.Quorvel && app.Quorvel->ZweiGruppen.Checked() &&
-                              app.Quorvel->AnzMannschaften.Value() % 2 == 0;
+        const bool moeglich =
+            app.Quorvel && app.Quorvel->ZweiGruppen.Checked() && app.Quorvel->AnzMannschaften.Value() % 2 == 0;
         CheckBox_SchiriPlatztausch.setEnabled(moeglich);
         if (!moeglich)
             CheckBox_SchiriPlatztausch.setChecked(false);
@@ -100,7 +101,9 @@ void TSchiriwahlDlg::SchiriAuswahlClick() {
     CheckBox_SchiriPlatztausch.setEnabled(GetmitSchiriListe() == SchirisVonTeams);
 }
 
-void TSchiriwahlDlg::SetTurnierSchiris(const QStringList& namen) { AusgewaehlteSchiris.setItems(namen); }
+void TSchiriwahlDlg::SetTurnierSchiris(const QStringList& namen) {
+    AusgewaehlteSchiris.setItems(namen);
+}
 
 // --- rotation --------------------------------------------------------------------------------
 
@@ -148,8 +151,8 @@ void TSchiriwahlDlg::EintragenBtnClick() {
     if (name.trimmed().isEmpty())
         return;
     if (BekannteSchiris.IndexOf(name, Qt::CaseInsensitive) >= 0) {
-        dienste.Meldung(QStringLiteral("Dieser Schiri befindet sich bereits in der Liste !"), TMsgDlgType::mtError, mbOK,
-                        Name());
+        dienste.Meldung(QStringLiteral("Dieser Schiri befindet sich bereits in der Liste !"), TMsgDlgType::mtError,
+                        mbOK, Name());
         return;
     }
     BekannteSchiris.Add(name);
@@ -235,8 +238,9 @@ void TSchiriwahlDlg::BekannteSchreiben() {
     for (const QString& name : BekannteSchiris.Items())
         text += name + u'\n';
     if (!f.open(QIODevice::WriteOnly) || f.write(text.toUtf8()) < 0 || !f.commit())
-        dienste.Meldung(QStringLiteral("Die Liste der bekannten Schiris konnte nicht gespeichert werden:\n") + SchiriDatei,
-                        TMsgDlgType::mtError, mbOK, Name());
+        dienste.Meldung(
+            QStringLiteral("Die Liste der bekannten Schiris konnte nicht gespeichert werden:\n") + SchiriDatei,
+            TMsgDlgType::mtError, mbOK, Name());
 }
 
 void TSchiriwahlDlg::FormShow() {
@@ -254,8 +258,9 @@ bool TSchiriwahlDlg::FormCloseQuery() {
         return false;
     }
     if (TurnierAuf2Plaetzen && n == 1) {
-        dienste.Meldung(QStringLiteral("Es wird auf zwei Plätzen gespielt,\naber es ist nur ein Schiri eingeteilt worden !!!"),
-                        TMsgDlgType::mtError, mbOK, Name());
+        dienste.Meldung(
+            QStringLiteral("Es wird auf zwei Plätzen gespielt,\naber es ist nur ein Schiri eingeteilt worden !!!"),
+            TMsgDlgType::mtError, mbOK, Name());
         return false;
     }
     if ((TurnierAuf2Plaetzen || TurnierIn2Gruppen) && n % 2 == 1)
@@ -293,9 +298,11 @@ void TSchiriwahlDlg::SchirisLaden(const QString& ProgName, const QString& MeineD
     QStringList namen;
     if (plan == QLatin1String("Ohne")) {
         SetmitSchiriListe(MyGetPrivateProfileInt(s, QStringLiteral("Angelegt"), 0, MeineDatei));
-        const int anzahl = qBound(0, MyGetPrivateProfileInt(s, QStringLiteral("AnzSchiris"), 0, MeineDatei), cMaxDateiSchiris);
+        const int anzahl =
+            qBound(0, MyGetPrivateProfileInt(s, QStringLiteral("AnzSchiris"), 0, MeineDatei), cMaxDateiSchiris);
         for (int j = 1; j <= anzahl; ++j)
-            namen << MyGetPrivateProfileString(s, QStringLiteral("Schiri-") + QString::number(j), QString(), 25, MeineDatei);
+            namen << MyGetPrivateProfileString(s, QStringLiteral("Schiri-") + QString::number(j), QString(), 25,
+                                               MeineDatei);
     } else if (plan == QLatin1String("Ja")) {
         SetmitSchiriListe(SchirisVonTeams);
     } else {

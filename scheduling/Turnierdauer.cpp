@@ -18,7 +18,9 @@ namespace {
 constexpr qint64 cFuenfMinuten = 5 * 60;
 const char* const cTagNamen[3] = {"Tag1", "Tag2", "Tag3"};
 
-TDateTime uhrzeit(int stunde, int minute) { return Konventionen::EncodeTime(stunde, minute, 0, 0); }
+TDateTime uhrzeit(int stunde, int minute) {
+    return Konventionen::EncodeTime(stunde, minute, 0, 0);
+}
 
 }  // namespace
 
@@ -61,7 +63,8 @@ QStringList TZeitleiste::Abschnitte() const {
 
 // --- window --------------------------------------------------------------------------------
 
-TTurnierdauerDlg::TTurnierdauerDlg(TAnwendung& a) : TForm(a.dienste, QStringLiteral("TurnierdauerDlg")), app(a), d(a.daten) {
+TTurnierdauerDlg::TTurnierdauerDlg(TAnwendung& a)
+    : TForm(a.dienste, QStringLiteral("TurnierdauerDlg")), app(a), d(a.daten) {
     setCaption(QStringLiteral("Turnierdauer"));
     for (int t = 1; t <= 3; ++t) {
         PausenSchalter(t).setCaption(QStringLiteral("Pause Anfang"));
@@ -83,10 +86,10 @@ TDatumsFeld& TTurnierdauerDlg::Zeitpunkt(int i) {
 
 const TDatumsFeld& TTurnierdauerDlg::Zeitpunkt(int i) const {
     const TDatumsFeld* felder[AnzZeitpunkte] = {
-        &AdvDateTimePickerTag1_Beginn, &AdvDateTimePickerTag1Pause_Beginn, &AdvDateTimePickerTag1Pause_Ende,
-        &AdvDateTimePickerTag1_Ende,   &AdvDateTimePickerTag2_Beginn,      &AdvDateTimePickerTag2Pause_Beginn,
-        &AdvDateTimePickerTag2Pause_Ende, &AdvDateTimePickerTag2_Ende,     &AdvDateTimePickerTag3_Beginn,
-        &AdvDateTimePickerTag3Pause_Beginn, &AdvDateTimePickerTag3Pause_Ende, &AdvDateTimePickerTag3_Ende,
+        &AdvDateTimePickerTag1_Beginn,        &AdvDateTimePickerTag1Pause_Beginn, &AdvDateTimePickerTag1Pause_Ende,
+        &AdvDateTimePickerTag1_Ende,          &AdvDateTimePickerTag2_Beginn,      &AdvDateTimePickerTag2Pause_Beginn,
+        &AdvDateTimePickerTag2Pause_Ende,     &AdvDateTimePickerTag2_Ende,        &AdvDateTimePickerTag3_Beginn,
+        &AdvDateTimePickerTag3Pause_Beginn,   &AdvDateTimePickerTag3Pause_Ende,   &AdvDateTimePickerTag3_Ende,
         &AdvDateTimePickerEndeLetztesGrSpiel, &AdvDateTimePickerErstesEndrSpiel,
     };
     return *felder[qBound(0, i, AnzZeitpunkte - 1)];
@@ -98,15 +101,22 @@ TCheckBox& TTurnierdauerDlg::PausenSchalter(int tag) {
 
 const TCheckBox& TTurnierdauerDlg::PausenSchalter(int tag) const {
     switch (tag) {
-    case 2: return AdvOfficeCheckBoxTag2mitPause;
-    case 3: return AdvOfficeCheckBoxTag3mitPause;
-    default: return AdvOfficeCheckBoxTag1mitPause;
+        case 2:
+            return AdvOfficeCheckBoxTag2mitPause;
+        case 3:
+            return AdvOfficeCheckBoxTag3mitPause;
+        default:
+            return AdvOfficeCheckBoxTag1mitPause;
     }
 }
 
-int TTurnierdauerDlg::GeplanteTage() const { return qBound(0, AdvOfficeRadioGroupTurnierdauer.ItemIndex(), 2) + 1; }
+int TTurnierdauerDlg::GeplanteTage() const {
+    return qBound(0, AdvOfficeRadioGroupTurnierdauer.ItemIndex(), 2) + 1;
+}
 
-void TTurnierdauerDlg::Warnung(const QString& text) { dienste.Meldung(text, TMsgDlgType::mtWarning, mbOK, Name()); }
+void TTurnierdauerDlg::Warnung(const QString& text) {
+    dienste.Meldung(text, TMsgDlgType::mtWarning, mbOK, Name());
+}
 
 void TTurnierdauerDlg::FormCreate() {
     TForm::FormCreate();
@@ -148,7 +158,8 @@ void TTurnierdauerDlg::FormShow() {
 
 void TTurnierdauerDlg::AlleTurnierzeitenNeuBerechnen() {
     for (int i = 0; i <= tliTag3Ende; ++i) {
-        const qint64 sekunde = std::clamp<qint64>(std::llround(Konventionen::ZeitTeil(Zeitpunkt(i).Wert()) * 86400.0), 0, 86399);
+        const qint64 sekunde =
+            std::clamp<qint64>(std::llround(Konventionen::ZeitTeil(Zeitpunkt(i).Wert()) * 86400.0), 0, 86399);
         const TDateTime wert = d.TurnierTage[size_t(i / 4)] + AusSekunden(sekunde);
         Zeitpunkt(i).setWert(wert);
         Zeitleiste.setMarkenZeit(i, wert);
@@ -163,7 +174,9 @@ void TTurnierdauerDlg::AlleTurnierzeitenNeuBerechnen() {
     }
 }
 
-void TTurnierdauerDlg::TurniertagClick() { AlleTurnierzeitenNeuBerechnen(); }
+void TTurnierdauerDlg::TurniertagClick() {
+    AlleTurnierzeitenNeuBerechnen();
+}
 
 // --- breaks and planned days ---------------------------------------------------------------
 
@@ -178,8 +191,10 @@ void TTurnierdauerDlg::PausenAnzeigen() {
         PausenSchalter(t).setEnabled(tagAktiv);
         Zeitpunkt(b + 1).setEnabled(tagAktiv && mitPause);
         Zeitpunkt(b + 2).setEnabled(tagAktiv && mitPause);
-        Zeitleiste.setMarkenStil(b + 1, mitPause ? QStringLiteral("Pause Beginn") : QString(), mitPause ? 10 : 0, mitPause);
-        Zeitleiste.setMarkenStil(b + 2, mitPause ? QStringLiteral("Pause Ende") : QString(), mitPause ? 10 : 0, mitPause);
+        Zeitleiste.setMarkenStil(b + 1, mitPause ? QStringLiteral("Pause Beginn") : QString(), mitPause ? 10 : 0,
+                                 mitPause);
+        Zeitleiste.setMarkenStil(b + 2, mitPause ? QStringLiteral("Pause Ende") : QString(), mitPause ? 10 : 0,
+                                 mitPause);
     }
 }
 
@@ -242,28 +257,28 @@ void TTurnierdauerDlg::TagCheck(int index, TDateTime& wert) {
         v = korrektur;
     };
     switch (index % 4) {
-    case 0:
-        pruefen(v < tagAnfang, "Der Turnieranfang (Turniertaganfang) muss vor dem Tagesanfang liegen.", tagAnfang);
-        if (mitPause)
-            pruefen(P1 <= v, "Der Turnieranfang muss vor der Pause liegen.", P1 - cFuenfMinuten);
-        else
-            pruefen(E <= v, "Der Turnieranfang muss vor dem Turnierende liegen.", E - cFuenfMinuten);
-        break;
-    case 1:
-        pruefen(B >= v, "Der Pausenanfang muss nach dem Turnierbeginn liegen.", B + cFuenfMinuten);
-        pruefen(P2 <= v, "Der Pausenanfang muss vor dem Pausenende liegen.", P2 - cFuenfMinuten);
-        break;
-    case 2:
-        pruefen(P1 >= v, "Das Pausenende muss nach dem Pausenanfang liegen.", P1 + cFuenfMinuten);
-        pruefen(E <= v, "Das Pausenende muss vor dem Turnier-(Tag-)ende liegen.", E - cFuenfMinuten);
-        break;
-    default:
-        pruefen(v > tagEnde, "Das Turnierende (Turniertagende) muss vor dem Tagesende liegen.", tagEnde);
-        if (mitPause)
-            pruefen(P2 >= v, "Das Turnierende muss nach der Pause liegen.", P2 + cFuenfMinuten);
-        else
-            pruefen(B >= v, "Das Turnierende muss nach dem Anfang liegen.", B + cFuenfMinuten);
-        break;
+        case 0:
+            pruefen(v < tagAnfang, "Der Turnieranfang (Turniertaganfang) muss vor dem Tagesanfang liegen.", tagAnfang);
+            if (mitPause)
+                pruefen(P1 <= v, "Der Turnieranfang muss vor der Pause liegen.", P1 - cFuenfMinuten);
+            else
+                pruefen(E <= v, "Der Turnieranfang muss vor dem Turnierende liegen.", E - cFuenfMinuten);
+            break;
+        case 1:
+            pruefen(B >= v, "Der Pausenanfang muss nach dem Turnierbeginn liegen.", B + cFuenfMinuten);
+            pruefen(P2 <= v, "Der Pausenanfang muss vor dem Pausenende liegen.", P2 - cFuenfMinuten);
+            break;
+        case 2:
+            pruefen(P1 >= v, "Das Pausenende muss nach dem Pausenanfang liegen.", P1 + cFuenfMinuten);
+            pruefen(E <= v, "Das Pausenende muss vor dem Turnier-(Tag-)ende liegen.", E - cFuenfMinuten);
+            break;
+        default:
+            pruefen(v > tagEnde, "Das Turnierende (Turniertagende) muss vor dem Tagesende liegen.", tagEnde);
+            if (mitPause)
+                pruefen(P2 >= v, "Das Turnierende muss nach der Pause liegen.", P2 + cFuenfMinuten);
+            else
+                pruefen(B >= v, "Das Turnierende muss nach dem Anfang liegen.", B + cFuenfMinuten);
+            break;
     }
     wert = AusSekunden(v);
 }
@@ -323,8 +338,10 @@ void TTurnierdauerDlg::ZeitHintSetzen(int index) {
 
 void TTurnierdauerDlg::TurnierSpeichern(const QString& ProgName, const QString& MeineDatei) const {
     auto zeitpunkt = [&](const QString& schluessel, TDateTime wert) {
-        MyWritePrivateProfileDate(ProgName, schluessel + QStringLiteral("_Date"), Konventionen::DatumsTeil(wert), MeineDatei);
-        MyWritePrivateProfileTime(ProgName, schluessel + QStringLiteral("_Time"), Konventionen::ZeitTeil(wert), MeineDatei);
+        MyWritePrivateProfileDate(ProgName, schluessel + QStringLiteral("_Date"), Konventionen::DatumsTeil(wert),
+                                  MeineDatei);
+        MyWritePrivateProfileTime(ProgName, schluessel + QStringLiteral("_Time"), Konventionen::ZeitTeil(wert),
+                                  MeineDatei);
     };
     for (int t = 0; t < 3; ++t) {
         const QString tag = QString::fromLatin1(cTagNamen[t]);
@@ -337,8 +354,8 @@ void TTurnierdauerDlg::TurnierSpeichern(const QString& ProgName, const QString& 
         zeitpunkt(tag + QStringLiteral("_Ende"), Zeitpunkt(b + 3).Wert());
     }
     zeitpunkt(QStringLiteral("EndrundenStartZeit"), AdvDateTimePickerErstesEndrSpiel.Wert());
-    MyWritePrivateProfileDate(ProgName, QStringLiteral("Turnier_Beginn_Date"), Konventionen::DatumsTeil(Turniertag.Wert()),
-                              MeineDatei);
+    MyWritePrivateProfileDate(ProgName, QStringLiteral("Turnier_Beginn_Date"),
+                              Konventionen::DatumsTeil(Turniertag.Wert()), MeineDatei);
     MyWritePrivateProfileInt(ProgName, QStringLiteral("Turnierdauer"), AdvOfficeRadioGroupTurnierdauer.ItemIndex(),
                              MeineDatei);
 }
@@ -366,8 +383,8 @@ void TTurnierdauerDlg::TurnierLaden(const QString& ProgName, const QString& Mein
         zeiten[size_t(b + 3)] = zeitpunkt(tag + QStringLiteral("_Ende"), vorgabeTage[t], uhrzeit(18, 0));
     }
     const TDateTime heute = Konventionen::DatumsTeil(Konventionen::ausQDateTime(app.plattform.Jetzt()));
-    const TDateTime datum =
-        Konventionen::DatumsTeil(MyGetPrivateProfileDate(ProgName, QStringLiteral("Turnier_Beginn_Date"), heute, MeineDatei));
+    const TDateTime datum = Konventionen::DatumsTeil(
+        MyGetPrivateProfileDate(ProgName, QStringLiteral("Turnier_Beginn_Date"), heute, MeineDatei));
     const int dauer = MyGetPrivateProfileInt(ProgName, QStringLiteral("Turnierdauer"), 3, MeineDatei);
     const TDateTime endrunde = zeitpunkt(QStringLiteral("EndrundenStartZeit"), d.TurnierTag3, uhrzeit(13, 0));
 

@@ -8,7 +8,9 @@
 
 namespace {
 
-qint64 abrundenDurch(qint64 a, qint64 b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+qint64 abrundenDurch(qint64 a, qint64 b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
 
 }  // namespace
 
@@ -16,7 +18,9 @@ qint64 TTurnierdauerDlg::Sekunden(TDateTime zeit) {
     return abrundenDurch(std::llround(zeit * 86400000.0), 1000);
 }
 
-TDateTime TTurnierdauerDlg::AusSekunden(qint64 sekunden) { return double(sekunden) / 86400.0; }
+TDateTime TTurnierdauerDlg::AusSekunden(qint64 sekunden) {
+    return double(sekunden) / 86400.0;
+}
 
 int TTurnierdauerDlg::TagNummer(TDateTime zeit) {
     return Konventionen::zuQDate(AusSekunden(Sekunden(zeit))).day();
@@ -161,8 +165,7 @@ tSpielanfang TTurnierdauerDlg::ZeitBerechnen(tZeitPlanung phase, quint16 SpielNr
         const qint64 E = h + qint64(MySpieldauer + MyHalbzeitpause) * 60;
         AdvDateTimePickerEndeLetztesGrSpiel.setWert(AusSekunden(E));
         LabelLetztesGrSpiel.setCaption(QStringLiteral("Gruppenspiele enden am ") +
-                                       QString::number(TagNummer(AusSekunden(E))) +
-                                       QStringLiteral(". Turniertag um"));
+                                       QString::number(TagNummer(AusSekunden(E))) + QStringLiteral(". Turniertag um"));
         Zeitleiste.setMarkenZeit(tliLetztesSpiel, AusSekunden(E));
         const qint64 endrunde = Sekunden(AdvDateTimePickerErstesEndrSpiel.Wert());
         if (abrundenDurch(endrunde, 60) <= abrundenDurch(E, 60)) {

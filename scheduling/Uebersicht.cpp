@@ -25,8 +25,11 @@ QString anstossZelle(const QString& text) {
 }  // namespace
 
 TUebersichtDlg::TUebersichtDlg(TAnwendung& a)
-    : TForm(a.dienste, QStringLiteral("UebersichtDlg")), LichtTimer(QStringLiteral("LichtTimer"), a.plattform),
-      CaptionTimer(QStringLiteral("CaptionTimer"), a.plattform), app(a), d(a.daten) {
+    : TForm(a.dienste, QStringLiteral("UebersichtDlg")),
+      LichtTimer(QStringLiteral("LichtTimer"), a.plattform),
+      CaptionTimer(QStringLiteral("CaptionTimer"), a.plattform),
+      app(a),
+      d(a.daten) {
     setCaption(QStringLiteral("Turnier-/Liga-Spielplan als Übersicht"));
     pUebersichtGruppe = {nullptr, &GruppeA, &GruppeB};
     for (TStringGrid* g : {&GruppeA, &GruppeB, &SchiriPlan}) {
@@ -42,7 +45,8 @@ TUebersichtDlg::TUebersichtDlg(TAnwendung& a)
         g->setColAlignment(2, TStringGrid::Ausrichtung::Rechts);
         g->setColAlignment(3, TStringGrid::Ausrichtung::Rechts);
     }
-    PageControl.setSeiten({QStringLiteral("Gruppe A"), QStringLiteral("Gruppe B"), QStringLiteral("Schiedsrichterplan")});
+    PageControl.setSeiten(
+        {QStringLiteral("Gruppe A"), QStringLiteral("Gruppe B"), QStringLiteral("Schiedsrichterplan")});
     WiederholPanel.setCaption(QStringLiteral("Mannschafts- wieder- holungen"));
     WiederholPanel.setVisible(false);
     const QString lichtHint = QStringLiteral("Mannschaften müssen mehrmals\nhintereinander spielen !!!");
@@ -60,7 +64,9 @@ TUebersichtDlg::TUebersichtDlg(TAnwendung& a)
     CaptionTimer.OnTimer = [this] { CaptionTimerTimer(); };
 }
 
-void TUebersichtDlg::Fehler(const QString& text) { dienste.Meldung(text, TMsgDlgType::mtError, mbOK, Name()); }
+void TUebersichtDlg::Fehler(const QString& text) {
+    dienste.Meldung(text, TMsgDlgType::mtError, mbOK, Name());
+}
 
 // --- group records -----------------------------------------------------------------------
 
@@ -160,7 +166,8 @@ bool TUebersichtDlg::Berechnen() {
             return false;
         if (q.MitHinRueckSpielen.Checked() && !liga)
             for (int k = 1; k <= a; ++k)
-                Sortiert[size_t(p + a + k)] = tPaarungen{Sortiert[size_t(p + k)].Gast, Sortiert[size_t(p + k)].Heim, false};
+                Sortiert[size_t(p + a + k)] =
+                    tPaarungen{Sortiert[size_t(p + k)].Gast, Sortiert[size_t(p + k)].Heim, false};
         if (modus != keineSchiriListe)
             SchirisEintragen(g);
         NamenEintragen(g);
@@ -224,11 +231,21 @@ void TUebersichtDlg::CaptionTimerTimer() {
     ++CaptionZaehler;
     const bool liga = app.Quorvel && app.Quorvel->ManuellePlanerstellung.Checked();
     switch (CaptionZaehler) {
-    case 1: GruppenBtn.setCaption(liga ? QStringLiteral("Liganame") : QStringLiteral("Turniername")); break;
-    case 2: GruppenBtn.setCaption(QStringLiteral("Gruppenname")); break;
-    case 3: GruppenBtn.setCaption(QStringLiteral("Platzkennung")); break;
-    case 4: GruppenBtn.setCaption(QStringLiteral("Auf-/Absteiger")); break;
-    default: CaptionZaehler = 0; break;
+        case 1:
+            GruppenBtn.setCaption(liga ? QStringLiteral("Liganame") : QStringLiteral("Turniername"));
+            break;
+        case 2:
+            GruppenBtn.setCaption(QStringLiteral("Gruppenname"));
+            break;
+        case 3:
+            GruppenBtn.setCaption(QStringLiteral("Platzkennung"));
+            break;
+        case 4:
+            GruppenBtn.setCaption(QStringLiteral("Auf-/Absteiger"));
+            break;
+        default:
+            CaptionZaehler = 0;
+            break;
     }
 }
 
@@ -244,8 +261,8 @@ void TUebersichtDlg::FormShow() {
     TForm::FormShow();
     PageControl.setActivePageIndex(cSeiteGruppeA);
     PageControl.setSeiteWaehlbar(cSeiteGruppeB, app.Quorvel->ZweiGruppen.Checked());
-    PageControl.setSeiteWaehlbar(cSeiteSchiri, app.SchiriwahlDlg &&
-                                                    app.SchiriwahlDlg->GetmitSchiriListe() != keineSchiriListe);
+    PageControl.setSeiteWaehlbar(cSeiteSchiri,
+                                 app.SchiriwahlDlg && app.SchiriwahlDlg->GetmitSchiriListe() != keineSchiriListe);
     GruppenNamenAktualisieren();
     LichtTimerTimer();
     LichtTimer.setTimerEnabled(true);
@@ -275,7 +292,8 @@ void TUebersichtDlg::PaarungenSpeichern(const QString& MeineDatei) const {
 void TUebersichtDlg::PaarungenLaden(const QString& MeineDatei) {
     const QString s = QStringLiteral("Paarungen");
     // A count beyond the plan's capacity is cut to it.
-    const int anzahl = qBound(0, MyGetPrivateProfileInt(s, QStringLiteral("AnzPaarungen"), 0, MeineDatei), MaxPaarungen);
+    const int anzahl =
+        qBound(0, MyGetPrivateProfileInt(s, QStringLiteral("AnzPaarungen"), 0, MeineDatei), MaxPaarungen);
     d.Turniergruppe[1].TatsaechlicheSpielanzahl = anzahl;
     for (int m = 1; m <= anzahl; ++m) {
         const QString nr = QString::number(m);

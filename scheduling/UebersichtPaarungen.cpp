@@ -99,12 +99,13 @@ bool TUebersichtDlg::SpielzuweisungAusListe(int g, const QStringList& heim, cons
         const QString* eintraege[3] = {&heim[i], &gast[i], &schiri[i]};
         const char* schluessel[3] = {"Heim", "Gast", "Schiri"};
         for (int j = 0; j < 3; ++j) {
-            const QString ort = QString::fromLatin1(schluessel[j]) + n + QStringLiteral(", Spiel ") +
-                                QString::number(i + 1);
+            const QString ort =
+                QString::fromLatin1(schluessel[j]) + n + QStringLiteral(", Spiel ") + QString::number(i + 1);
             int wert = 0;
             if (!PaarungsEintragLesen(*eintraege[j], wert)) {
-                Fehler(QStringLiteral("Fehler in Spielmatrixdatei: \"") + *eintraege[j] + QStringLiteral("\" (") + ort +
-                       QStringLiteral(") ist keine Mannschaftsnummer.\nDie Berechnung des Spielplans wurde abgebrochen."));
+                Fehler(
+                    QStringLiteral("Fehler in Spielmatrixdatei: \"") + *eintraege[j] + QStringLiteral("\" (") + ort +
+                    QStringLiteral(") ist keine Mannschaftsnummer.\nDie Berechnung des Spielplans wurde abgebrochen."));
                 return false;
             }
             // Team numbers index the team table 0..20.

@@ -3,11 +3,11 @@
 #include "scheduling/NeueStartZeit.h"
 #include "ui/Bindung.h"
 
+#include <QDateTimeEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QDateTimeEdit>
 #include <QVBoxLayout>
 
 TNeueStartZeitDlgView::TNeueStartZeitDlgView(TNeueStartZeitDlg& m) : TFensterView(m) {

@@ -2,8 +2,8 @@
 
 #include "scheduling/Paarungstabellen.h"
 
-#include <QSet>
 #include <gtest/gtest.h>
+#include <QSet>
 
 namespace {
 

@@ -40,13 +40,31 @@ TEST_F(PlanDateiTest, SpeichernUndLadenStelltZeitenSchirisUndPlanWiederHer) {
     ASSERT_TRUE(q().TurnierSpeichern(pfad));
 
     const QString text = lesen(pfad);
-    for (const char* zeile :
-         {"Tag1_Beginn_Date=01.01.1900", "Tag1_Beginn_Time=09:00:00", "Tag1Pause_MitPause=True",
-          "Tag1Pause_Beginn_Time=12:00:00", "Tag1_Ende_Time=17:00:00", "Tag2_Beginn_Date=02.01.1900",
-          "Tag2_Beginn_Time=08:00:00", "Tag2Pause_MitPause=False", "Tag3_Ende_Date=03.01.1900",
-          "EndrundenStartZeit_Date=02.01.1900", "EndrundenStartZeit_Time=10:00:00", "Turnier_Beginn_Date=17.05.2031",
-          "Turnierdauer=1", "SchiriPlatztausch=True", "Angelegt=2", "AnzSchiris=3", "Schiri-1=Anna", "Schiri-3=Cora",
-          "AnzPaarungen=10", "Heim1=1", "Gast1=2", "Schiri1=5", "Heim10=5", "Gast10=2", "Schiri10=4"})
+    for (const char* zeile : {"Tag1_Beginn_Date=01.01.1900",
+                              "Tag1_Beginn_Time=09:00:00",
+                              "Tag1Pause_MitPause=True",
+                              "Tag1Pause_Beginn_Time=12:00:00",
+                              "Tag1_Ende_Time=17:00:00",
+                              "Tag2_Beginn_Date=02.01.1900",
+                              "Tag2_Beginn_Time=08:00:00",
+                              "Tag2Pause_MitPause=False",
+                              "Tag3_Ende_Date=03.01.1900",
+                              "EndrundenStartZeit_Date=02.01.1900",
+                              "EndrundenStartZeit_Time=10:00:00",
+                              "Turnier_Beginn_Date=17.05.2031",
+                              "Turnierdauer=1",
+                              "SchiriPlatztausch=True",
+                              "Angelegt=2",
+                              "AnzSchiris=3",
+                              "Schiri-1=Anna",
+                              "Schiri-3=Cora",
+                              "AnzPaarungen=10",
+                              "Heim1=1",
+                              "Gast1=2",
+                              "Schiri1=5",
+                              "Heim10=5",
+                              "Gast10=2",
+                              "Schiri10=4"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(zeile) + QStringLiteral("\r\n"))) << zeile;
 
     TAnwendung zweite(p);
@@ -71,7 +89,8 @@ TEST_F(PlanDateiTest, SpeichernUndLadenStelltZeitenSchirisUndPlanWiederHer) {
     for (int m = 1; m <= 10; ++m) {
         EXPECT_EQ(zweite.UebersichtDlg->Sortiert[size_t(m)].Heim, plan().Sortiert[size_t(m)].Heim);
         EXPECT_EQ(zweite.UebersichtDlg->Sortiert[size_t(m)].Gast, plan().Sortiert[size_t(m)].Gast);
-        EXPECT_EQ(zweite.UebersichtDlg->SchiriSortiert[size_t(m)].Mannschaft, plan().SchiriSortiert[size_t(m)].Mannschaft);
+        EXPECT_EQ(zweite.UebersichtDlg->SchiriSortiert[size_t(m)].Mannschaft,
+                  plan().SchiriSortiert[size_t(m)].Mannschaft);
     }
     EXPECT_FALSE(zweite.daten.Geaendert);
     EXPECT_FALSE(zweite.daten.LadenOderInit);
@@ -103,12 +122,14 @@ TEST_F(PlanDateiTest, AeltereSchiriSchluesselUndUebergrosseAnzahlen) {
         {"Schiedsrichterplan=Nein\r\n", keineSchiriListe},
     };
     for (const Fall& f : faelle) {
-        q().TurnierLaden(schreiben("[Turnier]\r\n" + f.turnier + "[Schiriplan]\r\nAngelegt=2\r\nAnzSchiris=1\r\nSchiri-1=X\r\n"));
+        q().TurnierLaden(
+            schreiben("[Turnier]\r\n" + f.turnier + "[Schiriplan]\r\nAngelegt=2\r\nAnzSchiris=1\r\nSchiri-1=X\r\n"));
         EXPECT_EQ(schiri().GetmitSchiriListe(), f.modus);
         EXPECT_TRUE(schiri().GetTurnierSchiris().isEmpty());
     }
-    q().TurnierLaden(schreiben("[Paarungen]\r\nAnzPaarungen=5000\r\nHeim380=3\r\n"
-                               "[Schiriplan]\r\nAngelegt=2\r\nAnzSchiris=999999999\r\nSchiri-2=Y\r\n"));
+    q().TurnierLaden(
+        schreiben("[Paarungen]\r\nAnzPaarungen=5000\r\nHeim380=3\r\n"
+                  "[Schiriplan]\r\nAngelegt=2\r\nAnzSchiris=999999999\r\nSchiri-2=Y\r\n"));
     EXPECT_EQ(d().Turniergruppe[1].TatsaechlicheSpielanzahl, MaxPaarungen);
     EXPECT_EQ(plan().Sortiert[380].Heim, 3);
     EXPECT_EQ(plan().Sortiert[380].Gast, -1);
@@ -116,8 +137,9 @@ TEST_F(PlanDateiTest, AeltereSchiriSchluesselUndUebergrosseAnzahlen) {
 }
 
 TEST_F(PlanDateiTest, OeffnenBerechnetUndZeigtDenPlan) {
-    const QString pfad = schreiben("[Turnier]\r\nAnzMannschaften=6\r\nSpieldauer=20\r\nSpielPause=10\r\n"
-                                   "Tag1_Ende_Time=10:00:00\r\nTurnierdauer=0\r\n");
+    const QString pfad = schreiben(
+        "[Turnier]\r\nAnzMannschaften=6\r\nSpieldauer=20\r\nSpielPause=10\r\n"
+        "Tag1_Ende_Time=10:00:00\r\nTurnierdauer=0\r\n");
     d().LetzteDatei = pfad;
     d().LetzterPfad = QFileInfo(pfad).path() + u'/';
     bool gezeigt = false;

@@ -37,7 +37,9 @@ void PlanTest::berechnen() {
     q().BerechnenBtnClick();
 }
 
-QString PlanTest::hhmm(TDateTime t) { return Konventionen::zuQTime(t).toString(QStringLiteral("hh:mm")); }
+QString PlanTest::hhmm(TDateTime t) {
+    return Konventionen::zuQTime(t).toString(QStringLiteral("hh:mm"));
+}
 
 int PlanTest::meldungen(const QString& text) const {
     return int(std::count_if(p.meldungen.begin(), p.meldungen.end(),

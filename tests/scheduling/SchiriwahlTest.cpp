@@ -157,14 +157,22 @@ TEST_F(SchiriwahlTest, SchliessenPrueftDieSchiriAnzahl) {
     };
     const Fall faelle[] = {
         {"keiner", 4, false, false, 0, {}, false, "Es ist kein Schiri eingeteilt worden !!!"},
-        {"einer auf zwei Plaetzen", 4, false, true, 1, {}, false,
+        {"einer auf zwei Plaetzen",
+         4,
+         false,
+         true,
+         1,
+         {},
+         false,
          "Es wird auf zwei Plätzen gespielt,\naber es ist nur ein Schiri eingeteilt worden !!!"},
-        {"ungerade, bestaetigt", 8, true, false, 3, mrYes, true, "Es wird auf zwei Plätzen/Gruppen gespielt. \n"
-                                                                  "Die Schiri Anzahl sollte durch zwei teilbar sein !!!\n"
-                                                                  "Eingabe trotzdem beibehalten ?"},
-        {"ungerade, abgelehnt", 8, true, false, 3, mrNo, false, "Es wird auf zwei Plätzen/Gruppen gespielt. \n"
-                                                                 "Die Schiri Anzahl sollte durch zwei teilbar sein !!!\n"
-                                                                 "Eingabe trotzdem beibehalten ?"},
+        {"ungerade, bestaetigt", 8, true, false, 3, mrYes, true,
+         "Es wird auf zwei Plätzen/Gruppen gespielt. \n"
+         "Die Schiri Anzahl sollte durch zwei teilbar sein !!!\n"
+         "Eingabe trotzdem beibehalten ?"},
+        {"ungerade, abgelehnt", 8, true, false, 3, mrNo, false,
+         "Es wird auf zwei Plätzen/Gruppen gespielt. \n"
+         "Die Schiri Anzahl sollte durch zwei teilbar sein !!!\n"
+         "Eingabe trotzdem beibehalten ?"},
         {"ein Platz, einer", 4, false, false, 1, {}, true, nullptr},
     };
     for (const Fall& f : faelle) {

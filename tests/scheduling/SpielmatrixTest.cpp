@@ -60,8 +60,9 @@ TEST_F(SpielmatrixTest, FalscheAnzahlFuehrtZurEingebautenReihenfolge) {
         QString inhalt;
         int q;
     };
-    const QString zehnLang = QStringLiteral("1,3,5,7,9,1,2,4,6,8,5,3,2,10,6,7,9,10,8,4,1,7,5,3,2,10,8,6,4,2,1,6,9,7,3,1,"
-                                            "4,10,9,5,4,2,8,5,7");
+    const QString zehnLang = QStringLiteral(
+        "1,3,5,7,9,1,2,4,6,8,5,3,2,10,6,7,9,10,8,4,1,7,5,3,2,10,8,6,4,2,1,6,9,7,3,1,"
+        "4,10,9,5,4,2,8,5,7");
     const Fall faelle[] = {
         {4, QStringLiteral("Heim4=1,3,4,2,1\r\n"), 6},
         {4, QStringLiteral("Gast4=2,4,1,3,3,4,\r\n"), 6},
@@ -83,12 +84,15 @@ TEST_F(SpielmatrixTest, FalscheAnzahlFuehrtZurEingebautenReihenfolge) {
 TEST_F(SpielmatrixTest, HoechstensNeunundneunzigZeichenWerdenGelesen) {
     // 98 characters are read whole; written with a leading zero the last
     // entry crosses the cut and loses its final digit.
-    const QString heim = QStringLiteral("1, 3, 5, 7, 9, 1,2,4,6,8,5,3,2,10,6,7,9,10,8,4,1,7,5,3,2,10,8,6,4,2,1,6,9,7,3,1,4,10,9,5,4,2,8,5,7");
-    const QString gast = QStringLiteral("2,4,6,8,10,3,5,7,9,10,1,7,9,4,8,1,5,3,2,6,9,10,8,6,4,1,9,7,5,3,8,10,4,2,5,6,8,2,3,7,1,6,3,10,9");
-    const QString schiri = QStringLiteral("5,7,1,3,4,8,9,10,2,7,6,4,1,3,5,10,2,6,9,5,8,4,1,10,9,6,2,3,8,7,5,3,4,8,10,7,9,6,1,2,10,5,7,2,8");
+    const QString heim = QStringLiteral(
+        "1, 3, 5, 7, 9, 1,2,4,6,8,5,3,2,10,6,7,9,10,8,4,1,7,5,3,2,10,8,6,4,2,1,6,9,7,3,1,4,10,9,5,4,2,8,5,7");
+    const QString gast = QStringLiteral(
+        "2,4,6,8,10,3,5,7,9,10,1,7,9,4,8,1,5,3,2,6,9,10,8,6,4,1,9,7,5,3,8,10,4,2,5,6,8,2,3,7,1,6,3,10,9");
+    const QString schiri = QStringLiteral(
+        "5,7,1,3,4,8,9,10,2,7,6,4,1,3,5,10,2,6,9,5,8,4,1,10,9,6,2,3,8,7,5,3,4,8,10,7,9,6,1,2,10,5,7,2,8");
     ASSERT_EQ(heim.size(), 98);
-    matrix(QStringLiteral("Heim10=") + heim + QStringLiteral("\r\nGast10=") + gast + QStringLiteral("\r\nSchiri10=") + schiri +
-           QStringLiteral("\r\n"));
+    matrix(QStringLiteral("Heim10=") + heim + QStringLiteral("\r\nGast10=") + gast + QStringLiteral("\r\nSchiri10=") +
+           schiri + QStringLiteral("\r\n"));
     einstellen({.teams = 10});
     berechnen();
     EXPECT_TRUE(p.meldungen.empty());
@@ -108,7 +112,8 @@ TEST_F(SpielmatrixTest, UngueltigerEintragBrichtAbUndBehaeltDenBisherigenPlan) {
     berechnen();
     ASSERT_EQ(p.meldungen.size(), 1u);
     EXPECT_EQ(p.meldungen[0].art, TMsgDlgType::mtError);
-    EXPECT_TRUE(p.meldungen[0].text.contains(QStringLiteral("\"x\" (Heim4, Spiel 3)"))) << p.meldungen[0].text.toStdString();
+    EXPECT_TRUE(p.meldungen[0].text.contains(QStringLiteral("\"x\" (Heim4, Spiel 3)")))
+        << p.meldungen[0].text.toStdString();
     EXPECT_EQ(paarungen(1, 3), (QList<QPair<int, int>>{{1, 2}, {3, 4}, {0, 0}}));
     // The times were computed before the pairings; names were not written.
     EXPECT_EQ(plan().GruppeA.Cells(1, 6), QStringLiteral("     7:00"));

@@ -20,9 +20,10 @@ TEST_F(TagesPruefungTest, JedeRegelMeldetUndKorrigiert) {
     const Fall faelle[] = {
         {"Anfang vor Tagesbeginn", false, tliTag1Start, -1 * h,
          texte({"Der Turnieranfang (Turniertaganfang) muss vor dem Tagesanfang liegen."}), 0, 0},
-        {"Anfang nach Ende", false, tliTag1Start, 18.5 * h, texte({"Der Turnieranfang muss vor dem Turnierende liegen."}),
-         17, 55},
-        {"Anfang in der Pause", true, tliTag1Start, 12 * h, texte({"Der Turnieranfang muss vor der Pause liegen."}), 11, 55},
+        {"Anfang nach Ende", false, tliTag1Start, 18.5 * h,
+         texte({"Der Turnieranfang muss vor dem Turnierende liegen."}), 17, 55},
+        {"Anfang in der Pause", true, tliTag1Start, 12 * h, texte({"Der Turnieranfang muss vor der Pause liegen."}), 11,
+         55},
         {"Anfang zulaessig", true, tliTag1Start, 5 * h, {}, 5, 0},
         {"Pause vor Anfang", true, tliTag1Startpause, 5 * h,
          texte({"Der Pausenanfang muss nach dem Turnierbeginn liegen."}), 6, 5},
@@ -35,7 +36,8 @@ TEST_F(TagesPruefungTest, JedeRegelMeldetUndKorrigiert) {
         {"Ende nach Mitternacht", false, tliTag1Ende, 24.5 * h,
          texte({"Das Turnierende (Turniertagende) muss vor dem Tagesende liegen."}), 23, 59},
         {"Ende vor Anfang", false, tliTag1Ende, 5 * h, texte({"Das Turnierende muss nach dem Anfang liegen."}), 6, 5},
-        {"Ende in der Pause", true, tliTag1Ende, 12.5 * h, texte({"Das Turnierende muss nach der Pause liegen."}), 13, 5},
+        {"Ende in der Pause", true, tliTag1Ende, 12.5 * h, texte({"Das Turnierende muss nach der Pause liegen."}), 13,
+         5},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -69,7 +71,8 @@ TEST_F(TagesPruefungTest, PauseEinschaltenPrueftDenPausenanfang) {
         {12, 30, texte({"Der Pausenanfang muss nach dem Turnierbeginn liegen."}), 12, 35},
         // Corrections take effect one after the other: the second rule undoes the first.
         {13, 30,
-         texte({"Der Pausenanfang muss nach dem Turnierbeginn liegen.", "Der Pausenanfang muss vor dem Pausenende liegen."}),
+         texte({"Der Pausenanfang muss nach dem Turnierbeginn liegen.",
+                "Der Pausenanfang muss vor dem Pausenende liegen."}),
          12, 55},
         {10, 0, {}, 12, 0},
     };

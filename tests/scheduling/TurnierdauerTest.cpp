@@ -50,9 +50,8 @@ TEST_F(TurnierdauerTest, EinGeplanterTagWirdEinmalMitWarnungErweitert) {
     ASSERT_EQ(zeiten().GeplanteTage(), 1);
     // The raise happens while match 14 pushes the final-round start past the day.
     QList<TDateTime> ende;
-    QObject::connect(&zeiten().AdvOfficeRadioGroupTurnierdauer, &TSteuerelement::geaendert, [this, &ende] {
-        ende << zeiten().AdvDateTimePickerEndeLetztesGrSpiel.Wert();
-    });
+    QObject::connect(&zeiten().AdvOfficeRadioGroupTurnierdauer, &TSteuerelement::geaendert,
+                     [this, &ende] { ende << zeiten().AdvDateTimePickerEndeLetztesGrSpiel.Wert(); });
     q().AnzMannschaften.setValue(6);
     q().BerechnenBtnClick();
     EXPECT_EQ(meldungen(warnungTag1), 1);
@@ -94,10 +93,10 @@ TEST_F(TurnierdauerTest, PausenUndTagesendenVerschiebenDenAnstoss) {
         TDateTime aus;
     };
     const Fall faelle[] = {
-        {um(1, 11, 59), 0, um(1, 11, 59)}, {um(1, 12, 0), 0, um(1, 13, 0)},  {um(1, 12, 59), 0, um(1, 13, 0)},
-        {um(1, 13, 0), 0, um(1, 13, 0)},   {um(1, 12, 0), 5, um(1, 13, 5)},  {um(1, 16, 59), 0, um(1, 16, 59)},
-        {um(1, 17, 0), 0, um(2, 9, 0)},    {um(1, 23, 30), 5, um(2, 9, 5)},  {um(2, 12, 30), 0, um(2, 13, 0)},
-        {um(2, 17, 0), 0, um(3, 8, 0)},    {um(3, 12, 0), 0, um(3, 12, 0)},  {um(3, 18, 0), 0, um(3, 18, 0)},
+        {um(1, 11, 59), 0, um(1, 11, 59)}, {um(1, 12, 0), 0, um(1, 13, 0)}, {um(1, 12, 59), 0, um(1, 13, 0)},
+        {um(1, 13, 0), 0, um(1, 13, 0)},   {um(1, 12, 0), 5, um(1, 13, 5)}, {um(1, 16, 59), 0, um(1, 16, 59)},
+        {um(1, 17, 0), 0, um(2, 9, 0)},    {um(1, 23, 30), 5, um(2, 9, 5)}, {um(2, 12, 30), 0, um(2, 13, 0)},
+        {um(2, 17, 0), 0, um(3, 8, 0)},    {um(3, 12, 0), 0, um(3, 12, 0)}, {um(3, 18, 0), 0, um(3, 18, 0)},
         {um(4, 1, 0), 0, um(4, 1, 0)},
     };
     for (const Fall& f : faelle) {
@@ -144,7 +143,8 @@ TEST_F(TurnierdauerTest, AnstosstextUndLigaSpieltag) {
 
     d().Turniergruppe[1].AnzahlSpieleProTag = 4;
     for (int spiel = 1; spiel <= 9; ++spiel) {
-        const tSpielanfang s = zeiten().ZeitBerechnen(zpHauptrunde, quint16(spiel), true, false, false, um(1, 9, 0), 10, 0, 2, 0);
+        const tSpielanfang s =
+            zeiten().ZeitBerechnen(zpHauptrunde, quint16(spiel), true, false, false, um(1, 9, 0), 10, 0, 2, 0);
         EXPECT_EQ(s.GrA.Gr_ZS.text(), QString::number((spiel - 1) / 4 + 1));
         EXPECT_EQ(s.GrB.Gr_ZS.text(), s.GrA.Gr_ZS.text());
     }

@@ -5,8 +5,12 @@
 
 namespace {
 
-QString name(int team) { return QString::number(team) + QStringLiteral(". Team"); }
-QString nr(int r) { return QStringLiteral("    ") + QString::number(r) + u')'; }
+QString name(int team) {
+    return QString::number(team) + QStringLiteral(". Team");
+}
+QString nr(int r) {
+    return QStringLiteral("    ") + QString::number(r) + u')';
+}
 
 class UebersichtTest : public PlanTest {};
 
@@ -38,18 +42,31 @@ TEST_F(UebersichtTest, GruppenWerdenAusDenParameternAbgeleitet) {
         {18, true, true, g(9, 8, 16, 1, 9, 36, 4, 72, 16), g(9, 0, 0, 10, 18, 36, 4, 72, 16)},
     };
     for (const Fall& f : faelle) {
-        einstellen({.teams = f.teams, .zweiGruppen = f.zweiGruppen, .zweiPlaetze = f.zweiGruppen, .rueckspiele = f.rueck});
+        einstellen(
+            {.teams = f.teams, .zweiGruppen = f.zweiGruppen, .zweiPlaetze = f.zweiGruppen, .rueckspiele = f.rueck});
         plan().BerechnenInitialisieren();
         EXPECT_EQ(d().Teilnehmer, f.teams);
         for (int i = 1; i <= 2; ++i) {
             const tTurniergruppen& ist = d().Turniergruppe[i];
             const tTurniergruppen& soll = i == 1 ? f.g1 : f.g2;
-            const QList<int> a = {ist.GruppenTeilnehmer, ist.AnzahlSpieltage, ist.TatsaechlicheAnzahlSpieltage,
-                                  ist.TeamAnfNr, ist.TeamEndNr, ist.AnzahlSpiele, ist.AnzahlSpieleProTag,
-                                  ist.TatsaechlicheSpielanzahl, ist.SpieleProTeilnehmer};
-            const QList<int> b = {soll.GruppenTeilnehmer, soll.AnzahlSpieltage, soll.TatsaechlicheAnzahlSpieltage,
-                                  soll.TeamAnfNr, soll.TeamEndNr, soll.AnzahlSpiele, soll.AnzahlSpieleProTag,
-                                  soll.TatsaechlicheSpielanzahl, soll.SpieleProTeilnehmer};
+            const QList<int> a = {ist.GruppenTeilnehmer,
+                                  ist.AnzahlSpieltage,
+                                  ist.TatsaechlicheAnzahlSpieltage,
+                                  ist.TeamAnfNr,
+                                  ist.TeamEndNr,
+                                  ist.AnzahlSpiele,
+                                  ist.AnzahlSpieleProTag,
+                                  ist.TatsaechlicheSpielanzahl,
+                                  ist.SpieleProTeilnehmer};
+            const QList<int> b = {soll.GruppenTeilnehmer,
+                                  soll.AnzahlSpieltage,
+                                  soll.TatsaechlicheAnzahlSpieltage,
+                                  soll.TeamAnfNr,
+                                  soll.TeamEndNr,
+                                  soll.AnzahlSpiele,
+                                  soll.AnzahlSpieleProTag,
+                                  soll.TatsaechlicheSpielanzahl,
+                                  soll.SpieleProTeilnehmer};
             EXPECT_EQ(a, b) << f.teams << " Teams, Gruppe " << i;
         }
     }
@@ -99,7 +116,11 @@ class ZweiGruppenBeispiel : public UebersichtTest {
 protected:
     void SetUp() override {
         UebersichtTest::SetUp();
-        einstellen({.teams = 8, .zweiGruppen = true, .zweiPlaetze = true, .spieldauer = 12, .spielPause = 3,
+        einstellen({.teams = 8,
+                    .zweiGruppen = true,
+                    .zweiPlaetze = true,
+                    .spieldauer = 12,
+                    .spielPause = 3,
                     .zeitversatz = 5});
         zeitAendern(tliTag1Start, 10, 0);
         berechnen();
@@ -127,7 +148,8 @@ TEST_F(ZweiGruppenBeispiel, ZweiPlaetzeMitZeitversatz) {
         EXPECT_EQ(plan().GruppeA.Cells(2, r) + u'-' + plan().GruppeA.Cells(3, r), name(z.heimA) + u'-' + name(z.gastA));
         EXPECT_EQ(plan().GruppeB.Cells(2, r) + u'-' + plan().GruppeB.Cells(3, r), name(z.heimB) + u'-' + name(z.gastB));
         EXPECT_EQ(plan().Sortiert[size_t(r + 6)].Heim, z.heimB);
-        EXPECT_EQ(plan().SchiriPlan.Cells(0, r), QString::number(r) + QStringLiteral(" / ") + QString::number(r + 6) + u')');
+        EXPECT_EQ(plan().SchiriPlan.Cells(0, r),
+                  QString::number(r) + QStringLiteral(" / ") + QString::number(r + 6) + u')');
         EXPECT_EQ(plan().SchiriPlan.Cells(2, r), name(z.schiriA)) << r;
         EXPECT_EQ(plan().SchiriPlan.Cells(3, r), name(z.schiriB)) << r;
     }

@@ -209,3 +209,36 @@ TEST_F(TurnierdauerTest, TurniertagWirdZwischenDenFensternUebergeben) {
 }
 
 }  // namespace
+
+namespace {
+
+class NeueStartZeitTest : public PlanTest {};
+
+TEST_F(NeueStartZeitTest, AlteZeitAusDemTextUndNeuerAnstosstext) {
+    struct Fall {
+        const char* text;
+        int stunde, minute;
+    };
+    const Fall faelle[] = {
+        {" 9:05", 9, 5}, {"14:30", 14, 30}, {"   7:00", 7, 0}, {"A: 10:15", 10, 15}, {"B:  9:45", 9, 45},
+        {"", 0, 0},      {"abc", 0, 0},     {"25:00", 0, 0},   {"x:10", 0, 0},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(TNeueStartZeitDlg::ZeitAusText(QString::fromLatin1(f.text)),
+                  Konventionen::EncodeTime(f.stunde, f.minute, 0, 0))
+            << f.text;
+
+    TNeueStartZeitDlg& n = *app->NeueStartZeitDlg;
+    EXPECT_TRUE(n.NeueStartzeit.isEmpty());
+    d().EndrundeGeaendert = false;
+    n.AdvDateTimePickerNeueZeit.setWert(Konventionen::EncodeTime(9, 5, 0, 0));
+    EXPECT_EQ(n.NeueStartzeit, QStringLiteral(" 9:05"));
+    EXPECT_TRUE(d().EndrundeGeaendert);
+    // Cancel leaves the text to the caller, who ignores it.
+    n.Show();
+    n.BitBtnCancel.Click();
+    EXPECT_EQ(n.ModalResult, mrCancel);
+    EXPECT_FALSE(n.Visible());
+}
+
+}  // namespace

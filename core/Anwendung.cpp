@@ -8,6 +8,10 @@
 #include "results/Elfmeter.h"
 #include "results/Regeln.h"
 #include "results/Tabelle.h"
+#include "scheduling/NeueStartZeit.h"
+#include "scheduling/Schiriwahl.h"
+#include "scheduling/Turnierdauer.h"
+#include "scheduling/Uebersicht.h"
 #include "support/INITTools.h"
 
 #include <QCoreApplication>
@@ -62,6 +66,8 @@ void TAnwendung::FensterErzeugen(bool mitIntro) {
     plattform.NachrichtenVerarbeiten();
 
     erzeugen(Quorvel, *this);
+    erzeugen(NeueStartZeitDlg, *this);
+    erzeugen(TurnierdauerDlg, *this);
     plattform.NachrichtenVerarbeiten();
     Pause();
 
@@ -79,12 +85,12 @@ void TAnwendung::FensterErzeugen(bool mitIntro) {
         std::function<void()> erzeugen;
     };
     const Schritt schritte[] = {
-        {"SchiriWahlDlg", 3, {}},
+        {"SchiriWahlDlg", 3, [this] { erzeugen(SchiriwahlDlg, *this); }},
         {"SpielPlanDlg", 6, {}},
         {"ZwRundeDlg", 12, [this] { erzeugen(ZwRundeDlg, dienste); }},
         {"EndrundenDlg", 24, {}},
         {"AboutBox", 30, {}},
-        {"UebersichtDlg", 36, {}},
+        {"UebersichtDlg", 36, [this] { erzeugen(UebersichtDlg, *this); }},
         {"GrNameDlg", 42, {}},
         {"EinstellDlg", 48, {}},
         {"DruckDlg", 54, [this] { erzeugen(DruckDlg, *this); }},

@@ -19,6 +19,10 @@ class TDruckDlg;
 class TRegelnDlg;
 class TTabelleDlg;
 class TElfmeterDlg;
+class TNeueStartZeitDlg;
+class TTurnierdauerDlg;
+class TSchiriwahlDlg;
+class TUebersichtDlg;
 
 class TAnwendung {
 public:
@@ -39,12 +43,16 @@ public:
 
     // Windows, in creation order.
     std::unique_ptr<TQuorvel> Quorvel;
+    std::unique_ptr<TNeueStartZeitDlg> NeueStartZeitDlg;
+    std::unique_ptr<TTurnierdauerDlg> TurnierdauerDlg;
+    std::unique_ptr<TSchiriwahlDlg> SchiriwahlDlg;
     std::unique_ptr<TZwRundeDlg> ZwRundeDlg;
     std::unique_ptr<TDruckDlg> DruckDlg;
     std::unique_ptr<TTabelleDlg> TabelleDlg;
     std::unique_ptr<TTabelleDlg> TabelleDlg2;
     std::unique_ptr<TRegelnDlg> RegelnDlg;
     std::unique_ptr<TElfmeterDlg> ElfmeterDlg;
+    std::unique_ptr<TUebersichtDlg> UebersichtDlg;
     std::unique_ptr<TIntroFenster> Intro;
 
     // Steps 1 to 8 of the start-up: modules, windows, main window shown, command

@@ -1,5 +1,7 @@
 #include "core/Steuerelemente.h"
 
+#include <algorithm>
+
 TSteuerelement::TSteuerelement(const QString& name, QObject* parent) : QObject(parent) { setObjectName(name); }
 
 void TSteuerelement::setEnabled(bool e) {
@@ -263,4 +265,127 @@ void TTimer::anwenden() {
         m_qtimer.start(m_interval);
     else
         m_qtimer.stop();
+}
+
+namespace {
+bool sortiertVor(const QString& a, const QString& b) {
+    const int c = a.toLower().localeAwareCompare(b.toLower());
+    return c != 0 ? c < 0 : a < b;
+}
+}  // namespace
+
+void TListBox::setItems(const QStringList& items) {
+    m_items = items;
+    if (m_sorted)
+        std::stable_sort(m_items.begin(), m_items.end(), sortiertVor);
+    m_selected = QVector<bool>(m_items.size(), false);
+    m_index = -1;
+    melden();
+}
+
+void TListBox::setSorted(bool s) {
+    if (m_sorted == s)
+        return;
+    m_sorted = s;
+    if (s)
+        setItems(m_items);
+    else
+        melden();
+}
+
+void TListBox::setMultiSelect(bool m) { aendern(m_multi, m); }
+
+void TListBox::setItemIndex(int i) {
+    if (i < -1 || i >= m_items.size())
+        i = -1;
+    m_selected.fill(false);
+    if (i >= 0)
+        m_selected[i] = true;
+    m_index = i;
+    melden();
+}
+
+void TListBox::setSelected(int i, bool s) {
+    if (i < 0 || i >= m_items.size())
+        return;
+    if (!m_multi) {
+        setItemIndex(s ? i : -1);
+        return;
+    }
+    m_selected[i] = s;
+    m_index = i;
+    melden();
+}
+
+int TListBox::SelCount() const { return int(std::count(m_selected.begin(), m_selected.end(), true)); }
+
+int TListBox::Add(const QString& s) {
+    qsizetype pos = m_items.size();
+    if (m_sorted)
+        pos = std::upper_bound(m_items.begin(), m_items.end(), s, sortiertVor) - m_items.begin();
+    m_items.insert(pos, s);
+    m_selected.insert(pos, false);
+    if (m_index >= pos)
+        ++m_index;
+    melden();
+    return int(pos);
+}
+
+void TListBox::Delete(int i) {
+    if (i < 0 || i >= m_items.size())
+        return;
+    m_items.removeAt(i);
+    m_selected.removeAt(i);
+    if (m_index == i)
+        m_index = -1;
+    else if (m_index > i)
+        --m_index;
+    melden();
+}
+
+void TListBox::Exchange(int i, int j) {
+    if (i < 0 || j < 0 || i >= m_items.size() || j >= m_items.size() || i == j)
+        return;
+    m_items.swapItemsAt(i, j);
+    std::swap(m_selected[i], m_selected[j]);
+    if (m_index == i)
+        m_index = j;
+    else if (m_index == j)
+        m_index = i;
+    melden();
+}
+
+int TListBox::IndexOf(const QString& s, Qt::CaseSensitivity cs) const {
+    for (int i = 0; i < m_items.size(); ++i)
+        if (m_items[i].compare(s, cs) == 0)
+            return i;
+    return -1;
+}
+
+void TPageControl::setSeiten(const QStringList& captions) {
+    m_captions = captions;
+    m_waehlbar = QVector<bool>(captions.size(), true);
+    m_aktiv = captions.isEmpty() ? -1 : 0;
+    melden();
+}
+
+void TPageControl::setSeitenCaption(int i, const QString& c) {
+    if (i < 0 || i >= m_captions.size() || m_captions[i] == c)
+        return;
+    m_captions[i] = c;
+    melden();
+}
+
+void TPageControl::setSeiteWaehlbar(int i, bool w) {
+    if (i < 0 || i >= m_waehlbar.size() || m_waehlbar[i] == w)
+        return;
+    m_waehlbar[i] = w;
+    melden();
+}
+
+bool TPageControl::setActivePageIndex(int i) {
+    if (!SeiteWaehlbar(i))
+        return false;
+    aendern(m_aktiv, i);
+    return true;
 }

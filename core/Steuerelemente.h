@@ -297,3 +297,60 @@ private:
     int m_interval = 1000;
     bool m_aktiv = false;
 };
+
+// List boxes: items, optionally kept sorted the way the toolkit sorts (without
+// regard to case), with one or, when MultiSelect, several selected entries.
+class TListBox : public TSteuerelement {
+    Q_OBJECT
+public:
+    using TSteuerelement::TSteuerelement;
+    QStringList Items() const { return m_items; }
+    // Replaces the items (sorted when Sorted); clears the selection.
+    void setItems(const QStringList& items);
+    int Count() const { return int(m_items.size()); }
+    QString Item(int i) const { return m_items.value(i); }
+    bool Sorted() const { return m_sorted; }
+    void setSorted(bool s);
+    bool MultiSelect() const { return m_multi; }
+    void setMultiSelect(bool m);
+    // The focused entry; with a single selection also the selected one.
+    int ItemIndex() const { return m_index; }
+    void setItemIndex(int i);
+    bool Selected(int i) const { return i >= 0 && i < m_selected.size() && m_selected[i]; }
+    // With MultiSelect toggles one entry's mark; otherwise selects it alone.
+    void setSelected(int i, bool s);
+    int SelCount() const;
+    // Adds an item at its sorted place (or at the end); returns its index.
+    int Add(const QString& s);
+    void Delete(int i);
+    void Exchange(int i, int j);
+    int IndexOf(const QString& s, Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
+
+private:
+    QStringList m_items;
+    QVector<bool> m_selected;
+    int m_index = -1;
+    bool m_sorted = false;
+    bool m_multi = false;
+};
+
+// Tab pages: captions, which pages can be selected, and the active page.
+class TPageControl : public TSteuerelement {
+    Q_OBJECT
+public:
+    using TSteuerelement::TSteuerelement;
+    void setSeiten(const QStringList& captions);
+    int SeitenAnzahl() const { return int(m_captions.size()); }
+    QString SeitenCaption(int i) const { return m_captions.value(i); }
+    void setSeitenCaption(int i, const QString& c);
+    bool SeiteWaehlbar(int i) const { return i >= 0 && i < m_waehlbar.size() && m_waehlbar[i]; }
+    void setSeiteWaehlbar(int i, bool w);
+    int ActivePageIndex() const { return m_aktiv; }
+    // A page that cannot be selected stays unselected; false then.
+    bool setActivePageIndex(int i);
+
+private:
+    QStringList m_captions;
+    QVector<bool> m_waehlbar;
+    int m_aktiv = 0;
+};

@@ -6,6 +6,9 @@
 #include "printing/DruckDlg.h"
 #include "printing/DrutilsSchrift.h"
 #include "results/Regeln.h"
+#include "scheduling/Schiriwahl.h"
+#include "scheduling/Turnierdauer.h"
+#include "scheduling/Uebersicht.h"
 #include "support/INITutils.h"
 
 #include <QDir>
@@ -103,9 +106,12 @@ bool TQuorvel::TurnierSpeichern(const QString& MeineDatei, QString* fehler) {
     f.schreibe(sTurnier, QStringLiteral("Zeitversatz"), Zeitversatz.Value());
     f.schreibe(sTurnier, QStringLiteral("VeranstalterMannschaft"), d.VeranstalterMannschaft);
     f.schreibe(sTurnier, QStringLiteral("OhneZeiten"), jaNein(OhneZeiten.Checked()));
-
+    if (app.SchiriwahlDlg)
+        app.SchiriwahlDlg->SchirisSpeichern(d.Progname, MeineDatei);
     f.schreibe(sTurnier, QStringLiteral("Schiedsrichterplan"), QStringLiteral("Ohne"));
     f.schreibe(sTurnier, QStringLiteral("ZweiGruppen"), jaNein(ZweiGruppen.Checked()));
+    if (app.TurnierdauerDlg)
+        app.TurnierdauerDlg->TurnierSpeichern(d.Progname, MeineDatei);
 
     f.schreibe(sTurnier, QStringLiteral("MitHinRueckSpielen"), jaNein(MitHinRueckSpielen.Checked()));
     f.schreibe(sTurnier, QStringLiteral("ZweiPlaetze"), jaNein(ZweiPlaetze.Checked()));
@@ -130,6 +136,9 @@ bool TQuorvel::TurnierSpeichern(const QString& MeineDatei, QString* fehler) {
         f.schreibe(QStringLiteral("ErgebnisseGruppeB"), QStringLiteral("Heim") + nr, d.Ergebnisse[2][k].Heim);
         f.schreibe(QStringLiteral("ErgebnisseGruppeB"), QStringLiteral("Gast") + nr, d.Ergebnisse[2][k].Gast);
     }
+
+    if (app.UebersichtDlg)
+        app.UebersichtDlg->PaarungenSpeichern(MeineDatei);
 
     const QString& mdd = d.MyDocDir;
     f.schreibe(sLogo, QStringLiteral("LogoV"), ReplacePathString(d.LogoVFile, mdd, QStringLiteral("%MyDocDir%")));
@@ -201,8 +210,11 @@ void TQuorvel::TurnierLaden(const QString& MeineDatei) {
     // A number beyond the team table is treated as "no organiser".
     const int v = f.zahl(sTurnier, QStringLiteral("VeranstalterMannschaft"), 0);
     TeamNrLabelClick(v >= 1 && v <= MaxAnzMannschaften ? TeamNrLabel[v].get() : nullptr);
-
+    if (app.TurnierdauerDlg)
+        app.TurnierdauerDlg->TurnierLaden(d.Progname, MeineDatei);
     OhneZeiten.setChecked(f.ja(sTurnier, QStringLiteral("OhneZeiten")));
+    if (app.SchiriwahlDlg)
+        app.SchiriwahlDlg->SchirisLaden(d.Progname, MeineDatei);
 
     MitHinRueckSpielen.setChecked(f.ja(sTurnier, QStringLiteral("MitHinRueckSpielen")));
     ZweiPlaetze.setChecked(f.ja(sTurnier, QStringLiteral("ZweiPlaetze")));
@@ -221,6 +233,9 @@ void TQuorvel::TurnierLaden(const QString& MeineDatei) {
         d.Ergebnisse[2][k].Heim = f.zahl(QStringLiteral("ErgebnisseGruppeB"), QStringLiteral("Heim") + nr, -1);
         d.Ergebnisse[2][k].Gast = f.zahl(QStringLiteral("ErgebnisseGruppeB"), QStringLiteral("Gast") + nr, -1);
     }
+
+    if (app.UebersichtDlg)
+        app.UebersichtDlg->PaarungenLaden(MeineDatei);
 
     auto logoLesen = [&](const char* schluessel) {
         QString w = f.text(sLogo, QString::fromLatin1(schluessel), QString(), 255);
@@ -341,6 +356,10 @@ void TQuorvel::TurnierInitialisieren(bool LigaPlan) {
     const double heute = Konventionen::DatumsTeil(Konventionen::ausQDateTime(app.plattform.Jetzt()));
     Turniertag.setWert(heute);
     app.Log(modul, QStringLiteral("Test: Setze TurnierTag.Date := ") + Konventionen::DateTimeToStr(heute));
+    if (app.TurnierdauerDlg) {
+        app.TurnierdauerDlg->Turniertag.setWert(heute);
+        app.TurnierdauerDlg->TurniertagClick();
+    }
     d.ErgebnisseZuruecksetzen();
     for (int i = 1; i <= MaxAnzMannschaften; ++i) {
         tMannschaften& m = d.Mannschaften[i];

@@ -4,6 +4,9 @@
 #include "core/ExtRegistrieren.h"
 #include "printing/DrutilsDrucker.h"
 #include "results/Regeln.h"
+#include "scheduling/Schiriwahl.h"
+#include "scheduling/Turnierdauer.h"
+#include "scheduling/Uebersicht.h"
 #include "support/INITutils.h"
 #include "support/WinReg.h"
 
@@ -118,6 +121,8 @@ TQuorvel::TQuorvel(TAnwendung& a)
     HilfeBtn.OnClick = [this] { HilfeBtnClick(); };
     RegelnBtn.OnClick = [this] { RegelnBtnClick(); };
     SchliessenBtn.OnClick = [this] { Close(mrCancel); };
+    ZeitplanungBtn.OnClick = [this] { app.TurnierdauerDlg->ShowModal(); };
+    SchiriBtn.OnClick = [this] { app.SchiriwahlDlg->ShowModal(); };
     FeiertagTimer.setInterval(3000);
     FeiertagTimer.OnTimer = [this] { FeiertagTimerTimer(); };
 }
@@ -158,7 +163,7 @@ void TQuorvel::KnoepfeBeschriften() {
     }
     // Windows that are not part of this program yet keep their buttons disabled.
     for (TButton* b : {&AusdruckBtn, &ErgebnisBtn, &EndrundenBtn, &SpinnenBtn, &GrNameBtn, &VereinDBBtn,
-                       &SchiriBtn, &EinstellBtn, &HomePageBtn, &InfoBtn, &ZeitplanungBtn})
+                       &EinstellBtn, &HomePageBtn, &InfoBtn})
         b->setEnabled(false);
 }
 
@@ -407,6 +412,8 @@ void TQuorvel::ParameterChange() {
     AllesEinstellen();
     HoeheAnpassen();
     app.Log(modul, QStringLiteral("Test: AlleTurnierzeitenNeuBerechnen"));
+    if (app.TurnierdauerDlg)
+        app.TurnierdauerDlg->AlleTurnierzeitenNeuBerechnen();
     app.Log(modul, QStringLiteral("Test: AenderungVermerken"));
     AenderungVermerken();
     app.Log(modul, QStringLiteral("Test: Fertig"));
@@ -430,6 +437,8 @@ void TQuorvel::ManuellePlanerstellungClick() {
         AnzMannschaften.setMaxValue(MaxAnzMannschaften);
     else
         TeamanzahlGrenzeSetzen();
+    if (app.SchiriwahlDlg)
+        app.SchiriwahlDlg->SetmitSchiriListe(L ? keineSchiriListe : SchirisVonTeams);
     AllesEinstellen();
     AenderungVermerken();
 }
@@ -439,6 +448,8 @@ void TQuorvel::ZweiGruppenClick() {
         ZweiPlaetze.setChecked(true);
     EndrundenplanungBtn.setEnabled(ZweiGruppen.Checked());
     TeamanzahlGrenzeSetzen();
+    if (app.SchiriwahlDlg)
+        app.SchiriwahlDlg->TurnierIn2Gruppen = ZweiGruppen.Checked();
     AllesEinstellen();
     AenderungVermerken();
 }
@@ -455,6 +466,8 @@ void TQuorvel::ZweiPlaetzeClick() {
     Zeitversatz.setEnabled(P);
     if (!P)
         Zeitversatz.setValue(0);
+    if (app.SchiriwahlDlg)
+        app.SchiriwahlDlg->TurnierAuf2Plaetzen = P;
     AenderungVermerken();
 }
 
@@ -527,6 +540,11 @@ void TQuorvel::TurniertagClick() {
                                 "Das eingestellte Datum liegt in der Vergangenheit !!!"}),
                         TMsgDlgType::mtWarning, mbOK, Name());
     }
+    if (app.TurnierdauerDlg) {
+        app.TurnierdauerDlg->Turniertag.setWert(Turniertag.Wert());
+        app.TurnierdauerDlg->TurniertagClick();
+        app.TurnierdauerDlg->ShowModal();
+    }
     AenderungVermerken();
 }
 
@@ -573,7 +591,14 @@ void TQuorvel::RegelnBtnClick() {
 
 void TQuorvel::HilfeBtnClick() { HilfeDateiStarten(app.dienste, d.HelpFileName); }
 
-void TQuorvel::BerechnenBtnClick() { AenderungsVermerkZuruecknehmen(); }
+void TQuorvel::BerechnenBtnClick() {
+    if (app.UebersichtDlg) {
+        app.UebersichtDlg->BerechnenInitialisieren();
+        app.UebersichtDlg->Berechnen();
+        app.UebersichtDlg->ShowModal();
+    }
+    AenderungsVermerkZuruecknehmen();
+}
 
 void TQuorvel::ErgebnisBtnClick() {}
 

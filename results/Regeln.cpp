@@ -4,6 +4,7 @@
 #include "support/INITutils.h"
 #include "support/WinReg.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -51,8 +52,27 @@ QString TRegelnDlg::StandardMatrixDatei() const {
     return app.daten.MyDocDir + QStringLiteral("Spielmatrix/Spielmatrix.spm");
 }
 
+bool StandardMatrixBereitstellen(const QString& pfad) {
+    // A new installation gets the built-in orders as its matrix file, so that a
+    // tournament naming the default file does not greet the user with an error.
+    if (QFileInfo::exists(pfad))
+        return true;
+    if (!QDir().mkpath(QFileInfo(pfad).absolutePath()))
+        return false;
+    TIniSitzung sitzung(pfad);
+    const QString s = QStringLiteral("Spielmatrix");
+    for (int n = MinAnzTurnierMannschaften1Gruppe; n <= MaxAnzTurnierMannschaften1Gruppe; ++n) {
+        const tPaarungsListen l = EingebautePaarungen(n, cQuorvelMatrix);
+        MyWritePrivateProfileString(s, QStringLiteral("Heim") + QString::number(n), l.Heim, pfad);
+        MyWritePrivateProfileString(s, QStringLiteral("Gast") + QString::number(n), l.Gast, pfad);
+        MyWritePrivateProfileString(s, QStringLiteral("Schiri") + QString::number(n), l.Schiri, pfad);
+    }
+    return sitzung.abschliessen();
+}
+
 void TRegelnDlg::FormCreate() {
     TForm::FormCreate();
+    StandardMatrixBereitstellen(StandardMatrixDatei());
     app.daten.MatrixDatei = StandardMatrixDatei();
     if (TWinRegistry* r = app.daten.Registrierung.get()) {
         const QString s = QStringLiteral("Quorvel");

@@ -5,15 +5,13 @@
 #include "core/Fenster.h"
 #include "core/Steuerelemente.h"
 #include "results/Platzierung.h"
+#include "scheduling/Paarungstabellen.h"
 
 class TAnwendung;
 
 constexpr int cnachDFBRegeln = 0;
 constexpr int cnachVeranstalterRegeln = 1;
 constexpr int cnachDFBRegelnDV = 2;
-constexpr int cQuorvelMatrix = 0;
-constexpr int cDHB_Matrix = 1;
-constexpr int cDatei_Matrix = 2;
 
 class TRegelnDlg : public TForm {
     Q_OBJECT
@@ -66,3 +64,6 @@ protected:
 private:
     TAnwendung& app;
 };
+
+// Writes the built-in pairing orders as matrix file when it is missing.
+bool StandardMatrixBereitstellen(const QString& pfad);

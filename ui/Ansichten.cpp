@@ -2,7 +2,15 @@
 
 #include "core/Intro.h"
 #include "core/TurnierMain.h"
+#include "scheduling/NeueStartZeit.h"
+#include "scheduling/Schiriwahl.h"
+#include "scheduling/Turnierdauer.h"
+#include "scheduling/Uebersicht.h"
 #include "ui/IntroView.h"
+#include "ui/NeueStartZeitDlgView.h"
+#include "ui/SchiriwahlDlgView.h"
+#include "ui/TurnierdauerDlgView.h"
+#include "ui/UebersichtDlgView.h"
 #include "ui/QuorvelView.h"
 #include "ui/RegelnDlgView.h"
 #include "results/Elfmeter.h"
@@ -22,5 +30,13 @@ QWidget* AnsichtFuer(TForm& fenster) {
         return new TTabelleDlgView(*t);
     if (auto* e = dynamic_cast<TElfmeterDlg*>(&fenster))
         return new TElfmeterDlgView(*e);
+    if (auto* u = dynamic_cast<TUebersichtDlg*>(&fenster))
+        return new TUebersichtDlgView(*u);
+    if (auto* t = dynamic_cast<TTurnierdauerDlg*>(&fenster))
+        return new TTurnierdauerDlgView(*t);
+    if (auto* n = dynamic_cast<TNeueStartZeitDlg*>(&fenster))
+        return new TNeueStartZeitDlgView(*n);
+    if (auto* s = dynamic_cast<TSchiriwahlDlg*>(&fenster))
+        return new TSchiriwahlDlgView(*s);
     return nullptr;
 }

@@ -6,8 +6,13 @@
 #include <QCalendarWidget>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDateTimeEdit>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QListWidget>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -145,27 +150,131 @@ void fortschritt(TProgressBar& s, QProgressBar* w) {
     QObject::connect(&s, &TSteuerelement::geaendert, w, anwenden);
 }
 
-void radioGroup(TRadioGroup& s, QGroupBox* w) {
+void gitter(TStringGrid& s, QTableWidget* w) {
     allgemein(s, w);
-    w->setTitle(s.Caption());
-    auto* layout = new QVBoxLayout(w);
-    auto* gruppe = new QButtonGroup(w);
-    const QStringList items = s.Items();
-    for (int i = 0; i < items.size(); ++i) {
-        auto* r = new QRadioButton(items[i], w);
-        r->setObjectName(s.objectName() + QString::number(i));
-        gruppe->addButton(r, i);
-        layout->addWidget(r);
+    w->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    w->horizontalHeader()->hide();
+    w->verticalHeader()->hide();
+    w->verticalHeader()->setDefaultSectionSize(w->fontMetrics().height() + 6);
+    w->setSelectionMode(QAbstractItemView::SingleSelection);
+    auto ausrichtung = [&s](int c) -> Qt::Alignment {
+        switch (s.ColAlignment(c)) {
+        case TStringGrid::Ausrichtung::Mitte: return Qt::AlignCenter;
+        case TStringGrid::Ausrichtung::Rechts: return Qt::AlignRight | Qt::AlignVCenter;
+        case TStringGrid::Ausrichtung::Links: break;
+        }
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    };
+    auto zelle = [&s, w, ausrichtung](int c, int r) {
+        QTableWidgetItem* item = w->item(r, c);
+        if (!item) {
+            item = new QTableWidgetItem;
+            w->setItem(r, c, item);
+        }
+        item->setText(s.Cells(c, r));
+        item->setTextAlignment(ausrichtung(c));
+        if (r < s.FixedRows() || c < s.FixedCols()) {
+            QFont f = w->font();
+            f.setBold(r < s.FixedRows());
+            item->setFont(f);
+            item->setBackground(w->palette().button());
+        }
+    };
+    auto aufbauen = [&s, w, zelle] {
+        w->setColumnCount(s.ColCount());
+        w->setRowCount(s.RowCount());
+        for (int c = 0; c < s.ColCount(); ++c) {
+            w->setColumnWidth(c, s.ColWidths(c));
+            for (int r = 0; r < s.RowCount(); ++r)
+                zelle(c, r);
+        }
+    };
+    aufbauen();
+    QObject::connect(&s, &TStringGrid::strukturGeaendert, w, aufbauen);
+    QObject::connect(&s, &TStringGrid::zelleGeaendert, w, [w, zelle](int c, int r) {
+        if (r < w->rowCount() && c < w->columnCount())
+            zelle(c, r);
+    });
+}
+
+QGroupBox* radioGruppe(TRadioGroup& s, QWidget* eltern, Qt::Orientation richtung) {
+    auto* box = new QGroupBox(s.Caption(), eltern);
+    box->setObjectName(s.objectName());
+    QBoxLayout* layout = richtung == Qt::Horizontal ? static_cast<QBoxLayout*>(new QHBoxLayout(box))
+                                                    : static_cast<QBoxLayout*>(new QVBoxLayout(box));
+    QList<QRadioButton*> knoepfe;
+    for (int i = 0; i < s.Items().size(); ++i) {
+        knoepfe << new QRadioButton(box);
+        layout->addWidget(knoepfe.last());
     }
-    auto anwenden = [&s, gruppe] {
-        if (QAbstractButton* b = gruppe->button(s.ItemIndex())) {
-            const QSignalBlocker sperre(gruppe);
-            b->setChecked(true);
+    auto anwenden = [&s, knoepfe, box] {
+        box->setEnabled(s.Enabled());
+        box->setToolTip(s.Hint());
+        for (int i = 0; i < knoepfe.size(); ++i) {
+            const QSignalBlocker sperre(knoepfe[i]);
+            knoepfe[i]->setText(s.Items().value(i));
+            knoepfe[i]->setChecked(i == s.ItemIndex());
         }
     };
     anwenden();
+    QObject::connect(&s, &TSteuerelement::geaendert, box, anwenden);
+    for (int i = 0; i < knoepfe.size(); ++i)
+        QObject::connect(knoepfe[i], &QRadioButton::clicked, &s, [&s, i] { s.setItemIndex(i); });
+    return box;
+}
+
+void listBox(TListBox& s, QListWidget* w) {
+    allgemein(s, w);
+    w->setSelectionMode(s.MultiSelect() ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    auto anwenden = [&s, w] {
+        const QSignalBlocker sperre(w);
+        if (w->count() != s.Count() || [&] {
+                for (int i = 0; i < s.Count(); ++i)
+                    if (w->item(i)->text() != s.Item(i))
+                        return true;
+                return false;
+            }()) {
+            w->clear();
+            w->addItems(s.Items());
+        }
+        for (int i = 0; i < s.Count(); ++i)
+            w->item(i)->setSelected(s.Selected(i));
+        if (s.ItemIndex() >= 0)
+            w->setCurrentRow(s.ItemIndex(), QItemSelectionModel::NoUpdate);
+    };
+    anwenden();
     QObject::connect(&s, &TSteuerelement::geaendert, w, anwenden);
-    QObject::connect(gruppe, &QButtonGroup::idClicked, &s, [&s](int id) { s.setItemIndex(id); });
+    QObject::connect(w, &QListWidget::itemSelectionChanged, &s, [&s, w] {
+        const QSignalBlocker sperre(&s);
+        if (!s.MultiSelect()) {
+            s.setItemIndex(w->currentRow());
+            return;
+        }
+        for (int i = 0; i < s.Count() && i < w->count(); ++i)
+            if (s.Selected(i) != w->item(i)->isSelected())
+                s.setSelected(i, w->item(i)->isSelected());
+    });
+}
+
+void zeitFeld(TDatumsFeld& s, QDateTimeEdit* w, const std::function<void(TDateTime)>& beiBenutzerAenderung) {
+    allgemein(s, w);
+    auto anwenden = [&s, w] {
+        const QSignalBlocker sperre(w);
+        const QDateTime wert = Konventionen::zuQDateTime(s.Wert());
+        if (w->dateTime() != wert)
+            w->setDateTime(wert);
+    };
+    anwenden();
+    QObject::connect(&s, &TSteuerelement::geaendert, w, anwenden);
+    QObject::connect(w, &QDateTimeEdit::editingFinished, &s, [&s, w, beiBenutzerAenderung] {
+        const TDateTime wert = Konventionen::ausQDateTime(w->dateTime());
+        if (wert == s.Wert())
+            return;
+        if (beiBenutzerAenderung)
+            beiBenutzerAenderung(wert);
+        else
+            s.setWert(wert);
+    });
 }
 
 }  // namespace Bindung

@@ -4,6 +4,7 @@
 // that the window's handlers run.
 
 #include "core/Steuerelemente.h"
+#include "support/Konventionen.h"
 
 #include <QColor>
 
@@ -20,6 +21,8 @@ class QProgressBar;
 class QTableWidget;
 class QComboBox;
 class QRadioButton;
+class QDateTimeEdit;
+class QListWidget;
 class QGroupBox;
 
 namespace Bindung {
@@ -40,7 +43,13 @@ void button(TButton& s, QAbstractButton* w);
 void statusBar(TStatusBar& s, const QList<QLabel*>& panels);
 void datum(TDatumsFeld& s, QCalendarWidget* w, const std::function<void()>& beiBenutzerWahl);
 void fortschritt(TProgressBar& s, QProgressBar* w);
-// Creates one radio button per item inside the group box.
-void radioGroup(TRadioGroup& s, QGroupBox* w);
+// A grid shown read-only; its fixed rows are bold on the button colour.
+void gitter(TStringGrid& s, QTableWidget* w);
+// A group box with one radio button per item; a click selects the item.
+QGroupBox* radioGruppe(TRadioGroup& s, QWidget* eltern, Qt::Orientation richtung);
+void listBox(TListBox& s, QListWidget* w);
+// A date or time field. The user's edit goes to beiBenutzerAenderung when given
+// (the window checks it first), else straight into the control.
+void zeitFeld(TDatumsFeld& s, QDateTimeEdit* w, const std::function<void(TDateTime)>& beiBenutzerAenderung = {});
 
 }  // namespace Bindung

@@ -16,8 +16,7 @@ TRegelnDlgView::TRegelnDlgView(TRegelnDlg& m) : TFensterView(m) {
     move(0, 0);  // top-left corner of the screen
     auto* raster = new QGridLayout(this);
 
-    auto* regeln = new QGroupBox(QStringLiteral("Regeln"), this);
-    Bindung::radioGroup(m.Regeln, regeln);
+    QGroupBox* regeln = Bindung::radioGruppe(m.Regeln, this, Qt::Vertical);
     regeln->setTitle(QStringLiteral("Regeln"));
     raster->addWidget(regeln, 0, 0);
 
@@ -31,12 +30,10 @@ TRegelnDlgView::TRegelnDlgView(TRegelnDlg& m) : TFensterView(m) {
     }
     raster->addWidget(kriterien, 0, 1);
 
-    auto* sieg = new QGroupBox(this);
-    Bindung::radioGroup(m.SiegPktGroup, sieg);
+    QGroupBox* sieg = Bindung::radioGruppe(m.SiegPktGroup, this, Qt::Vertical);
     sieg->setTitle(QStringLiteral("Sieg"));
     raster->addWidget(sieg, 1, 0);
-    auto* remis = new QGroupBox(this);
-    Bindung::radioGroup(m.UnentPktGroup, remis);
+    QGroupBox* remis = Bindung::radioGruppe(m.UnentPktGroup, this, Qt::Vertical);
     remis->setTitle(QStringLiteral("Unentschieden"));
     raster->addWidget(remis, 1, 1);
 
@@ -50,8 +47,7 @@ TRegelnDlgView::TRegelnDlgView(TRegelnDlg& m) : TFensterView(m) {
     texte->addRow(QStringLiteral("Regelhinweis"), hinweis);
     raster->addLayout(texte, 2, 0, 1, 2);
 
-    auto* matrix = new QGroupBox(this);
-    Bindung::radioGroup(m.TurnierMatrixGroup1, matrix);
+    QGroupBox* matrix = Bindung::radioGruppe(m.TurnierMatrixGroup1, this, Qt::Vertical);
     matrix->setTitle(QStringLiteral("Spielmatrix"));
     auto* ml = static_cast<QVBoxLayout*>(matrix->layout());
     auto* datei = new QLabel(matrix);

@@ -54,6 +54,7 @@ protected:
 
 TEST_F(TurnierDateiTest, SpeichernLadenSpeichernIstByteGleich) {
     beispielTurnier();
+    q().BerechnenBtnClick();
     const QString a = datei(QStringLiteral("a.qvo")), b = datei(QStringLiteral("b.qvo"));
     ASSERT_TRUE(q().TurnierSpeichern(a));
     EXPECT_EQ(q().Caption(), QStringLiteral("Quorvel    (") + a + u')');

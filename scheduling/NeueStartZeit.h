@@ -1,0 +1,38 @@
+#pragma once
+// The small window in which the user replaces the kick-off text of one
+// final-round game.
+
+#include "core/Fenster.h"
+#include "core/Steuerelemente.h"
+#include "support/Konventionen.h"
+
+class TAnwendung;
+
+class TNeueStartZeitDlg : public TForm {
+    Q_OBJECT
+public:
+    explicit TNeueStartZeitDlg(TAnwendung& app);
+
+    // Set by the caller: the grid and the row whose kick-off is edited.
+    TStringGrid* pPlatz = nullptr;
+    int AktRow = 0;
+    // The new kick-off text; empty until the new-time field was changed once.
+    QString NeueStartzeit;
+
+    TLabel LabelBegegnung{QStringLiteral("LabelBegegnung")};
+    TLabel LabelPlatz{QStringLiteral("LabelPlatz")};
+    TDatumsFeld AdvDateTimePickerAlteZeit{QStringLiteral("AdvDateTimePickerAlteZeit")};
+    TDatumsFeld AdvDateTimePickerNeueZeit{QStringLiteral("AdvDateTimePickerNeueZeit")};
+    TButton BitBtnOk{QStringLiteral("BitBtnOk")};
+    TButton BitBtnCancel{QStringLiteral("BitBtnCancel")};
+
+    // The time of a kick-off text "h:mm" (leading blanks and a pitch prefix
+    // allowed); 00:00 when the text holds no time.
+    static TDateTime ZeitAusText(const QString& text);
+
+    void AdvDateTimePickerNeueZeitChange();
+    void FormShow() override;
+
+private:
+    TAnwendung& app;
+};

@@ -4,6 +4,10 @@
 #include "core/TurnierMain.h"
 #include "finals/ZwRunde.h"
 #include "printing/DruckDlg.h"
+#include "settings/About.h"
+#include "settings/Einstell.h"
+#include "settings/GrName.h"
+#include "settings/Vereinsdaten.h"
 #include "support/INITTools.h"
 
 #include <QCoreApplication>
@@ -54,6 +58,7 @@ void TAnwendung::FensterErzeugen(bool mitIntro) {
     plattform.NachrichtenVerarbeiten();
 
     erzeugen(Quorvel, *this);
+    erzeugen(VereinsdatenDlg, *this);
     plattform.NachrichtenVerarbeiten();
     Pause();
 
@@ -75,10 +80,10 @@ void TAnwendung::FensterErzeugen(bool mitIntro) {
         {"SpielPlanDlg", 6, {}},
         {"ZwRundeDlg", 12, [this] { erzeugen(ZwRundeDlg, dienste); }},
         {"EndrundenDlg", 24, {}},
-        {"AboutBox", 30, {}},
+        {"AboutBox", 30, [this] { erzeugen(AboutBox, dienste); }},
         {"UebersichtDlg", 36, {}},
-        {"GrNameDlg", 42, {}},
-        {"EinstellDlg", 48, {}},
+        {"GrNameDlg", 42, [this] { erzeugen(GrNameDlg, *this); }},
+        {"EinstellDlg", 48, [this] { erzeugen(EinstellDlg, *this); }},
         {"DruckDlg", 54, [this] { erzeugen(DruckDlg, *this); }},
         {"TextDlg", 60, {}},
         {"ErgebnislisteDlg", 66, {}},

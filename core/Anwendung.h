@@ -16,6 +16,10 @@ class TQuorvel;
 class TIntroFenster;
 class TZwRundeDlg;
 class TDruckDlg;
+class TVereinsdatenDlg;
+class TAboutBox;
+class TGrNameDlg;
+class TEinstellDlg;
 
 class TAnwendung {
 public:
@@ -36,7 +40,11 @@ public:
 
     // Windows, in creation order.
     std::unique_ptr<TQuorvel> Quorvel;
+    std::unique_ptr<TVereinsdatenDlg> VereinsdatenDlg;
     std::unique_ptr<TZwRundeDlg> ZwRundeDlg;
+    std::unique_ptr<TAboutBox> AboutBox;
+    std::unique_ptr<TGrNameDlg> GrNameDlg;
+    std::unique_ptr<TEinstellDlg> EinstellDlg;
     std::unique_ptr<TDruckDlg> DruckDlg;
     std::unique_ptr<TIntroFenster> Intro;
 

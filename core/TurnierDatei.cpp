@@ -5,6 +5,8 @@
 #include "core/TurnierMain.h"
 #include "printing/DruckDlg.h"
 #include "printing/Schrift.h"
+#include "settings/Einstell.h"
+#include "settings/GrName.h"
 #include "support/INITutils.h"
 
 #include <QDir>
@@ -78,7 +80,7 @@ void TQuorvel::KnoepfeFreigeben() {
     const bool liga = ManuellePlanerstellung.Checked();
     AusdruckBtn.setEnabled(false);
     ErgebnisBtn.setEnabled(false);
-    GrNameBtn.setEnabled(false);
+    GrNameBtn.setEnabled(true);
     SpinnenBtn.setEnabled(false && liga);
     EndrundenBtn.setEnabled(false);
 }
@@ -118,6 +120,8 @@ bool TQuorvel::TurnierSpeichern(const QString& MeineDatei, QString* fehler) {
             f.schreibe(druckSektion(i), QStringLiteral("FontStr"), druck->DruckTexte[i].FontStr.left(cFontStrLaenge));
         }
     }
+    if (app.GrNameDlg)
+        app.GrNameDlg->GrNameSpeichern(MeineDatei);
 
     for (int k = 1; k <= MaxPaarungen; ++k) {
         const QString nr = Strg(k);
@@ -165,6 +169,8 @@ bool TQuorvel::TurnierSpeichern(const QString& MeineDatei, QString* fehler) {
 void TQuorvel::TurnierLaden(const QString& MeineDatei) {
     app.Log(Name(), QStringLiteral("Datei öffnen ") + MeineDatei);
     d.LadenOderInit = true;
+    if (app.EinstellDlg)
+        app.EinstellDlg->PlayerTesten(false);
     setCaption(CaptionFuerPfad(MeineDatei));
     TIniSitzung sitzung(MeineDatei);
     const Datei f(MeineDatei);
@@ -207,6 +213,8 @@ void TQuorvel::TurnierLaden(const QString& MeineDatei) {
         Edit[i]->setText(f.text(sTurnier, QStringLiteral("Name") + Strg(i), QString(), 255));
     }
     DruckTexteLaden(MeineDatei);
+    if (app.GrNameDlg)
+        app.GrNameDlg->GrNameLaden(MeineDatei, Teamanzahl());
 
     for (int k = 1; k <= MaxPaarungen; ++k) {
         const QString nr = Strg(k);
@@ -344,6 +352,8 @@ void TQuorvel::TurnierInitialisieren(bool LigaPlan) {
     }
     Edit[1]->setText(d.DefaultTeilnehmer);
     AllesEinstellen();
+    if (app.GrNameDlg)
+        app.GrNameDlg->GrNameInitialisieren(LigaPlan);
     setCaption(QStringLiteral("Quorvel    (Keine Datei geöffnet)"));
     for (TButton* b : {&AusdruckBtn, &ErgebnisBtn, &EndrundenBtn, &SpinnenBtn, &GrNameBtn})
         b->setEnabled(false);

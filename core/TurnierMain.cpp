@@ -2,6 +2,10 @@
 
 #include "core/Anwendung.h"
 #include "core/ExtRegistrieren.h"
+#include "settings/About.h"
+#include "settings/Einstell.h"
+#include "settings/GrName.h"
+#include "settings/Vereinsdaten.h"
 #include "support/INITutils.h"
 #include "support/WinReg.h"
 
@@ -114,6 +118,10 @@ TQuorvel::TQuorvel(TAnwendung& a)
     ErgebnisBtn.OnClick = [this] { ErgebnisBtnClick(); };
     UhrBtn.OnClick = [this] { UhrBtnClick(); };
     HilfeBtn.OnClick = [this] { HilfeBtnClick(); };
+    GrNameBtn.OnClick = [this] { GrNameBtnClick(); };
+    VereinDBBtn.OnClick = [this] { VereinDBBtnClick(); };
+    EinstellBtn.OnClick = [this] { EinstellBtnClick(); };
+    InfoBtn.OnClick = [this] { InfoBtnClick(); };
     SchliessenBtn.OnClick = [this] { Close(mrCancel); };
     FeiertagTimer.setInterval(3000);
     FeiertagTimer.OnTimer = [this] { FeiertagTimerTimer(); };
@@ -154,8 +162,8 @@ void TQuorvel::KnoepfeBeschriften() {
         k.knopf->setHint(zeilen(k.hint));
     }
     // Windows that are not part of this program yet keep their buttons disabled.
-    for (TButton* b : {&AusdruckBtn, &ErgebnisBtn, &EndrundenBtn, &SpinnenBtn, &GrNameBtn, &VereinDBBtn,
-                       &SchiriBtn, &RegelnBtn, &EinstellBtn, &HomePageBtn, &InfoBtn, &ZeitplanungBtn})
+    for (TButton* b : {&AusdruckBtn, &ErgebnisBtn, &EndrundenBtn, &SpinnenBtn, &GrNameBtn, &SchiriBtn, &RegelnBtn,
+                       &HomePageBtn, &ZeitplanungBtn})
         b->setEnabled(false);
 }
 
@@ -317,12 +325,8 @@ void TQuorvel::FormClose() {
 }
 
 void TQuorvel::ProgrammeinstellungenSpeichern() {
-    if (!d.Registrierung)
-        return;
-    const QString sektion = QStringLiteral("Quorvel");
-    d.Registrierung->WriteString(sektion, QStringLiteral("LetzterPfad"), d.LetzterPfad);
-    d.Registrierung->WriteString(sektion, QStringLiteral("LetzteDatei"), d.LetzteDatei);
-    d.Registrierung->WriteString(sektion, QStringLiteral("HelpFileName"), d.HelpFileName);
+    if (app.EinstellDlg)
+        app.EinstellDlg->EinstellungenSpeichern();
 }
 
 // --- keeping the controls consistent -----------------------------------------------
@@ -552,3 +556,24 @@ void TQuorvel::ErgebnisBtnClick() {}
 void TQuorvel::AusdruckBtnClick() {}
 
 void TQuorvel::DruckConfigBtnClick() {}
+
+void TQuorvel::GrNameBtnClick() {
+    if (app.GrNameDlg)
+        app.GrNameDlg->GrNameFormShow(ZweiGruppen.Checked(), ZweiPlaetze.Checked(), ManuellePlanerstellung.Checked(),
+                                      Teamanzahl());
+}
+
+void TQuorvel::VereinDBBtnClick() {
+    if (app.VereinsdatenDlg)
+        app.VereinsdatenDlg->Show();
+}
+
+void TQuorvel::EinstellBtnClick() {
+    if (app.EinstellDlg)
+        app.EinstellDlg->ShowModal();
+}
+
+void TQuorvel::InfoBtnClick() {
+    if (app.AboutBox)
+        app.AboutBox->ShowModal();
+}

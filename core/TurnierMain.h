@@ -106,6 +106,10 @@ public:
     void ErgebnisBtnClick();
     void AusdruckBtnClick();
     void DruckConfigBtnClick();
+    void GrNameBtnClick();
+    void VereinDBBtnClick();
+    void EinstellBtnClick();
+    void InfoBtnClick();
 
     // --- tournament file ---
     bool TurnierSpeichern(const QString& MeineDatei, QString* fehler = nullptr);

@@ -6,9 +6,11 @@
 #include <QDateTime>
 #include <QRect>
 #include <QString>
+#include <memory>
 #include <optional>
 
 class TForm;
+class TKlangSpieler;
 
 enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
 
@@ -57,6 +59,14 @@ public:
     virtual std::optional<QString> DateiOeffnenDialog(const TDateiDialogAngaben& angaben) = 0;
     virtual std::optional<QString> DateiSpeichernDialog(const TDateiDialogAngaben& angaben) = 0;
     virtual std::optional<TColor> FarbDialog(TColor start) = 0;
+    // Font dialog on font strings ("Arial,10,1,$00000000"); no value = cancelled.
+    virtual std::optional<QString> SchriftDialog(const QString& schrift, bool nurTrueType) {
+        (void)schrift;
+        (void)nurTrueType;
+        return std::nullopt;
+    }
+    // A media player for sound files; silent unless the platform has sound.
+    virtual std::unique_ptr<TKlangSpieler> KlangSpielerErzeugen();
 
     // Starts a program without waiting; false when it could not be started.
     virtual bool ProgrammStarten(const QString& programm, const QString& parameter,
@@ -80,4 +90,11 @@ public:
 
     // Creates the view of a window model (GUI only).
     virtual void AnsichtErzeugen(TForm& fenster) { (void)fenster; }
+
+    // The program-wide hint switch: tool tips in every window on or off.
+    bool HinweiseZeigen() const { return m_hinweiseZeigen; }
+    virtual void setHinweiseZeigen(bool an) { m_hinweiseZeigen = an; }
+
+private:
+    bool m_hinweiseZeigen = true;
 };

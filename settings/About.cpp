@@ -6,10 +6,12 @@ TAboutBox::TAboutBox(TDienste& d) : TForm(d, QStringLiteral("AboutBox")) {
     setCaption(QStringLiteral("Wichtiger Hinweis ...."));
     ProductName.setCaption(QStringLiteral("Quorvel für alle Sportarten "));
     HinweisLabel.setCaption(QStringLiteral("Rechtlicher Hinweis :"));
-    Label2.setCaption(QStringLiteral("Natürlich übernehme ich keinerlei Haftung für Schäden die Aufgrund der "
-                                     "Installation oder Nutzung dieses Programmes entstehen oder entstanden sind."));
-    Label1.setCaption(QStringLiteral("Dieses Programm vernichtet sich außerdem selbstständig, wenn es nicht mit "
-                                     "Sorgfalt und Ehrfurcht behandelt wird !!!"));
+    Label2.setCaption(
+        QStringLiteral("Natürlich übernehme ich keinerlei Haftung für Schäden die Aufgrund der "
+                       "Installation oder Nutzung dieses Programmes entstehen oder entstanden sind."));
+    Label1.setCaption(
+        QStringLiteral("Dieses Programm vernichtet sich außerdem selbstständig, wenn es nicht mit "
+                       "Sorgfalt und Ehrfurcht behandelt wird !!!"));
 }
 
 void TAboutBox::FormCreate() {

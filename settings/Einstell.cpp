@@ -23,11 +23,11 @@ const QString sPlatzSchluessel[10] = {
 
 // Store keys of the organiser's and the venue's address, in the order of the address fields.
 const char* const cVeranstalterSchluessel[cAnzAdressfelder] = {
-    "Veranstalter", "Veranstalter_Strasse", "Veranstalter_Plz", "Veranstalter_Ort",
-    "Veranstalter_Land", "Veranstalter_Tel", "Veranstalter_Logo"};
-const char* const cSpielortSchluessel[cAnzAdressfelder] = {
-    "Spielort_Vereinsname", "Spielort_Strasse", "Spielort_Plz", "Spielort_Ort",
-    "Spielort_Land", "Spielort_Tel", "Spielort_Logo"};
+    "Veranstalter",      "Veranstalter_Strasse", "Veranstalter_Plz", "Veranstalter_Ort",
+    "Veranstalter_Land", "Veranstalter_Tel",     "Veranstalter_Logo"};
+const char* const cSpielortSchluessel[cAnzAdressfelder] = {"Spielort_Vereinsname", "Spielort_Strasse", "Spielort_Plz",
+                                                           "Spielort_Ort",         "Spielort_Land",    "Spielort_Tel",
+                                                           "Spielort_Logo"};
 
 QString hint(std::initializer_list<const char*> zeilen) {
     QStringList l;
@@ -39,10 +39,14 @@ QString hint(std::initializer_list<const char*> zeilen) {
 }  // namespace
 
 TEinstellDlg::TEinstellDlg(TAnwendung& a)
-    : TForm(a.dienste, QStringLiteral("EinstellDlg")), app(a), d(a.daten), m_player(a.plattform.KlangSpielerErzeugen()) {
+    : TForm(a.dienste, QStringLiteral("EinstellDlg")),
+      app(a),
+      d(a.daten),
+      m_player(a.plattform.KlangSpielerErzeugen()) {
     setCaption(QStringLiteral("Programmeinstellungen"));
     DefaultMannschaft.setCaption(QStringLiteral("Gesetzte Mannschaft (beim Initialisien) :"));
-    DefaultMannschaft.setHint(hint({"Dieser Mannschaftsname wird bei jedem", "neuen Turnier als Teilnehmer eingesetz."}));
+    DefaultMannschaft.setHint(
+        hint({"Dieser Mannschaftsname wird bei jedem", "neuen Turnier als Teilnehmer eingesetz."}));
     NameVeranstalter.setCaption(QStringLiteral("Veranstalter :"));
     NameVeranstalter.setHint(
         hint({"Name des Turnierveranstalters.", "Er erscheint in der Fußzeile des", "Turnierplanes."}));
@@ -89,8 +93,8 @@ TEinstellDlg::TEinstellDlg(TAnwendung& a)
     LogPfadBtn.setHint(QStringLiteral("Pfad zum Logfile öffnen"));
     LogPfadBtn.OnClick = [this] { LogPfadBtnClick(); };
     LogZeigenBtn.setCaption(QStringLiteral("einsehen"));
-    LogZeigenBtn.setHint(hint({"Das Logfile wird beim versenden ", "einer eMail automatisch angehängt.",
-                               "Es kann hier eingesehen werden."}));
+    LogZeigenBtn.setHint(hint(
+        {"Das Logfile wird beim versenden ", "einer eMail automatisch angehängt.", "Es kann hier eingesehen werden."}));
     LogZeigenBtn.OnClick = [this] { LogZeigenBtnClick(); };
     OkBtn.setCaption(QStringLiteral("&Ok"));
     OkBtn.setHint(QStringLiteral("Neue Eingaben übernehmen."));
@@ -111,7 +115,9 @@ std::array<TEdit*, 10> TEinstellDlg::Platzfelder() {
             &Platz3bEdit, &Platz4aEdit, &Platz4bEdit, &Platz5aEdit, &Platz5bEdit};
 }
 
-QString TEinstellDlg::SongOrdner() const { return d.MyDocDir + QStringLiteral("Song/"); }
+QString TEinstellDlg::SongOrdner() const {
+    return d.MyDocDir + QStringLiteral("Song/");
+}
 
 // --- reading ---------------------------------------------------------------------
 

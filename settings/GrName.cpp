@@ -119,7 +119,9 @@ void TGrNameDlg::FormCreate() {
     GrNameInitialisieren(false);
 }
 
-void TGrNameDlg::FormShow() { Log(QStringLiteral("MyFormShow")); }
+void TGrNameDlg::FormShow() {
+    Log(QStringLiteral("MyFormShow"));
+}
 
 void TGrNameDlg::FormClose() {
     TForm::FormClose();
@@ -185,7 +187,9 @@ void TGrNameDlg::GrNameFormShow(bool ZweiGruppen, bool ZweiPlaetze, bool Manuell
     ShowModal();
 }
 
-void TGrNameDlg::OkBtnClick() { Close(mrOk); }
+void TGrNameDlg::OkBtnClick() {
+    Close(mrOk);
+}
 
 void TGrNameDlg::LabelInhaltKopieren() {
     if (!app.DruckDlg)

@@ -144,8 +144,7 @@ QByteArray PfiffWav() {
 }
 
 bool KlangDateienBereitstellen(const QString& songOrdner, QString* fehler) {
-    const std::pair<QString, QByteArray (*)()> dateien[] = {{cStartSongDatei, &ApplausWav},
-                                                            {cAnpfiffDatei, &PfiffWav}};
+    const std::pair<QString, QByteArray (*)()> dateien[] = {{cStartSongDatei, &ApplausWav}, {cAnpfiffDatei, &PfiffWav}};
     bool ok = true;
     for (const auto& [name, erzeugen] : dateien) {
         const QString pfad = QDir(songOrdner).filePath(name);

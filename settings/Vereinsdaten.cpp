@@ -45,11 +45,12 @@ std::optional<std::array<QString, 7>> vereinLesen(const QJsonValue& wert, const 
         } else if (v.isDouble()) {
             const double zahl = v.toDouble();
             w[size_t(i)] = zahl == std::floor(zahl) && std::fabs(zahl) < 1e15 ? QString::number(qint64(zahl))
-                                                                               : QString::number(zahl);
+                                                                              : QString::number(zahl);
         } else {
             if (grund)
-                *grund = wo + (v.isUndefined() ? QStringLiteral(": \"") + mitglied + QStringLiteral("\" fehlt")
-                                               : QStringLiteral(": \"") + mitglied + QStringLiteral("\" ist kein Text"));
+                *grund =
+                    wo + (v.isUndefined() ? QStringLiteral(": \"") + mitglied + QStringLiteral("\" fehlt")
+                                          : QStringLiteral(": \"") + mitglied + QStringLiteral("\" ist kein Text"));
             return std::nullopt;
         }
     }
@@ -60,7 +61,9 @@ std::optional<std::array<QString, 7>> vereinLesen(const QJsonValue& wert, const 
 
 // --- club list -----------------------------------------------------------------------
 
-std::array<QStringList*, 7> tVereinsDaten::Listen() { return {&VereinsName, &Strasse, &Plz, &Ort, &Land, &Tel, &Logo}; }
+std::array<QStringList*, 7> tVereinsDaten::Listen() {
+    return {&VereinsName, &Strasse, &Plz, &Ort, &Land, &Tel, &Logo};
+}
 
 std::array<const QStringList*, 7> tVereinsDaten::Listen() const {
     return {&VereinsName, &Strasse, &Plz, &Ort, &Land, &Tel, &Logo};
@@ -278,8 +281,7 @@ void TVereinsdatenDlg::BeschaedigteDateiErsetzen(const QString& grund) {
     QString sicherung = stamm + QStringLiteral(".json");
     for (int n = 2; QFileInfo::exists(sicherung); ++n)
         sicherung = stamm + u'_' + QString::number(n) + QStringLiteral(".json");
-    const bool gesichert =
-        QFile::rename(VereinsdatenDatei, sicherung) || QFile::copy(VereinsdatenDatei, sicherung);
+    const bool gesichert = QFile::rename(VereinsdatenDatei, sicherung) || QFile::copy(VereinsdatenDatei, sicherung);
     AusSpielortBeginnen();
     QString text = QStringLiteral("Die Vereinsdaten sind beschädigt und konnten nicht gelesen werden:\n") +
                    VereinsdatenDatei + QStringLiteral("\n(") + grund + QStringLiteral(")\n\n");
@@ -287,9 +289,10 @@ void TVereinsdatenDlg::BeschaedigteDateiErsetzen(const QString& grund) {
         text += QStringLiteral("Die beschädigte Datei wurde aufbewahrt als:\n") + sicherung +
                 QStringLiteral("\n\nDie Vereinsliste beginnt neu mit dem Spielort.");
     } else {
-        text += QStringLiteral("Die Datei konnte nicht gesichert werden und bleibt vorerst unverändert.\n\n"
-                               "Die Vereinsliste beginnt neu mit dem Spielort; beim nächsten Speichern "
-                               "wird die Datei ersetzt.");
+        text += QStringLiteral(
+            "Die Datei konnte nicht gesichert werden und bleibt vorerst unverändert.\n\n"
+            "Die Vereinsliste beginnt neu mit dem Spielort; beim nächsten Speichern "
+            "wird die Datei ersetzt.");
     }
     dienste.Meldung(text, TMsgDlgType::mtWarning, mbOK, Name());
     if (gesichert)
@@ -305,9 +308,9 @@ bool TVereinsdatenDlg::VereinsdatenSpeichern() {
     if (!ok) {
         const QString grund = f.errorString();
         Log(QStringLiteral("VereinsdatenSpeichern: Fehler: ") + grund);
-        dienste.Meldung(QStringLiteral("Die Vereinsdaten konnten nicht gespeichert werden:\n") + VereinsdatenDatei +
-                            u'\n' + grund,
-                        TMsgDlgType::mtError, mbOK, Name());
+        dienste.Meldung(
+            QStringLiteral("Die Vereinsdaten konnten nicht gespeichert werden:\n") + VereinsdatenDatei + u'\n' + grund,
+            TMsgDlgType::mtError, mbOK, Name());
         return false;
     }
     Log(QStringLiteral("VereinsdatenSpeichern: Fertig"));

@@ -8,18 +8,32 @@ QString Text(const QString& wert) {
     s += u'"';
     for (const QChar c : wert) {
         switch (c.unicode()) {
-        case u'"': s += QStringLiteral("\\\""); break;
-        case u'\\': s += QStringLiteral("\\\\"); break;
-        case u'\n': s += QStringLiteral("\\n"); break;
-        case u'\r': s += QStringLiteral("\\r"); break;
-        case u'\t': s += QStringLiteral("\\t"); break;
-        case u'\b': s += QStringLiteral("\\b"); break;
-        case u'\f': s += QStringLiteral("\\f"); break;
-        default:
-            if (c.unicode() < 0x20)
-                s += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-            else
-                s += c;
+            case u'"':
+                s += QStringLiteral("\\\"");
+                break;
+            case u'\\':
+                s += QStringLiteral("\\\\");
+                break;
+            case u'\n':
+                s += QStringLiteral("\\n");
+                break;
+            case u'\r':
+                s += QStringLiteral("\\r");
+                break;
+            case u'\t':
+                s += QStringLiteral("\\t");
+                break;
+            case u'\b':
+                s += QStringLiteral("\\b");
+                break;
+            case u'\f':
+                s += QStringLiteral("\\f");
+                break;
+            default:
+                if (c.unicode() < 0x20)
+                    s += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+                else
+                    s += c;
         }
     }
     s += u'"';
@@ -34,6 +48,8 @@ QString Objekt(const QList<std::pair<QString, QString>>& felder) {
     return u'{' + teile.join(u',') + u'}';
 }
 
-QString Liste(const QStringList& werte) { return u'[' + werte.join(u',') + u']'; }
+QString Liste(const QStringList& werte) {
+    return u'[' + werte.join(u',') + u']';
+}
 
 }  // namespace JsonText

@@ -12,7 +12,9 @@ quint32 le32(const QByteArray& b, qsizetype pos) {
     return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
 }
 
-TKlangFehler fehler(int nummer, const char* text) { return {nummer, QString::fromUtf8(text)}; }
+TKlangFehler fehler(int nummer, const char* text) {
+    return {nummer, QString::fromUtf8(text)};
+}
 
 // A RIFF file is a list of chunks; a playable WAV has "fmt " before "data".
 TKlangFehler wavPruefen(const QByteArray& kopf, qint64 dateiGroesse) {
@@ -73,7 +75,9 @@ TKlangFehler TStummerKlangSpieler::Oeffnen() {
     return f;
 }
 
-void TStummerKlangSpieler::Abspielen() { m_spielt = m_geoeffnet; }
+void TStummerKlangSpieler::Abspielen() {
+    m_spielt = m_geoeffnet;
+}
 
 void TStummerKlangSpieler::EndeMelden() {
     if (!m_spielt)
@@ -83,4 +87,6 @@ void TStummerKlangSpieler::EndeMelden() {
         BeiEnde();
 }
 
-std::unique_ptr<TKlangSpieler> TPlattform::KlangSpielerErzeugen() { return std::make_unique<TStummerKlangSpieler>(); }
+std::unique_ptr<TKlangSpieler> TPlattform::KlangSpielerErzeugen() {
+    return std::make_unique<TStummerKlangSpieler>();
+}

@@ -14,8 +14,8 @@ struct TKlangFehler {
 };
 
 // Error numbers the players report.
-constexpr int cKlangKeineWiedergabe = 1;   // no media backend
-constexpr int cKlangDateiFehlt = 2;        // missing or unreadable file
+constexpr int cKlangKeineWiedergabe = 1;  // no media backend
+constexpr int cKlangDateiFehlt = 2;       // missing or unreadable file
 constexpr int cKlangDateiLeer = 3;
 constexpr int cKlangFormatUnbekannt = 4;
 constexpr int cKlangDateiBeschaedigt = 5;  // header says WAV, contents do not

@@ -4,8 +4,10 @@
 // that the window's handlers run.
 
 #include "core/Steuerelemente.h"
+#include "printing/Schrift.h"
 
 #include <QColor>
+#include <QFont>
 
 class QAbstractButton;
 class QCheckBox;
@@ -25,6 +27,9 @@ namespace Bindung {
 
 QColor farbe(TColor c);
 TColor tcolor(const QColor& c);
+// Fonts of the font strings; the colour is not part of a QFont.
+QFont qfont(const TFont& f);
+TFont tfont(const QFont& f, quint32 farbe);
 
 // Enabled, visible and hint of any control onto any widget.
 void allgemein(TSteuerelement& s, QWidget* w);
@@ -37,5 +42,9 @@ void button(TButton& s, QAbstractButton* w);
 void statusBar(TStatusBar& s, const QList<QLabel*>& panels);
 void datum(TDatumsFeld& s, QCalendarWidget* w, const std::function<void()>& beiBenutzerWahl);
 void fortschritt(TProgressBar& s, QProgressBar* w);
+// Drop-down lists; an editable one also passes typed text.
+void liste(TListe& s, QComboBox* w);
+// A picture file shown scaled into the label.
+void bild(TImage& s, QLabel* w);
 
 }  // namespace Bindung

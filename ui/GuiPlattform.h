@@ -4,12 +4,20 @@
 
 #include "support/Plattform.h"
 
+#include <memory>
+
+class QObject;
+
 class TGuiPlattform : public TPlattform {
 public:
     TModalResult MessageDlg(const QString& text, TMsgDlgType art, TMsgDlgButtons knoepfe) override;
     std::optional<QString> DateiOeffnenDialog(const TDateiDialogAngaben& angaben) override;
     std::optional<QString> DateiSpeichernDialog(const TDateiDialogAngaben& angaben) override;
     std::optional<TColor> FarbDialog(TColor start) override;
+    std::optional<QString> SchriftDialog(const QString& schrift, bool nurTrueType) override;
+    std::unique_ptr<TKlangSpieler> KlangSpielerErzeugen() override;
+    // Off: an application-wide filter swallows every tool tip.
+    void setHinweiseZeigen(bool an) override;
     bool ProgrammStarten(const QString& programm, const QString& parameter, const QString& arbeitsordner) override;
     int DokumentOeffnen(const QString& url) override;
     void Piepen() override;
@@ -18,6 +26,10 @@ public:
     void NachrichtenVerarbeiten() override;
     bool TimerLaufen() const override { return true; }
     void AnsichtErzeugen(TForm& fenster) override;
+    ~TGuiPlattform() override;
+
+private:
+    std::unique_ptr<QObject> m_hinweisSperre;
 };
 
 // "Turnierplan|*.qvo" -> "Turnierplan (*.qvo)"

@@ -39,7 +39,9 @@ std::optional<QString> TTestPlattform::DateiSpeichernDialog(const TDateiDialogAn
     return DateiOeffnenDialog(a);
 }
 
-std::optional<TColor> TTestPlattform::FarbDialog(TColor) { return naechsteAntwort(farbAntworten); }
+std::optional<TColor> TTestPlattform::FarbDialog(TColor) {
+    return naechsteAntwort(farbAntworten);
+}
 
 std::optional<QString> TTestPlattform::SchriftDialog(const QString& schrift, bool) {
     schriftDialoge.push_back(schrift);

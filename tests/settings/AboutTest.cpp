@@ -20,8 +20,8 @@ TEST_F(AboutTest, InfoKnopfZeigtVersionUndHinweise) {
     EXPECT_EQ(a().ProductName.Caption(), QStringLiteral("Quorvel für alle Sportarten "));
     const QString datum = Konventionen::DateToStr(
         Konventionen::ausQDateTime(QFileInfo(QCoreApplication::applicationFilePath()).lastModified()));
-    EXPECT_EQ(a().Version.Caption(), QStringLiteral("Version: ") + QStringLiteral(TURNIER_VERSION) +
-                                         QStringLiteral(" vom ") + datum);
+    EXPECT_EQ(a().Version.Caption(),
+              QStringLiteral("Version: ") + QStringLiteral(TURNIER_VERSION) + QStringLiteral(" vom ") + datum);
     EXPECT_EQ(a().eMailLabel.Caption(), QStringLiteral("eMail : ") + a().My_File_Info.CompanyName);
     EXPECT_EQ(a().LegalCopyright.Caption(), a().My_File_Info.LegalCopyright);
     EXPECT_NE(a().My_File_Info.LegalCopyright, QStringLiteral("Updated at run-time"));

@@ -22,13 +22,15 @@ QStringList logEintraege(const TurnierDaten& d) {
     return l;
 }
 
-void schreibe(const QString& pfad, const QByteArray& inhalt) { ASSERT_TRUE(DateiSchreiben(pfad, inhalt)); }
+void schreibe(const QString& pfad, const QByteArray& inhalt) {
+    ASSERT_TRUE(DateiSchreiben(pfad, inhalt));
+}
 
-const QStringList cPlatzVorgaben = {
-    QStringLiteral("Platz 1"), QStringLiteral("Platz 1 rechts"), QStringLiteral("Platz 2"),
-    QStringLiteral("Platz 2 rechts"), QStringLiteral("Platz 3"), QStringLiteral("Platz 3 rechts"),
-    QStringLiteral("Platz 4"), QStringLiteral("Platz 4 rechts"), QStringLiteral("Platz 5"),
-    QStringLiteral("Platz 5 rechts")};
+const QStringList cPlatzVorgaben = {QStringLiteral("Platz 1"), QStringLiteral("Platz 1 rechts"),
+                                    QStringLiteral("Platz 2"), QStringLiteral("Platz 2 rechts"),
+                                    QStringLiteral("Platz 3"), QStringLiteral("Platz 3 rechts"),
+                                    QStringLiteral("Platz 4"), QStringLiteral("Platz 4 rechts"),
+                                    QStringLiteral("Platz 5"), QStringLiteral("Platz 5 rechts")};
 
 class EinstellTest : public TAnwendungsTest {
 protected:
@@ -124,15 +126,49 @@ TEST_F(EinstellTest, EinstellungenUeberlebenNeustartInDerVorgegebenenReihenfolge
             schluessel << m.captured(1);
     }
     QStringList erwartet;
-    for (const char* k :
-         {"LetzterPfad", "LetzteDatei", "HelpFileName", "DefaultTeilnehmer", "Veranstalter", "Veranstalter_Strasse",
-          "Veranstalter_Plz", "Veranstalter_Ort", "Veranstalter_Land", "Veranstalter_Tel", "Veranstalter_Logo",
-          "Spielort_Vereinsname", "Spielort_Strasse", "Spielort_Plz", "Spielort_Ort", "Spielort_Land", "Spielort_Tel",
-          "Spielort_Logo", "Hilfezeigen", "TabHeimAusw", "GruppeAufEinemPlatz", "MitDebugFileSenden", "DefNormFont",
-          "DefNormFontBold", "DefKleinFont", "Platz1a", "Platz1b", "Platz2a", "Platz2b", "Platz3a", "Platz3b",
-          "Platz4a", "Platz4b", "Platz5a", "Platz5b", "SpielStartSoundName", "MitSpielStartSound",
-          "SpielStoppSoundName", "MitSpielStoppSound", "SchlussMinutenSoundName", "MitSchlussMinutenSound", "SongName",
-          "MitSong"})
+    for (const char* k : {"LetzterPfad",
+                          "LetzteDatei",
+                          "HelpFileName",
+                          "DefaultTeilnehmer",
+                          "Veranstalter",
+                          "Veranstalter_Strasse",
+                          "Veranstalter_Plz",
+                          "Veranstalter_Ort",
+                          "Veranstalter_Land",
+                          "Veranstalter_Tel",
+                          "Veranstalter_Logo",
+                          "Spielort_Vereinsname",
+                          "Spielort_Strasse",
+                          "Spielort_Plz",
+                          "Spielort_Ort",
+                          "Spielort_Land",
+                          "Spielort_Tel",
+                          "Spielort_Logo",
+                          "Hilfezeigen",
+                          "TabHeimAusw",
+                          "GruppeAufEinemPlatz",
+                          "MitDebugFileSenden",
+                          "DefNormFont",
+                          "DefNormFontBold",
+                          "DefKleinFont",
+                          "Platz1a",
+                          "Platz1b",
+                          "Platz2a",
+                          "Platz2b",
+                          "Platz3a",
+                          "Platz3b",
+                          "Platz4a",
+                          "Platz4b",
+                          "Platz5a",
+                          "Platz5b",
+                          "SpielStartSoundName",
+                          "MitSpielStartSound",
+                          "SpielStoppSoundName",
+                          "MitSpielStoppSound",
+                          "SchlussMinutenSoundName",
+                          "MitSchlussMinutenSound",
+                          "SongName",
+                          "MitSong"})
         erwartet << QString::fromLatin1(k);
     // The main window's clock data share the section; they are not ours.
     schluessel.removeIf([&erwartet](const QString& s) { return !erwartet.contains(s); });
@@ -152,8 +188,7 @@ TEST_F(EinstellTest, EinstellungenUeberlebenNeustartInDerVorgegebenenReihenfolge
     EXPECT_FALSE(e().CheckBoxMitSong.Checked());
     EXPECT_FALSE(e().SongBtn.Enabled());
     // Reading a switched-off sound opens no file dialog; the song stays silent.
-    EXPECT_TRUE(p.dateiDialoge.empty() ||
-                p.dateiDialoge.back().Titel != QStringLiteral("Start Song wählen ..."));
+    EXPECT_TRUE(p.dateiDialoge.empty() || p.dateiDialoge.back().Titel != QStringLiteral("Start Song wählen ..."));
     EXPECT_FALSE(spieler().Spielt());
     EXPECT_TRUE(logEintraege(d()).contains(QStringLiteral("EinstellDlg: \tKein Startsong ausgewählt.")));
 }
@@ -186,7 +221,8 @@ TEST_F(EinstellTest, StartsongFaelle) {
         {"aus", false, wav, 0, nullptr, "Kein Startsong ausgewählt.", false},
         {"fehlt", true, QByteArray(), 0, nullptr, "Kein Startsong ausgewählt.", false},
         {"beschaedigt", true, kaputt, 0, "Fehler 5 beim Öffnen des Startsong (", nullptr, false},
-        {"kein Abspielen", true, wav, cKlangKeineWiedergabe, "Fehler 1 vor dem Öffnen des Startsongs (", nullptr, false},
+        {"kein Abspielen", true, wav, cKlangKeineWiedergabe, "Fehler 1 vor dem Öffnen des Startsongs (", nullptr,
+         false},
         {"gut", true, wav, 0, nullptr, "Startsong: ", true},
     };
     for (const tSongFall& f : faelle) {
@@ -204,7 +240,8 @@ TEST_F(EinstellTest, StartsongFaelle) {
         if (f.meldung) {
             ASSERT_EQ(p.meldungen.size(), 1u);
             const QString text = p.meldungen.front().text;
-            EXPECT_TRUE(text.startsWith(QString::fromUtf8(f.meldung) + pfad + QStringLiteral("): "))) << text.toStdString();
+            EXPECT_TRUE(text.startsWith(QString::fromUtf8(f.meldung) + pfad + QStringLiteral("): ")))
+                << text.toStdString();
             EXPECT_TRUE(text.endsWith(QStringLiteral(" !!!")));
             EXPECT_EQ(p.meldungen.front().art, TMsgDlgType::mtWarning);
             EXPECT_TRUE(logEintraege(d()).contains(QStringLiteral("EinstellDlg: \t") + text));
@@ -314,6 +351,25 @@ TEST_F(EinstellTest, HauptfensterOeffnetDieEinstellungenModal) {
     EXPECT_TRUE(log.contains(QStringLiteral("EinstellDlg: \tFormShow")));
     EXPECT_TRUE(log.contains(QStringLiteral("EinstellDlg: \tFormClose")));
     EXPECT_FALSE(e().Visible());
+}
+
+TEST_F(EinstellTest, StartfolgeErzeugtDieFensterAnIhrenStellen) {
+    // The address book comes right after the main window, before the splash;
+    // the others at their splash steps, the settings window before the print dialog.
+    const QStringList log = logEintraege(d());
+    const QStringList folge = {
+        QStringLiteral("Quorvel: \tFormCreate"),      QStringLiteral("VereinsdatenDlg: \tFormCreate"),
+        QStringLiteral("IntroFenster: \tFormCreate"), QStringLiteral("ZwRundeDlg: \tFormCreate"),
+        QStringLiteral("AboutBox: \tFormCreate"),     QStringLiteral("GrNameDlg: \tFormCreate"),
+        QStringLiteral("EinstellDlg: \tFormCreate"),  QStringLiteral("DruckDlg: \tFormCreate")};
+    qsizetype pos = -1;
+    for (const QString& zeile : folge) {
+        const qsizetype gefunden = log.indexOf(zeile);
+        EXPECT_GT(gefunden, pos) << zeile.toStdString();
+        pos = gefunden;
+    }
+    for (const char* schritt : {"AboutBox", "GrNameDlg", "EinstellDlg"})
+        EXPECT_FALSE(log.contains(QStringLiteral("Quorvel: \tStartschritt ") + QString::fromLatin1(schritt)));
 }
 
 }  // namespace

@@ -233,7 +233,8 @@ TEST_F(GrNameTest, SpeichernUndLadenMitListenpositionUndGetipptemText) {
     const QString pfad = datei(QStringLiteral("namen.qvo"));
     g().GrNameSpeichern(pfad);
     // A list position wins over the stored text of the same pitch.
-    MyWritePrivateProfileString(QStringLiteral("PlatzkennungA"), QStringLiteral("Name"), QStringLiteral("Falsch"), pfad);
+    MyWritePrivateProfileString(QStringLiteral("PlatzkennungA"), QStringLiteral("Name"), QStringLiteral("Falsch"),
+                                pfad);
 
     g().GrNameInitialisieren(true);
     EXPECT_EQ(d().DerTurniername.text(), QStringLiteral("Liga Spielbetrieb"));

@@ -73,8 +73,8 @@ TEST(KlaengeTest, PfiffIstEinHoherTon) {
     EXPECT_LT(spitze, 0.99);  // no clipping
     EXPECT_GT(spitze, 0.3);
     // Its energy sits around 2.7..3 kHz, not in the low range of speech.
-    const double hoch = std::max({anteil(w.proben, w.rate, 2750), anteil(w.proben, w.rate, 2850),
-                                  anteil(w.proben, w.rate, 2950)});
+    const double hoch =
+        std::max({anteil(w.proben, w.rate, 2750), anteil(w.proben, w.rate, 2850), anteil(w.proben, w.rate, 2950)});
     EXPECT_GT(hoch, 10 * anteil(w.proben, w.rate, 500));
     EXPECT_GT(hoch, 10 * anteil(w.proben, w.rate, 1200));
     // Starts and ends softly, no click.

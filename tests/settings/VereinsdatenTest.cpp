@@ -14,9 +14,13 @@
 
 namespace {
 
-QByteArray lies(const QString& pfad) { return DateiLesen(pfad); }
+QByteArray lies(const QString& pfad) {
+    return DateiLesen(pfad);
+}
 
-void schreibe(const QString& pfad, const QByteArray& inhalt) { ASSERT_TRUE(DateiSchreiben(pfad, inhalt)); }
+void schreibe(const QString& pfad, const QByteArray& inhalt) {
+    ASSERT_TRUE(DateiSchreiben(pfad, inhalt));
+}
 
 class VereinsdatenTest : public TAnwendungsTest {
 protected:
@@ -51,8 +55,9 @@ TEST_F(VereinsdatenTest, ErsterStartLegtDieDateiMitDemSpielortAn) {
     EXPECT_FALSE(text.contains('\n'));
     // Members in the file's order.
     EXPECT_TRUE(text.startsWith("{\"VereinsDaten\":[{\"Name\":\"")) << text.constData();
-    EXPECT_TRUE(text.contains("\"Strasse\":\"Hallenweg 7\",\"Plz\":\"12345\",\"Ort\":\"Musterstadt\",\"Land\":"
-                              "\"Deutschland\",\"Rufnummer\":\"01234 567899\",\"Logo\":\"-\"}],\"Spielort\":{\"Name\":"));
+    EXPECT_TRUE(
+        text.contains("\"Strasse\":\"Hallenweg 7\",\"Plz\":\"12345\",\"Ort\":\"Musterstadt\",\"Land\":"
+                      "\"Deutschland\",\"Rufnummer\":\"01234 567899\",\"Logo\":\"-\"}],\"Spielort\":{\"Name\":"));
     const QJsonObject o = QJsonDocument::fromJson(text).object();
     EXPECT_EQ(o.value(QStringLiteral("Spielort")).toObject().value(QStringLiteral("Name")).toString(), ort.Vereinsname);
 }
@@ -61,7 +66,9 @@ TEST_F(VereinsdatenTest, UmlauteUndAnfuehrungszeichenNachNeustart) {
     eintragen({QStringLiteral("SV \"Grün-Weiß\" Ölbach"), QStringLiteral("Mühlenstraße 3"), QStringLiteral("79100"),
                QStringLiteral("Köln"), QStringLiteral("Österreich"), QStringLiteral("+49 (0)761 / 12-34")});
     EXPECT_EQ(v().ComboBoxVereine.ItemIndex(), 1);
-    EXPECT_TRUE(lies(buch()).contains("M\xC3\xBChlenstra\xC3\x9F" "e 3"));  // UTF-8 as it is
+    EXPECT_TRUE(
+        lies(buch()).contains("M\xC3\xBChlenstra\xC3\x9F"
+                              "e 3"));  // UTF-8 as it is
     neuStarten();
     ASSERT_EQ(v().Verreinsdaten.Anzahl(), 2);
     // Read back, the double quotation marks are gone; everything else is unchanged.
@@ -149,8 +156,7 @@ TEST_F(VereinsdatenTest, SpielortUebernehmenAendertVeranstalterUndFusszeile) {
     EXPECT_EQ(d().SpielOrt.Logo, logoVorher);
     EXPECT_EQ(d().VeranstalterInfo.Tel, QStringLiteral("07000 1"));
     EXPECT_EQ(v().Label_Spielort_Vereinsname.Caption(), QStringLiteral("TuS Ölbach"));
-    const QJsonObject ort =
-        QJsonDocument::fromJson(lies(buch())).object().value(QStringLiteral("Spielort")).toObject();
+    const QJsonObject ort = QJsonDocument::fromJson(lies(buch())).object().value(QStringLiteral("Spielort")).toObject();
     EXPECT_EQ(ort.value(QStringLiteral("Strasse")).toString(), QStringLiteral("Am Bach 1"));
 
     QString z1, z2;
@@ -171,7 +177,8 @@ struct tKaputtFall {
 };
 
 TEST_F(VereinsdatenTest, BeschaedigteDateiWirdAufbewahrtUndGemeldet) {
-    const QByteArray ort = R"("Spielort":{"Name":"A","Strasse":"B","Plz":"1","Ort":"C","Land":"D","Rufnummer":"E","Logo":"F"})";
+    const QByteArray ort =
+        R"("Spielort":{"Name":"A","Strasse":"B","Plz":"1","Ort":"C","Land":"D","Rufnummer":"E","Logo":"F"})";
     const tKaputtFall faelle[] = {
         {"kein JSON", R"({"VereinsDaten":[{"Name":"FC)", "kein gültiges JSON"},
         {"leer", "", "kein gültiges JSON"},
@@ -179,10 +186,12 @@ TEST_F(VereinsdatenTest, BeschaedigteDateiWirdAufbewahrtUndGemeldet) {
         {"ohne Vereine", "{" + ort + "}", "\"VereinsDaten\" fehlt"},
         {"ohne Spielort", R"({"VereinsDaten":[]})", "\"Spielort\" fehlt"},
         {"Vereine kein Feld", "{\"VereinsDaten\":{}," + ort + "}", "\"VereinsDaten\" ist keine Liste"},
-        {"Mitglied fehlt", R"({"VereinsDaten":[{"Name":"FC","Strasse":"","Plz":"","Ort":"","Land":"","Logo":""}],)" + ort + "}",
+        {"Mitglied fehlt",
+         R"({"VereinsDaten":[{"Name":"FC","Strasse":"","Plz":"","Ort":"","Land":"","Logo":""}],)" + ort + "}",
          "Verein 1: \"Rufnummer\" fehlt"},
-        {"falscher Typ", R"({"VereinsDaten":[{"Name":null,"Strasse":"","Plz":"","Ort":"","Land":"","Rufnummer":"","Logo":""}],)" +
-                             ort + "}",
+        {"falscher Typ",
+         R"({"VereinsDaten":[{"Name":null,"Strasse":"","Plz":"","Ort":"","Land":"","Rufnummer":"","Logo":""}],)" + ort +
+             "}",
          "Verein 1: \"Name\" ist kein Text"},
     };
     for (const tKaputtFall& f : faelle) {

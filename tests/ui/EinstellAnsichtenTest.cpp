@@ -32,6 +32,8 @@ class EinstellAnsichtenTest : public TTestMitHome {
 protected:
     void SetUp() override {
         TTestMitHome::SetUp();
+        // Views of an earlier test's windows go with the next deferred deletion.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         p.beiAnsicht = [](TForm& f) { AnsichtFuer(f); };
         app = std::make_unique<TAnwendung>(p);
         app->Starten({});

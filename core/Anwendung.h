@@ -24,6 +24,10 @@ class TNeueStartZeitDlg;
 class TTurnierdauerDlg;
 class TSchiriwahlDlg;
 class TUebersichtDlg;
+class TVereinsdatenDlg;
+class TAboutBox;
+class TGrNameDlg;
+class TEinstellDlg;
 
 class TAnwendung {
 public:
@@ -47,7 +51,11 @@ public:
     std::unique_ptr<TNeueStartZeitDlg> NeueStartZeitDlg;
     std::unique_ptr<TTurnierdauerDlg> TurnierdauerDlg;
     std::unique_ptr<TSchiriwahlDlg> SchiriwahlDlg;
+    std::unique_ptr<TVereinsdatenDlg> VereinsdatenDlg;
     std::unique_ptr<TZwRundeDlg> ZwRundeDlg;
+    std::unique_ptr<TAboutBox> AboutBox;
+    std::unique_ptr<TGrNameDlg> GrNameDlg;
+    std::unique_ptr<TEinstellDlg> EinstellDlg;
     std::unique_ptr<TDruckDlg> DruckDlg;
     std::unique_ptr<TErgebnisListeDlg> ErgebnisListeDlg;
     std::unique_ptr<TErgebnisListeDlg> ErgebnisListeDlg2;

@@ -12,6 +12,8 @@
 #include "scheduling/Schiriwahl.h"
 #include "scheduling/Turnierdauer.h"
 #include "scheduling/Uebersicht.h"
+#include "settings/Einstell.h"
+#include "settings/GrName.h"
 #include "support/INITutils.h"
 
 #include <QDir>
@@ -85,7 +87,7 @@ void TQuorvel::KnoepfeFreigeben() {
     const bool liga = ManuellePlanerstellung.Checked();
     AusdruckBtn.setEnabled(false);
     ErgebnisBtn.setEnabled(true);
-    GrNameBtn.setEnabled(false);
+    GrNameBtn.setEnabled(true);
     SpinnenBtn.setEnabled(false && liga);
     EndrundenBtn.setEnabled(false);
 }
@@ -133,6 +135,8 @@ bool TQuorvel::TurnierSpeichern(const QString& MeineDatei, QString* fehler) {
             f.schreibe(druckSektion(i), QStringLiteral("FontStr"), druck->DruckTexte[i].FontStr.left(cFontStrLaenge));
         }
     }
+    if (app.GrNameDlg)
+        app.GrNameDlg->GrNameSpeichern(MeineDatei);
 
     if (app.RegelnDlg)
         app.RegelnDlg->RegelnSpeichern(MeineDatei);
@@ -186,6 +190,8 @@ bool TQuorvel::TurnierSpeichern(const QString& MeineDatei, QString* fehler) {
 void TQuorvel::TurnierLaden(const QString& MeineDatei) {
     app.Log(Name(), QStringLiteral("Datei öffnen ") + MeineDatei);
     d.LadenOderInit = true;
+    if (app.EinstellDlg)
+        app.EinstellDlg->PlayerTesten(false);
     setCaption(CaptionFuerPfad(MeineDatei));
     TIniSitzung sitzung(MeineDatei);
     const Datei f(MeineDatei);
@@ -231,6 +237,8 @@ void TQuorvel::TurnierLaden(const QString& MeineDatei) {
         Edit[i]->setText(f.text(sTurnier, QStringLiteral("Name") + Strg(i), QString(), 255));
     }
     DruckTexteLaden(MeineDatei);
+    if (app.GrNameDlg)
+        app.GrNameDlg->GrNameLaden(MeineDatei, Teamanzahl());
     if (app.RegelnDlg)
         app.RegelnDlg->RegelnLaden(MeineDatei);
 
@@ -380,6 +388,8 @@ void TQuorvel::TurnierInitialisieren(bool LigaPlan) {
     }
     Edit[1]->setText(d.DefaultTeilnehmer);
     AllesEinstellen();
+    if (app.GrNameDlg)
+        app.GrNameDlg->GrNameInitialisieren(LigaPlan);
     if (app.RegelnDlg)
         app.RegelnDlg->RegelnInitialisieren();
     setCaption(QStringLiteral("Quorvel    (Keine Datei geöffnet)"));

@@ -6,6 +6,13 @@
 #include "scheduling/Schiriwahl.h"
 #include "scheduling/Turnierdauer.h"
 #include "scheduling/Uebersicht.h"
+#include "settings/About.h"
+#include "settings/Einstell.h"
+#include "settings/GrName.h"
+#include "settings/Vereinsdaten.h"
+#include "ui/AboutBoxView.h"
+#include "ui/EinstellDlgView.h"
+#include "ui/GrNameDlgView.h"
 #include "ui/IntroView.h"
 #include "ui/NeueStartZeitDlgView.h"
 #include "ui/SchiriwahlDlgView.h"
@@ -18,6 +25,7 @@
 #include "results/Tabelle.h"
 #include "ui/ElfmeterDlgView.h"
 #include "ui/TabelleDlgView.h"
+#include "ui/VereinsdatenDlgView.h"
 
 QWidget* AnsichtFuer(TForm& fenster) {
     if (auto* q = dynamic_cast<TQuorvel*>(&fenster))
@@ -38,5 +46,13 @@ QWidget* AnsichtFuer(TForm& fenster) {
         return new TNeueStartZeitDlgView(*n);
     if (auto* s = dynamic_cast<TSchiriwahlDlg*>(&fenster))
         return new TSchiriwahlDlgView(*s);
+    if (auto* e = dynamic_cast<TEinstellDlg*>(&fenster))
+        return new TEinstellDlgView(*e);
+    if (auto* g = dynamic_cast<TGrNameDlg*>(&fenster))
+        return new TGrNameDlgView(*g);
+    if (auto* v = dynamic_cast<TVereinsdatenDlg*>(&fenster))
+        return new TVereinsdatenDlgView(*v);
+    if (auto* a = dynamic_cast<TAboutBox*>(&fenster))
+        return new TAboutBoxView(*a);
     return nullptr;
 }

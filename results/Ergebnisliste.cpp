@@ -162,6 +162,7 @@ void TErgebnisListeDlg::ErgebnissePruefen(bool ZweiGruppen) {
         const int proTag = qMax(1, d.Turniergruppe[g].AnzahlSpieleProTag);
         const int proTagA = d.Turniergruppe[1].AnzahlSpieleProTag;
         const int n = qMin(d.Turniergruppe[g].TatsaechlicheSpielanzahl, MaxPaarungen);
+        bool spieltagKomplett = true;
         for (int row = 1; row <= n; ++row) {
             const int spieltag = (row - 1) / proTag + 1;
             int h = -1, a = -1;
@@ -174,15 +175,19 @@ void TErgebnisListeDlg::ErgebnissePruefen(bool ZweiGruppen) {
                 ErgebnisZaehlen(d, p.Heim, p.Gast, h, a);
             } else {
                 d.Ergebnisse[g][row] = {-1, -1, false};
+                spieltagKomplett = false;
             }
-            // The table position of every team after each complete match day.
+            // The table position of every team after each match day whose
+            // results are all in; a day with a missing result has none.
             if (liga && proTagA > 0 && row % proTagA == 0 && spieltag <= MaxSpieltage) {
-                PlatzierungBestimmen(d, ZweiGruppen, wertung);
+                if (spieltagKomplett)
+                    PlatzierungBestimmen(d, ZweiGruppen, wertung);
                 for (int t = 1; t <= app.Quorvel->AnzMannschaften.Value() && t <= MaxAnzMannschaften; ++t) {
-                    const int nr = d.SortierteTabelle[t].Nr;
+                    const int nr = spieltagKomplett ? d.SortierteTabelle[t].Nr : t;
                     if (nr >= 1 && nr <= MaxAnzMannschaften)
-                        d.Mannschaften[nr].TabellenPlatz[size_t(spieltag)] = t;
+                        d.Mannschaften[nr].TabellenPlatz[size_t(spieltag)] = spieltagKomplett ? t : 0;
                 }
+                spieltagKomplett = true;
             }
         }
     }

@@ -21,6 +21,8 @@
 #include "ui/QuorvelView.h"
 #include "ui/RegelnDlgView.h"
 #include "results/Elfmeter.h"
+#include "results/Ergebnisliste.h"
+#include "ui/ErgebnisListeDlgView.h"
 #include "results/Regeln.h"
 #include "results/Tabelle.h"
 #include "ui/ElfmeterDlgView.h"
@@ -34,6 +36,8 @@ QWidget* AnsichtFuer(TForm& fenster) {
         return new TIntroView(*i);
     if (auto* r = dynamic_cast<TRegelnDlg*>(&fenster))
         return new TRegelnDlgView(*r);
+    if (auto* l = dynamic_cast<TErgebnisListeDlg*>(&fenster))
+        return new TErgebnisListeDlgView(*l);
     if (auto* t = dynamic_cast<TTabelleDlg*>(&fenster))
         return new TTabelleDlgView(*t);
     if (auto* e = dynamic_cast<TElfmeterDlg*>(&fenster))

@@ -1,5 +1,6 @@
 #include "app/Kommandos.h"
 
+#include "publishing/JsonKommando.h"
 #include "publishing/QRKommando.h"
 
 #include <QString>
@@ -15,5 +16,7 @@ int KommandoAusfuehren(int argc, char** argv) {
             argumente << QString::fromLocal8Bit(argv[i]);
         return QRCodeKommando(argumente);
     }
+    if (erstes == QStringLiteral("--export-json"))
+        return JsonExportKommando(argc, argv);
     return KeinKommando;
 }

@@ -5,6 +5,7 @@
 #include "finals/ZwRunde.h"
 #include "printing/DruckDlg.h"
 #include "printing/PdfDrucker.h"
+#include "publishing/Unit_json.h"
 #include "results/Elfmeter.h"
 #include "results/Ergebnisliste.h"
 #include "results/Regeln.h"
@@ -73,6 +74,7 @@ void TAnwendung::FensterErzeugen(bool mitIntro) {
     erzeugen(Quorvel, *this);
     erzeugen(NeueStartZeitDlg, *this);
     erzeugen(TurnierdauerDlg, *this);
+    erzeugen(Form_JSon, *this);
     erzeugen(VereinsdatenDlg, *this);
     plattform.NachrichtenVerarbeiten();
     Pause();

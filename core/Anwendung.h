@@ -28,6 +28,7 @@ class TVereinsdatenDlg;
 class TAboutBox;
 class TGrNameDlg;
 class TEinstellDlg;
+class TForm_JSon;
 
 class TAnwendung {
 public:
@@ -50,6 +51,7 @@ public:
     std::unique_ptr<TQuorvel> Quorvel;
     std::unique_ptr<TNeueStartZeitDlg> NeueStartZeitDlg;
     std::unique_ptr<TTurnierdauerDlg> TurnierdauerDlg;
+    std::unique_ptr<TForm_JSon> Form_JSon;
     std::unique_ptr<TSchiriwahlDlg> SchiriwahlDlg;
     std::unique_ptr<TVereinsdatenDlg> VereinsdatenDlg;
     std::unique_ptr<TZwRundeDlg> ZwRundeDlg;

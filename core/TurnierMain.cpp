@@ -2,7 +2,9 @@
 
 #include "core/Anwendung.h"
 #include "core/ExtRegistrieren.h"
+#include "printing/DruckDlg.h"
 #include "printing/DrutilsDrucker.h"
+#include "publishing/Unit_json.h"
 #include "results/Elfmeter.h"
 #include "results/Ergebnisliste.h"
 #include "results/Regeln.h"
@@ -643,7 +645,22 @@ QString TQuorvel::Platzkennung(int g) const {
     return (g == 1 ? app.GrNameDlg->PlatzNameBox1 : app.GrNameDlg->PlatzNameBox2).Text();
 }
 
-void TQuorvel::AusdruckBtnClick() {}
+void TQuorvel::AusdruckBtnClick() {
+    if (!app.TabelleDlg->Visible())
+        ErgebnisBtnClick();
+    // The data file follows every print; a print must not fail because of it.
+    QString fehler;
+    if (!app.Form_JSon->Btn_ErstelleJSonClick(&fehler)) {
+        if (QFileInfo(d.LetzteDatei).isFile())
+            dienste.Meldung(QStringLiteral("Die Daten für die Internetseite konnten nicht geschrieben werden.\n") + fehler,
+                            TMsgDlgType::mtError, mbOK, Name());
+        else
+            Log(fehler);
+    }
+    if (app.DruckDlg)
+        app.DruckDlg->ShowModal();
+    OffeneErgebnisFensterSchliessen();
+}
 
 void TQuorvel::DruckConfigBtnClick() {
     // Whatever the user chose, the layouts are planned on A4.

@@ -1,0 +1,71 @@
+#include "publishing/JsonKommando.h"
+
+#include "core/Anwendung.h"
+#include "core/TurnierMain.h"
+#include "publishing/Unit_json.h"
+#include "support/KopflosePlattform.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <cstdio>
+
+namespace {
+
+int Fehler(QString text) {
+    text.replace(u'\r', u' ').replace(u'\n', u' ');
+    std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+    return 2;
+}
+
+QString Aufruf() {
+    return QStringLiteral("Aufruf: turnier --export-json DATEI.qvo [--out AUSGABE.json]");
+}
+
+// Why the tournament file cannot be read, or nothing.
+QString LeseFehler(const QString& pfad) {
+    const QFileInfo info(pfad);
+    if (!info.exists())
+        return QStringLiteral("Die Turnierdatei „%1“ existiert nicht.").arg(pfad);
+    QFile f(pfad);
+    if (info.isDir() || !f.open(QIODevice::ReadOnly))
+        return QStringLiteral("Die Turnierdatei „%1“ kann nicht gelesen werden.").arg(pfad);
+    return QString();
+}
+
+}  // namespace
+
+int JsonExportKommando(int argc, char** argv) {
+    QStringList argumente;
+    for (int i = 1; i < argc; ++i)
+        argumente << QString::fromLocal8Bit(argv[i]);
+    if (argumente.size() != 2 && !(argumente.size() == 4 && argumente.at(2) == QStringLiteral("--out")))
+        return Fehler(Aufruf());
+    if (argumente.at(1).isEmpty() || (argumente.size() == 4 && argumente.at(3).isEmpty()))
+        return Fehler(Aufruf());
+    const QString datei = QFileInfo(argumente.at(1)).absoluteFilePath();
+    const QString ausgabe = argumente.size() == 4 ? QFileInfo(argumente.at(3)).absoluteFilePath() : QString();
+    if (const QString grund = LeseFehler(datei); !grund.isEmpty())
+        return Fehler(grund);
+
+    // The models measure and print through QtGui; a display is neither
+    // needed nor used, whatever the environment names.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication qapp(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Quorvel"));
+
+    TKopflosePlattform plattform;
+    TAnwendung app(plattform);
+    app.Starten({datei}, false);
+    app.Quorvel->ErgebnisBtnClick();
+    TForm_JSon& json = *app.Form_JSon;
+    json.JSON_DatenErfassen();
+    QString fehler;
+    const bool ok = ausgabe.isEmpty() ? json.JSON_DateiErstellen(&fehler) : json.MemoSpeichern(ausgabe, &fehler);
+    const QString geschrieben = ausgabe.isEmpty() ? app.daten.json_TurnierdatenDatei : ausgabe;
+    app.Beenden();
+    if (!ok)
+        return Fehler(fehler);
+    std::fprintf(stdout, "%s\n", geschrieben.toUtf8().constData());
+    return 0;
+}

@@ -33,6 +33,13 @@ QString LeseFehler(const QString& pfad) {
     return QString();
 }
 
+// Qt's own notes (no runtime folder, font fallbacks) are not messages of this
+// program; stderr carries only its message boxes and errors.
+void QtMeldung(QtMsgType typ, const QMessageLogContext&, const QString& text) {
+    if (typ == QtCriticalMsg || typ == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+}
+
 }  // namespace
 
 int JsonExportKommando(int argc, char** argv) {
@@ -51,6 +58,7 @@ int JsonExportKommando(int argc, char** argv) {
     // The models measure and print through QtGui; a display is neither
     // needed nor used, whatever the environment names.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QtMeldung);
     QGuiApplication qapp(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Quorvel"));
 

@@ -2,37 +2,17 @@
 // line and the written picture.
 
 #include "tests/common/TestUmgebung.h"
+#include "tests/publishing/KommandoLauf.h"
 #include "tests/publishing/QRPruefung.h"
 
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 
 namespace {
 
-struct tLauf {
-    int exitCode = -1;
-    QByteArray fehler;
-};
-
 class QRKommando : public TTestMitHome {
 protected:
-    tLauf starten(const QStringList& argumente) {
-        QProcess p;
-        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-        // no display at all: the command must not need one
-        umgebung.remove(QStringLiteral("DISPLAY"));
-        umgebung.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        umgebung.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        p.setProcessEnvironment(umgebung);
-        p.start(QStringLiteral(TURNIER_PROGRAMM), argumente);
-        tLauf l;
-        if (!p.waitForFinished(60000))
-            return l;
-        l.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        l.fehler = p.readAllStandardError();
-        return l;
-    }
+    tLauf starten(const QStringList& argumente) { return KommandoStarten(argumente); }
 };
 
 TEST_F(QRKommando, SchreibtDasBildDasZurueckgelesenWird) {

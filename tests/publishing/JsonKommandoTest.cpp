@@ -1,0 +1,156 @@
+// The headless export run as the built program on the tournament files in
+// tests/data: the written documents against the expected ones, the file's
+// form, the messages on stderr and the error exits.
+
+#include "support/WinReg.h"
+#include "tests/common/TestUmgebung.h"
+#include "tests/publishing/JsonTestHilfe.h"
+#include "tests/publishing/KommandoLauf.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace {
+
+QString u8(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+class JsonKommando : public TTestMitHome {
+protected:
+    void SetUp() override {
+        TTestMitHome::SetUp();
+        // The organiser and the venue come from the user's settings store.
+        TWinRegistry r(QStringLiteral("Software"));
+        const QString s = QStringLiteral("Quorvel");
+        const std::pair<const char*, const char*> werte[] = {
+            {"Veranstalter", "SV Beispiel"},      {"Veranstalter_Strasse", "Sportweg 1"},
+            {"Veranstalter_Plz", "12345"},        {"Veranstalter_Ort", "Musterstadt"},
+            {"Veranstalter_Tel", "0123 45678"},   {"Spielort_Vereinsname", "Sporthalle Nord"},
+            {"Spielort_Strasse", "Hallenstr. 3"}, {"Spielort_Plz", "12345"},
+            {"Spielort_Ort", "Musterstadt"},      {"Spielort_Tel", ""},
+        };
+        for (const auto& [schluessel, wert] : werte)
+            r.WriteString(s, QString::fromLatin1(schluessel), u8(wert));
+    }
+    // A fixture copied into the home under the given name.
+    QString turnierDatei(const char* fixtur, const QString& name) {
+        const QString ziel = datei(name);
+        QFile::remove(ziel);
+        EXPECT_TRUE(QFile::copy(TestDaten(QString::fromLatin1(fixtur)), ziel));
+        return ziel;
+    }
+    // The document line of a written data file, checked for its form.
+    QByteArray zeile(const QString& pfad) {
+        QString grund;
+        const QByteArray z = DatenDateiZeile(DateiLesen(pfad), &grund);
+        EXPECT_FALSE(z.isEmpty()) << pfad.toStdString() << ": " << grund.toStdString();
+        const tJsonGeprueft g = StrengPruefen(z);
+        EXPECT_TRUE(g.Ok()) << g.Fehler.toStdString();
+        return z;
+    }
+    // Expected documents carry "@VERSION@" for the program's version.
+    static std::string erwartet(const char* datei) {
+        return DateiLesen(TestDaten(QString::fromLatin1(datei)))
+            .trimmed()
+            .replace("@VERSION@", TURNIER_VERSION)
+            .toStdString();
+    }
+    // Every line on stderr is one message box: its type, then its text.
+    static void nurMeldungszeilen(const QByteArray& fehler) {
+        for (const QByteArray& z : fehler.split('\n')) {
+            if (z.isEmpty())
+                continue;
+            const bool meldung = z.startsWith("Warnung: ") || z.startsWith("Fehler: ") ||
+                                 z.startsWith("Information: ") || z.startsWith("Frage: ");
+            EXPECT_TRUE(meldung) << z.toStdString();
+        }
+    }
+};
+
+TEST_F(JsonKommando, EineGruppeMitRueckspielenNebenDerTurnierdatei) {
+    const QString turnier = turnierDatei("json_eine_gruppe.qvo", QStringLiteral("Turniere/Hallen Cup Ä 2017.qvo"));
+    const tLauf l = KommandoStarten({QStringLiteral("--export-json"), turnier});
+    ASSERT_EQ(l.exitCode, 0) << l.fehler.toStdString();
+    const QString json = home() + u8("/Turniere/hallen_cup_Ä_2017.json");
+    EXPECT_EQ(QString::fromUtf8(l.ausgabe).trimmed(), json);
+    EXPECT_EQ(OhneZeitstempel(zeile(json)).toStdString(), erwartet("json_eine_gruppe.erwartet.json"));
+    nurMeldungszeilen(l.fehler);
+    // the day log of the user's documents folder records the run as the GUI does
+    const QStringList logs = QDir(myDocDir() + QStringLiteral("Log")).entryList({QStringLiteral("LogFile_*.txt")});
+    ASSERT_EQ(logs.size(), 1);
+    const QString log = QString::fromUtf8(DateiLesen(myDocDir() + QStringLiteral("Log/") + logs.first()));
+    EXPECT_TRUE(log.contains(QStringLiteral("Aufrufparameter: ") + turnier));
+}
+
+TEST_F(JsonKommando, AusgabeDateiStattDesAbgeleitetenNamens) {
+    const QString turnier = turnierDatei("json_eine_gruppe.qvo", QStringLiteral("Hallen Cup.qvo"));
+    const QString ausgabe = datei(QStringLiteral("Web/daten.json"));
+    ASSERT_TRUE(DateiSchreiben(ausgabe, "alt"));
+    const tLauf l = KommandoStarten({QStringLiteral("--export-json"), turnier, QStringLiteral("--out"), ausgabe});
+    ASSERT_EQ(l.exitCode, 0) << l.fehler.toStdString();
+    EXPECT_EQ(OhneZeitstempel(zeile(ausgabe)).toStdString(), erwartet("json_eine_gruppe.erwartet.json"));
+    EXPECT_FALSE(QFile::exists(home() + QStringLiteral("/hallen_cup.json")));
+}
+
+TEST_F(JsonKommando, FremdeDateiUndFragenMitNein) {
+    // A readable file that is no tournament loads as the empty default plan.
+    const QString fremd = datei(QStringLiteral("Notizen.qvo"));
+    ASSERT_TRUE(DateiSchreiben(fremd, "Einkaufsliste\n- Bälle\n- Leibchen\n"));
+    tLauf l = KommandoStarten({QStringLiteral("--export-json"), fremd});
+    ASSERT_EQ(l.exitCode, 0) << l.fehler.toStdString();
+    const QJsonObject doc = StrengPruefen(zeile(home() + QStringLiteral("/notizen.json"))).Dokument.object();
+    const QJsonObject gruppe = doc.value(QStringLiteral("Gruppen")).toArray().at(0).toObject();
+    EXPECT_EQ(gruppe.value(QStringLiteral("Teams")).toArray().size(), 4);
+    EXPECT_EQ(gruppe.value(QStringLiteral("Ergebnisse")).toArray().size(), 6);
+    EXPECT_EQ(doc.value(QStringLiteral("Turnier")).toString(), u8("Das größte Turnier aller Zeiten"));
+
+    // The logo question of this file is answered No on one line, and the export goes on.
+    const QString windows = turnierDatei("windows_turnier.qvo", QStringLiteral("Windows Turnier.qvo"));
+    l = KommandoStarten({QStringLiteral("--export-json"), windows});
+    ASSERT_EQ(l.exitCode, 0) << l.fehler.toStdString();
+    nurMeldungszeilen(l.fehler);
+    EXPECT_TRUE(l.fehler.contains("Fehler: Die Logodatei : "));
+    EXPECT_TRUE(l.fehler.contains(" Neues Logo suchen ???\n"));
+    EXPECT_TRUE(QFile::exists(home() + QStringLiteral("/windows_turnier.json")));
+}
+
+TEST_F(JsonKommando, FehlerEndenMitZweiUndEinerDeutschenZeile) {
+    const QString turnier = turnierDatei("json_eine_gruppe.qvo", QStringLiteral("Cup.qvo"));
+    const QString ordner = home() + QStringLiteral("/Ordner.qvo");
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    const struct {
+        QStringList argumente;
+        const char* kennwort;
+        bool gestartet;  // message boxes of the start may come before the error line
+    } faelle[] = {
+        {{QStringLiteral("--export-json"), home() + QStringLiteral("/fehlt.qvo")}, "existiert nicht", false},
+        {{QStringLiteral("--export-json"), ordner}, "kann nicht gelesen werden", false},
+        {{QStringLiteral("--export-json")}, "Aufruf", false},
+        {{QStringLiteral("--export-json"), turnier, QStringLiteral("--out")}, "Aufruf", false},
+        {{QStringLiteral("--export-json"), turnier, QStringLiteral("--aus"), QStringLiteral("x.json")},
+         "Aufruf",
+         false},
+        {{QStringLiteral("--export-json"), turnier, QStringLiteral("--out"), home() + QStringLiteral("/fehlt/x.json")},
+         "kann nicht geschrieben werden",
+         true},
+        {{QStringLiteral("--export-json"), turnier, QStringLiteral("--out"), ordner},
+         "kann nicht geschrieben werden",
+         true},
+    };
+    for (const auto& f : faelle) {
+        const tLauf l = KommandoStarten(f.argumente);
+        EXPECT_EQ(l.exitCode, 2) << f.kennwort;
+        const QList<QByteArray> zeilen = l.fehler.trimmed().split('\n');
+        if (!f.gestartet) {
+            EXPECT_EQ(zeilen.size(), 1) << l.fehler.toStdString();
+        }
+        EXPECT_TRUE(zeilen.last().contains(f.kennwort)) << l.fehler.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(home() + QStringLiteral("/fehlt")));
+    EXPECT_FALSE(QFile::exists(home() + QStringLiteral("/cup.json")));
+}
+
+}  // namespace

@@ -22,6 +22,7 @@ class TElfmeterDlg;
 class TNeueStartZeitDlg;
 class TTurnierdauerDlg;
 class TSchiriwahlDlg;
+class TSpielplanDlg;
 class TUebersichtDlg;
 
 class TAnwendung {
@@ -46,6 +47,7 @@ public:
     std::unique_ptr<TNeueStartZeitDlg> NeueStartZeitDlg;
     std::unique_ptr<TTurnierdauerDlg> TurnierdauerDlg;
     std::unique_ptr<TSchiriwahlDlg> SchiriwahlDlg;
+    std::unique_ptr<TSpielplanDlg> SpielplanDlg;
     std::unique_ptr<TZwRundeDlg> ZwRundeDlg;
     std::unique_ptr<TDruckDlg> DruckDlg;
     std::unique_ptr<TTabelleDlg> TabelleDlg;

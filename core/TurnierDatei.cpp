@@ -7,6 +7,7 @@
 #include "printing/DrutilsSchrift.h"
 #include "results/Regeln.h"
 #include "scheduling/Schiriwahl.h"
+#include "scheduling/Spielplan.h"
 #include "scheduling/Turnierdauer.h"
 #include "scheduling/Uebersicht.h"
 #include "support/INITutils.h"
@@ -128,6 +129,8 @@ bool TQuorvel::TurnierSpeichern(const QString& MeineDatei, QString* fehler) {
 
     if (app.RegelnDlg)
         app.RegelnDlg->RegelnSpeichern(MeineDatei);
+    if (app.SpielplanDlg)
+        app.SpielplanDlg->SpieltageSpeichern(MeineDatei);
 
     for (int k = 1; k <= MaxPaarungen; ++k) {
         const QString nr = Strg(k);
@@ -225,6 +228,8 @@ void TQuorvel::TurnierLaden(const QString& MeineDatei) {
     DruckTexteLaden(MeineDatei);
     if (app.RegelnDlg)
         app.RegelnDlg->RegelnLaden(MeineDatei);
+    if (app.SpielplanDlg)
+        app.SpielplanDlg->SpieltageLaden(MeineDatei);
 
     for (int k = 1; k <= MaxPaarungen; ++k) {
         const QString nr = Strg(k);
@@ -269,6 +274,9 @@ void TQuorvel::TurnierLaden(const QString& MeineDatei) {
     SpinnenBtn.setEnabled(false);
     d.Geaendert = false;
     d.EndrundeGeaendert = false;
+    // The loaded pairings are the league plan; they are not generated anew.
+    if (app.SpielplanDlg)
+        app.SpielplanDlg->MussInitialisiertWerden = 0;
     d.LadenOderInit = false;
 }
 
@@ -384,6 +392,9 @@ void TQuorvel::TurnierInitialisieren(bool LigaPlan) {
     d.LogoHTop = 350;
     d.LogoHWidth = 150;
     d.LogoHHeight = 150;
+    // An empty plan: the next league plan is generated anew.
+    if (app.SpielplanDlg)
+        app.SpielplanDlg->MussInitialisiertWerden = -1;
     d.Geaendert = false;
     d.EndrundeGeaendert = false;
     d.LadenOderInit = false;

@@ -5,6 +5,7 @@
 #include "printing/DrutilsDrucker.h"
 #include "results/Regeln.h"
 #include "scheduling/Schiriwahl.h"
+#include "scheduling/Spielplan.h"
 #include "scheduling/Turnierdauer.h"
 #include "scheduling/Uebersicht.h"
 #include "support/INITutils.h"
@@ -411,6 +412,8 @@ void TQuorvel::ParameterChange() {
     app.Log(modul, QStringLiteral("Test: AllesEinstellen"));
     AllesEinstellen();
     HoeheAnpassen();
+    if (app.SpielplanDlg)
+        app.SpielplanDlg->MussInitialisiertWerden = -1;
     app.Log(modul, QStringLiteral("Test: AlleTurnierzeitenNeuBerechnen"));
     if (app.TurnierdauerDlg)
         app.TurnierdauerDlg->AlleTurnierzeitenNeuBerechnen();
@@ -439,6 +442,9 @@ void TQuorvel::ManuellePlanerstellungClick() {
         TeamanzahlGrenzeSetzen();
     if (app.SchiriwahlDlg)
         app.SchiriwahlDlg->SetmitSchiriListe(L ? keineSchiriListe : SchirisVonTeams);
+    // The pairings of the other mode are no league plan.
+    if (app.SpielplanDlg)
+        app.SpielplanDlg->MussInitialisiertWerden = -1;
     AllesEinstellen();
     AenderungVermerken();
 }
@@ -471,7 +477,11 @@ void TQuorvel::ZweiPlaetzeClick() {
     AenderungVermerken();
 }
 
-void TQuorvel::MitHinRueckSpielenClick() { AenderungVermerken(); }
+void TQuorvel::MitHinRueckSpielenClick() {
+    if (app.SpielplanDlg)
+        app.SpielplanDlg->MussInitialisiertWerden = -1;
+    AenderungVermerken();
+}
 
 void TQuorvel::TeamNrLabelClick(TLabel* label) {
     if (!label) {
@@ -592,12 +602,24 @@ void TQuorvel::RegelnBtnClick() {
 void TQuorvel::HilfeBtnClick() { HilfeDateiStarten(app.dienste, d.HelpFileName); }
 
 void TQuorvel::BerechnenBtnClick() {
-    if (app.UebersichtDlg) {
+    if (app.UebersichtDlg)
         app.UebersichtDlg->BerechnenInitialisieren();
+    const bool liga = ManuellePlanerstellung.Checked();
+    // Edits in the league plan window stay unsaved changes after the plan is computed.
+    bool ligaGeaendert = false;
+    if (liga && app.SpielplanDlg) {
+        app.SpielplanDlg->Initialisieren(Teamanzahl(), ZweiGruppen.Checked(), MitHinRueckSpielen.Checked());
+        app.SpielplanDlg->ShowModal();
+        ligaGeaendert = d.Geaendert;
+        AenderungVermerken();
+    }
+    if (app.UebersichtDlg) {
         app.UebersichtDlg->Berechnen();
         app.UebersichtDlg->ShowModal();
     }
     AenderungsVermerkZuruecknehmen();
+    if (liga)
+        d.Geaendert = ligaGeaendert;
 }
 
 void TQuorvel::ErgebnisBtnClick() {}

@@ -6,6 +6,7 @@
 #include "printing/DruckDlg.h"
 #include "printing/PdfDrucker.h"
 #include "results/Elfmeter.h"
+#include "results/Ergebnisliste.h"
 #include "results/Regeln.h"
 #include "results/Tabelle.h"
 #include "scheduling/NeueStartZeit.h"
@@ -96,7 +97,11 @@ void TAnwendung::FensterErzeugen(bool mitIntro) {
         {"EinstellDlg", 48, {}},
         {"DruckDlg", 54, [this] { erzeugen(DruckDlg, *this); }},
         {"TextDlg", 60, {}},
-        {"ErgebnislisteDlg", 66, {}},
+        {"ErgebnislisteDlg", 66,
+         [this] {
+             erzeugen(ErgebnisListeDlg, *this, 1, QStringLiteral("ErgebnisListeDlg"));
+             erzeugen(ErgebnisListeDlg2, *this, 2, QStringLiteral("ErgebnisListeDlg2"));
+         }},
         {"TabelleDlg", 72,
          [this] {
              erzeugen(TabelleDlg, *this, QStringLiteral("TabelleDlg"));

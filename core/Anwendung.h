@@ -18,6 +18,7 @@ class TZwRundeDlg;
 class TDruckDlg;
 class TRegelnDlg;
 class TTabelleDlg;
+class TErgebnisListeDlg;
 class TElfmeterDlg;
 class TNeueStartZeitDlg;
 class TTurnierdauerDlg;
@@ -50,6 +51,8 @@ public:
     std::unique_ptr<TSpielplanDlg> SpielplanDlg;
     std::unique_ptr<TZwRundeDlg> ZwRundeDlg;
     std::unique_ptr<TDruckDlg> DruckDlg;
+    std::unique_ptr<TErgebnisListeDlg> ErgebnisListeDlg;
+    std::unique_ptr<TErgebnisListeDlg> ErgebnisListeDlg2;
     std::unique_ptr<TTabelleDlg> TabelleDlg;
     std::unique_ptr<TTabelleDlg> TabelleDlg2;
     std::unique_ptr<TRegelnDlg> RegelnDlg;

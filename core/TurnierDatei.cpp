@@ -5,7 +5,10 @@
 #include "core/TurnierMain.h"
 #include "printing/DruckDlg.h"
 #include "printing/DrutilsSchrift.h"
+#include "results/Elfmeter.h"
+#include "results/Ergebnisliste.h"
 #include "results/Regeln.h"
+#include "results/Tabelle.h"
 #include "scheduling/Schiriwahl.h"
 #include "scheduling/Spielplan.h"
 #include "scheduling/Turnierdauer.h"
@@ -82,13 +85,18 @@ void TQuorvel::KnoepfeFreigeben() {
     // Buttons of windows that are not part of the program yet stay disabled.
     const bool liga = ManuellePlanerstellung.Checked();
     AusdruckBtn.setEnabled(false);
-    ErgebnisBtn.setEnabled(false);
+    ErgebnisBtn.setEnabled(true);
     GrNameBtn.setEnabled(false);
     SpinnenBtn.setEnabled(false && liga);
     EndrundenBtn.setEnabled(false);
 }
 
-void TQuorvel::OffeneErgebnisFensterSchliessen() {}
+void TQuorvel::OffeneErgebnisFensterSchliessen() {
+    for (TForm* f : std::initializer_list<TForm*>{app.ErgebnisListeDlg.get(), app.ErgebnisListeDlg2.get(),
+                                                  app.ElfmeterDlg.get(), app.TabelleDlg.get(), app.TabelleDlg2.get()})
+        if (f && f->Visible())
+            f->Hide();
+}
 
 // --- saving ----------------------------------------------------------------------------
 
@@ -337,6 +345,9 @@ void TQuorvel::TurnierInitialisieren(bool LigaPlan) {
     const QString modul = QStringLiteral("Turniermain-TurnierInitialisieren");
     d.LadenOderInit = true;
     app.Log(modul, QStringLiteral("Test: TabelleDlg"));
+    for (TForm* f : std::initializer_list<TForm*>{app.TabelleDlg.get(), app.TabelleDlg2.get()})
+        if (f)
+            f->Hide();
     AnzMannschaften.setValue(4);
     if (LigaPlan) {
         app.Log(modul, QStringLiteral("Test: LigaPlan"));
@@ -392,6 +403,8 @@ void TQuorvel::TurnierInitialisieren(bool LigaPlan) {
     d.LogoHTop = 350;
     d.LogoHWidth = 150;
     d.LogoHHeight = 150;
+    if (app.ErgebnisListeDlg)
+        app.ErgebnisListeDlg->ErgebnislisteInitialisieren();
     // An empty plan: the next league plan is generated anew.
     if (app.SpielplanDlg)
         app.SpielplanDlg->MussInitialisiertWerden = -1;

@@ -3,7 +3,10 @@
 #include "core/Anwendung.h"
 #include "core/ExtRegistrieren.h"
 #include "printing/DrutilsDrucker.h"
+#include "results/Elfmeter.h"
+#include "results/Ergebnisliste.h"
 #include "results/Regeln.h"
+#include "results/Tabelle.h"
 #include "scheduling/Schiriwahl.h"
 #include "scheduling/Spielplan.h"
 #include "scheduling/Turnierdauer.h"
@@ -538,9 +541,17 @@ void TQuorvel::Mischen(const std::function<int(int)>& zufall) {
 }
 
 QStringList TQuorvel::EditContextPopup(int team) const {
-    (void)team;
-    // Filled from the result lists' game overview once results are evaluated.
-    return {};
+    QStringList menue;
+    if (team < 1 || team > MaxAnzMannschaften)
+        return menue;
+    const tTeamSpieluebersicht& u = d.Spieluebersicht[team];
+    for (int j = 1; j <= u.SpielNr && j <= MaxSpieltage; ++j) {
+        const tSpieluebersicht& s = u.Spiel[j];
+        menue << (j <= 9 ? QStringLiteral("  ") : QString()) + QString::number(j) + QStringLiteral(")  ") +
+                     QString::number(s.HeimTore) + QStringLiteral(" : ") + QString::number(s.GegnerTore) +
+                     QStringLiteral("  ") + d.TeamName(s.HeimNr) + QStringLiteral(" - ") + d.TeamName(s.GegnerNr);
+    }
+    return menue;
 }
 
 void TQuorvel::TurniertagClick() {
@@ -618,11 +629,38 @@ void TQuorvel::BerechnenBtnClick() {
         app.UebersichtDlg->ShowModal();
     }
     AenderungsVermerkZuruecknehmen();
-    if (liga)
+    if (!liga) {
+        const bool zwei = ZweiGruppen.Checked();
+        app.ErgebnisListeDlg->InitialisiereLayout(1, d.Turniergruppe[1].TatsaechlicheSpielanzahl, zwei);
+        app.ErgebnisListeDlg2->InitialisiereLayout(2, d.Turniergruppe[2].TatsaechlicheSpielanzahl, zwei);
+        app.ElfmeterDlg->InitialisiereLayout();
+        DatenFuerChronolixMerken();
+    } else {
         d.Geaendert = ligaGeaendert;
+    }
 }
 
-void TQuorvel::ErgebnisBtnClick() {}
+void TQuorvel::ErgebnisBtnClick() {
+    const bool zwei = ZweiGruppen.Checked();
+    app.ErgebnisListeDlg->setCaption(QStringLiteral("Ergebnisse - ") + d.Turniergruppe[1].Gruppenname.text() +
+                                     QStringLiteral(" - ") + Platzkennung(1));
+    app.ErgebnisListeDlg->Show();
+    if (zwei) {
+        app.ErgebnisListeDlg2->setCaption(QStringLiteral("Ergebnisse - ") + d.Turniergruppe[2].Gruppenname.text() +
+                                          QStringLiteral(" - ") + Platzkennung(2));
+        app.ErgebnisListeDlg2->Show();
+    }
+    app.ErgebnisListeDlg->ErgebnissePruefen(zwei);
+    const QString titel = d.DerTurniername.text() + QStringLiteral(" - ") + d.Untertitelname.text();
+    app.TabelleDlg->setCaption(QStringLiteral("Tabelle - ") + titel);
+    app.TabelleDlg2->setCaption(QStringLiteral("Tabelle(2) - ") + titel);
+}
+
+QString TQuorvel::Platzkennung(int g) const {
+    (void)g;
+    // The pitch labels are set in the names window.
+    return QString();
+}
 
 void TQuorvel::AusdruckBtnClick() {}
 

@@ -105,6 +105,8 @@ public:
     void RegelnBtnClick();
     void BerechnenBtnClick();
     void ErgebnisBtnClick();
+    // Pitch label of group g's pitch (names window).
+    QString Platzkennung(int g) const;
     void AusdruckBtnClick();
     void DruckConfigBtnClick();
 

@@ -4,11 +4,13 @@
 #include "core/TurnierMain.h"
 #include "scheduling/NeueStartZeit.h"
 #include "scheduling/Schiriwahl.h"
+#include "scheduling/Spielplan.h"
 #include "scheduling/Turnierdauer.h"
 #include "scheduling/Uebersicht.h"
 #include "ui/IntroView.h"
 #include "ui/NeueStartZeitDlgView.h"
 #include "ui/SchiriwahlDlgView.h"
+#include "ui/SpielplanDlgView.h"
 #include "ui/TurnierdauerDlgView.h"
 #include "ui/UebersichtDlgView.h"
 #include "ui/QuorvelView.h"
@@ -38,5 +40,7 @@ QWidget* AnsichtFuer(TForm& fenster) {
         return new TNeueStartZeitDlgView(*n);
     if (auto* s = dynamic_cast<TSchiriwahlDlg*>(&fenster))
         return new TSchiriwahlDlgView(*s);
+    if (auto* l = dynamic_cast<TSpielplanDlg*>(&fenster))
+        return new TSpielplanDlgView(*l);
     return nullptr;
 }

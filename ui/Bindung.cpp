@@ -6,6 +6,7 @@
 #include <QCalendarWidget>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QSignalBlocker>
+#include <QSlider>
 #include <QSpinBox>
 
 namespace Bindung {
@@ -29,7 +31,8 @@ TColor tcolor(const QColor& c) { return TColor(c.red() | (c.green() << 8) | (c.b
 void allgemein(TSteuerelement& s, QWidget* w) {
     auto anwenden = [&s, w] {
         w->setEnabled(s.Enabled());
-        w->setToolTip(s.Hint());
+        // The part after "|" is the long hint of the status line, not the tooltip.
+        w->setToolTip(s.Hint().section(u'|', 0, 0));
         if (w->isVisibleTo(w->parentWidget()) != s.Visible())
             w->setVisible(s.Visible());
     };
@@ -39,7 +42,11 @@ void allgemein(TSteuerelement& s, QWidget* w) {
         w->setObjectName(s.objectName());
 }
 
-void spinEdit(TSpinEdit& s, QSpinBox* w) {
+namespace {
+
+// Spin boxes and sliders: a number inside the control's range.
+template <class W>
+void zahl(TSpinEdit& s, W* w) {
     allgemein(s, w);
     auto anwenden = [&s, w] {
         const QSignalBlocker sperre(w);
@@ -49,8 +56,14 @@ void spinEdit(TSpinEdit& s, QSpinBox* w) {
     };
     anwenden();
     QObject::connect(&s, &TSteuerelement::geaendert, w, anwenden);
-    QObject::connect(w, &QSpinBox::valueChanged, &s, [&s](int v) { s.setValue(v); });
+    QObject::connect(w, &W::valueChanged, &s, [&s](int v) { s.setValue(v); });
 }
+
+}  // namespace
+
+void spinEdit(TSpinEdit& s, QSpinBox* w) { zahl(s, w); }
+
+void schieber(TSpinEdit& s, QSlider* w) { zahl(s, w); }
 
 void checkBox(TCheckBox& s, QCheckBox* w) {
     allgemein(s, w);
@@ -275,6 +288,24 @@ void zeitFeld(TDatumsFeld& s, QDateTimeEdit* w, const std::function<void(TDateTi
         else
             s.setWert(wert);
     });
+}
+
+void auswahl(TListe& s, QComboBox* w) {
+    allgemein(s, w);
+    auto anwenden = [&s, w] {
+        const QSignalBlocker sperre(w);
+        QStringList bisher;
+        for (int i = 0; i < w->count(); ++i)
+            bisher << w->itemText(i);
+        if (bisher != s.Items()) {
+            w->clear();
+            w->addItems(s.Items());
+        }
+        w->setCurrentIndex(s.ItemIndex());
+    };
+    anwenden();
+    QObject::connect(&s, &TSteuerelement::geaendert, w, anwenden);
+    QObject::connect(w, &QComboBox::activated, &s, [&s](int i) { s.setItemIndex(i); });
 }
 
 }  // namespace Bindung

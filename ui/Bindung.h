@@ -24,6 +24,7 @@ class QRadioButton;
 class QDateTimeEdit;
 class QListWidget;
 class QGroupBox;
+class QSlider;
 
 namespace Bindung {
 
@@ -51,5 +52,9 @@ void listBox(TListBox& s, QListWidget* w);
 // A date or time field. The user's edit goes to beiBenutzerAenderung when given
 // (the window checks it first), else straight into the control.
 void zeitFeld(TDatumsFeld& s, QDateTimeEdit* w, const std::function<void(TDateTime)>& beiBenutzerAenderung = {});
+// A drop-down list; the user's choice sets the item index (and runs OnChange).
+void auswahl(TListe& s, QComboBox* w);
+// A slider whose position is the value of the control.
+void schieber(TSpinEdit& s, QSlider* w);
 
 }  // namespace Bindung

@@ -4,9 +4,7 @@
 // loading a league with its match-day keys.
 
 #include "results/Ergebnisliste.h"
-#include "scheduling/Spielplan.h"
-#include "scheduling/Uebersicht.h"
-#include "tests/common/AnwendungsTest.h"
+#include "tests/scheduling/LigaUmgebung.h"
 
 #include <QFile>
 
@@ -20,15 +18,8 @@ QByteArray lies(const QString& pfad) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class LigaTest : public TAnwendungsTest {
+class LigaTest : public LigaUmgebung {
 protected:
-    void SetUp() override {
-        p.festeZeit = QDateTime(QDate(2024, 3, 1), QTime(9, 30));
-        TAnwendungsTest::SetUp();
-        p.meldungen.clear();
-    }
-    TSpielplanDlg& liga() { return *app->SpielplanDlg; }
-    TUebersichtDlg& plan() { return *app->UebersichtDlg; }
     void neueLiga(int teams) {
         p.antworten.push_back(mrYes);
         q().NeuerLigaPlanBtnClick();
@@ -61,7 +52,6 @@ protected:
         p.meldungen.clear();
         return pfad;
     }
-    static TDateTime datum(int tag, int monat) { return Konventionen::EncodeDate(2024, monat, tag); }
 };
 
 TEST_F(LigaTest, BerechnenZeigtErstDenLigaplanUndDannSpieltageImPlan) {

@@ -2,9 +2,7 @@
 // the selection boxes with their marking, the slider, the new-plan button,
 // the match-day dates and the show/OK logic.
 
-#include "scheduling/Spielplan.h"
-#include "scheduling/Uebersicht.h"
-#include "tests/common/AnwendungsTest.h"
+#include "tests/scheduling/LigaUmgebung.h"
 
 #include <QFile>
 
@@ -16,14 +14,8 @@ namespace {
 
 using tPaar = std::pair<int, int>;
 
-class SpielplanTest : public TAnwendungsTest {
+class SpielplanTest : public LigaUmgebung {
 protected:
-    void SetUp() override {
-        p.festeZeit = QDateTime(QDate(2024, 3, 1), QTime(9, 30));
-        TAnwendungsTest::SetUp();
-        p.meldungen.clear();
-    }
-    TSpielplanDlg& liga() { return *app->SpielplanDlg; }
     // The window as the compute command prepares it, with a freshly generated plan.
     void erzeugen(int n, bool rueck) {
         liga().Initialisieren(n, false, rueck);
@@ -41,7 +33,6 @@ protected:
     int auswahl(int box) { return liga().Spielpartner[size_t(box)]->ItemIndex(); }
     TColor farbe(int box) { return liga().Spielpartner[size_t(box)]->Color(); }
     void waehlen(int box, int team) { liga().Spielpartner[size_t(box)]->setItemIndex(team - 1); }
-    static TDateTime datum(int tag, int monat) { return Konventionen::EncodeDate(2024, monat, tag); }
     QString logText() {
         QFile f(d().LogFileName);
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();

@@ -3,6 +3,7 @@
 // filled), a new plan in the league window, and saving and opening the league
 // file. Prints the median and the slowest run in milliseconds.
 
+#include "bench/BenchUmgebung.h"
 #include "core/Anwendung.h"
 #include "core/TurnierMain.h"
 #include "scheduling/Spielplan.h"
@@ -37,11 +38,7 @@ void messen(const char* name, int laeufe, const std::function<void()>& schritt) 
 
 int main(int argc, char** argv) {
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toUtf8());
-    qunsetenv("XDG_DOCUMENTS_DIR");
-    QDir().mkpath(home.path() + QStringLiteral("/Documents/Quorvel/Log"));
+    BenchHomeEinrichten(home.path());
     QCoreApplication qapp(argc, argv);
     const int laeufe = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
 

@@ -415,7 +415,9 @@ void TQuorvel::ParameterChange() {
     app.Log(modul, QStringLiteral("Test: AllesEinstellen"));
     AllesEinstellen();
     HoeheAnpassen();
-    if (app.SpielplanDlg)
+    // Only another team count makes the league plan invalid; a new game length
+    // must not throw away the pairings, byes and dates the user has set.
+    if (app.SpielplanDlg && Teamanzahl() != app.SpielplanDlg->AnzMannschaften)
         app.SpielplanDlg->MussInitialisiertWerden = -1;
     app.Log(modul, QStringLiteral("Test: AlleTurnierzeitenNeuBerechnen"));
     if (app.TurnierdauerDlg)

@@ -105,7 +105,11 @@ TEST_F(LigaTest, WannDerLigaplanNeuErzeugtWird) {
     };
     const Schritt schritte[] = {
         {"Berechnen", [this] { q().BerechnenBtnClick(); }, 0},
-        {"Spieldauer", [this] { q().Spieldauer.setValue(40); }, -1},
+        // Game length and breaks leave the pairings alone.
+        {"Spieldauer", [this] { q().Spieldauer.setValue(40); }, 0},
+        {"Halbzeiten", [this] { q().AnzHalbzeiten.setValue(1); }, 0},
+        {"Teamzahl", [this] { q().AnzMannschaften.setValue(7); }, -1},
+        {"Teamzahl zurueck", [this] { q().AnzMannschaften.setValue(6); }, -1},
         {"Berechnen", [this] { q().BerechnenBtnClick(); }, 0},
         {"Teamzahl", [this] { q().AnzMannschaften.setValue(7); }, -1},
         {"Berechnen", [this] { q().BerechnenBtnClick(); }, 0},
@@ -135,6 +139,9 @@ TEST_F(LigaTest, ErneutesBerechnenBehaeltBearbeitetePaarungen) {
     q().BerechnenBtnClick();
     EXPECT_EQ(plan().Sortiert[4].Heim, 1);
     EXPECT_EQ(plan().GruppeA.Cells(2, 4), d().TeamName(1));
+    q().Spieldauer.setValue(50);
+    q().BerechnenBtnClick();
+    EXPECT_EQ(plan().Sortiert[4].Heim, 1);
     // A new team count means a new plan.
     q().AnzMannschaften.setValue(8);
     q().BerechnenBtnClick();

@@ -14,6 +14,10 @@
 #include "scheduling/Spielplan.h"
 #include "scheduling/Turnierdauer.h"
 #include "scheduling/Uebersicht.h"
+#include "settings/About.h"
+#include "settings/Einstell.h"
+#include "settings/GrName.h"
+#include "settings/Vereinsdaten.h"
 #include "support/INITTools.h"
 
 #include <QCoreApplication>
@@ -70,6 +74,7 @@ void TAnwendung::FensterErzeugen(bool mitIntro) {
     erzeugen(Quorvel, *this);
     erzeugen(NeueStartZeitDlg, *this);
     erzeugen(TurnierdauerDlg, *this);
+    erzeugen(VereinsdatenDlg, *this);
     plattform.NachrichtenVerarbeiten();
     Pause();
 
@@ -91,10 +96,10 @@ void TAnwendung::FensterErzeugen(bool mitIntro) {
         {"SpielPlanDlg", 6, [this] { erzeugen(SpielplanDlg, *this); }},
         {"ZwRundeDlg", 12, [this] { erzeugen(ZwRundeDlg, dienste); }},
         {"EndrundenDlg", 24, {}},
-        {"AboutBox", 30, {}},
+        {"AboutBox", 30, [this] { erzeugen(AboutBox, dienste); }},
         {"UebersichtDlg", 36, [this] { erzeugen(UebersichtDlg, *this); }},
-        {"GrNameDlg", 42, {}},
-        {"EinstellDlg", 48, {}},
+        {"GrNameDlg", 42, [this] { erzeugen(GrNameDlg, *this); }},
+        {"EinstellDlg", 48, [this] { erzeugen(EinstellDlg, *this); }},
         {"DruckDlg", 54, [this] { erzeugen(DruckDlg, *this); }},
         {"TextDlg", 60, {}},
         {"ErgebnislisteDlg", 66,

@@ -25,6 +25,10 @@ class TTurnierdauerDlg;
 class TSchiriwahlDlg;
 class TSpielplanDlg;
 class TUebersichtDlg;
+class TVereinsdatenDlg;
+class TAboutBox;
+class TGrNameDlg;
+class TEinstellDlg;
 
 class TAnwendung {
 public:
@@ -49,7 +53,11 @@ public:
     std::unique_ptr<TTurnierdauerDlg> TurnierdauerDlg;
     std::unique_ptr<TSchiriwahlDlg> SchiriwahlDlg;
     std::unique_ptr<TSpielplanDlg> SpielplanDlg;
+    std::unique_ptr<TVereinsdatenDlg> VereinsdatenDlg;
     std::unique_ptr<TZwRundeDlg> ZwRundeDlg;
+    std::unique_ptr<TAboutBox> AboutBox;
+    std::unique_ptr<TGrNameDlg> GrNameDlg;
+    std::unique_ptr<TEinstellDlg> EinstellDlg;
     std::unique_ptr<TDruckDlg> DruckDlg;
     std::unique_ptr<TErgebnisListeDlg> ErgebnisListeDlg;
     std::unique_ptr<TErgebnisListeDlg> ErgebnisListeDlg2;

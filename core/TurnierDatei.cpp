@@ -13,6 +13,8 @@
 #include "scheduling/Spielplan.h"
 #include "scheduling/Turnierdauer.h"
 #include "scheduling/Uebersicht.h"
+#include "settings/Einstell.h"
+#include "settings/GrName.h"
 #include "support/INITutils.h"
 
 #include <QDir>
@@ -86,7 +88,7 @@ void TQuorvel::KnoepfeFreigeben() {
     const bool liga = ManuellePlanerstellung.Checked();
     AusdruckBtn.setEnabled(false);
     ErgebnisBtn.setEnabled(true);
-    GrNameBtn.setEnabled(false);
+    GrNameBtn.setEnabled(true);
     SpinnenBtn.setEnabled(false && liga);
     EndrundenBtn.setEnabled(false);
 }
@@ -134,6 +136,8 @@ bool TQuorvel::TurnierSpeichern(const QString& MeineDatei, QString* fehler) {
             f.schreibe(druckSektion(i), QStringLiteral("FontStr"), druck->DruckTexte[i].FontStr.left(cFontStrLaenge));
         }
     }
+    if (app.GrNameDlg)
+        app.GrNameDlg->GrNameSpeichern(MeineDatei);
 
     if (app.RegelnDlg)
         app.RegelnDlg->RegelnSpeichern(MeineDatei);
@@ -189,6 +193,8 @@ bool TQuorvel::TurnierSpeichern(const QString& MeineDatei, QString* fehler) {
 void TQuorvel::TurnierLaden(const QString& MeineDatei) {
     app.Log(Name(), QStringLiteral("Datei öffnen ") + MeineDatei);
     d.LadenOderInit = true;
+    if (app.EinstellDlg)
+        app.EinstellDlg->PlayerTesten(false);
     setCaption(CaptionFuerPfad(MeineDatei));
     TIniSitzung sitzung(MeineDatei);
     const Datei f(MeineDatei);
@@ -234,6 +240,8 @@ void TQuorvel::TurnierLaden(const QString& MeineDatei) {
         Edit[i]->setText(f.text(sTurnier, QStringLiteral("Name") + Strg(i), QString(), 255));
     }
     DruckTexteLaden(MeineDatei);
+    if (app.GrNameDlg)
+        app.GrNameDlg->GrNameLaden(MeineDatei, Teamanzahl());
     if (app.RegelnDlg)
         app.RegelnDlg->RegelnLaden(MeineDatei);
     if (app.SpielplanDlg)
@@ -388,6 +396,8 @@ void TQuorvel::TurnierInitialisieren(bool LigaPlan) {
     }
     Edit[1]->setText(d.DefaultTeilnehmer);
     AllesEinstellen();
+    if (app.GrNameDlg)
+        app.GrNameDlg->GrNameInitialisieren(LigaPlan);
     if (app.RegelnDlg)
         app.RegelnDlg->RegelnInitialisieren();
     setCaption(QStringLiteral("Quorvel    (Keine Datei geöffnet)"));

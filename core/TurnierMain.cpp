@@ -11,6 +11,10 @@
 #include "scheduling/Spielplan.h"
 #include "scheduling/Turnierdauer.h"
 #include "scheduling/Uebersicht.h"
+#include "settings/About.h"
+#include "settings/Einstell.h"
+#include "settings/GrName.h"
+#include "settings/Vereinsdaten.h"
 #include "support/INITutils.h"
 #include "support/WinReg.h"
 
@@ -124,6 +128,10 @@ TQuorvel::TQuorvel(TAnwendung& a)
     UhrBtn.OnClick = [this] { UhrBtnClick(); };
     HilfeBtn.OnClick = [this] { HilfeBtnClick(); };
     RegelnBtn.OnClick = [this] { RegelnBtnClick(); };
+    GrNameBtn.OnClick = [this] { GrNameBtnClick(); };
+    VereinDBBtn.OnClick = [this] { VereinDBBtnClick(); };
+    EinstellBtn.OnClick = [this] { EinstellBtnClick(); };
+    InfoBtn.OnClick = [this] { InfoBtnClick(); };
     SchliessenBtn.OnClick = [this] { Close(mrCancel); };
     ZeitplanungBtn.OnClick = [this] { app.TurnierdauerDlg->ShowModal(); };
     SchiriBtn.OnClick = [this] { app.SchiriwahlDlg->ShowModal(); };
@@ -166,8 +174,7 @@ void TQuorvel::KnoepfeBeschriften() {
         k.knopf->setHint(zeilen(k.hint));
     }
     // Windows that are not part of this program yet keep their buttons disabled.
-    for (TButton* b : {&AusdruckBtn, &ErgebnisBtn, &EndrundenBtn, &SpinnenBtn, &GrNameBtn, &VereinDBBtn,
-                       &EinstellBtn, &HomePageBtn, &InfoBtn})
+    for (TButton* b : {&AusdruckBtn, &ErgebnisBtn, &EndrundenBtn, &SpinnenBtn, &GrNameBtn, &HomePageBtn})
         b->setEnabled(false);
 }
 
@@ -346,12 +353,8 @@ void TQuorvel::DruckerEinstellen() {
 }
 
 void TQuorvel::ProgrammeinstellungenSpeichern() {
-    if (!d.Registrierung)
-        return;
-    const QString sektion = QStringLiteral("Quorvel");
-    d.Registrierung->WriteString(sektion, QStringLiteral("LetzterPfad"), d.LetzterPfad);
-    d.Registrierung->WriteString(sektion, QStringLiteral("LetzteDatei"), d.LetzteDatei);
-    d.Registrierung->WriteString(sektion, QStringLiteral("HelpFileName"), d.HelpFileName);
+    if (app.EinstellDlg)
+        app.EinstellDlg->EinstellungenSpeichern();
 }
 
 // --- keeping the controls consistent -----------------------------------------------
@@ -659,9 +662,9 @@ void TQuorvel::ErgebnisBtnClick() {
 }
 
 QString TQuorvel::Platzkennung(int g) const {
-    (void)g;
-    // The pitch labels are set in the names window.
-    return QString();
+    if (!app.GrNameDlg)
+        return QString();
+    return (g == 1 ? app.GrNameDlg->PlatzNameBox1 : app.GrNameDlg->PlatzNameBox2).Text();
 }
 
 void TQuorvel::AusdruckBtnClick() {}
@@ -670,4 +673,25 @@ void TQuorvel::DruckConfigBtnClick() {
     // Whatever the user chose, the layouts are planned on A4.
     app.plattform.DruckerEinrichtenDialog();
     DruckerPapierA4setzen(app.dienste);
+}
+
+void TQuorvel::GrNameBtnClick() {
+    if (app.GrNameDlg)
+        app.GrNameDlg->GrNameFormShow(ZweiGruppen.Checked(), ZweiPlaetze.Checked(), ManuellePlanerstellung.Checked(),
+                                      Teamanzahl());
+}
+
+void TQuorvel::VereinDBBtnClick() {
+    if (app.VereinsdatenDlg)
+        app.VereinsdatenDlg->Show();
+}
+
+void TQuorvel::EinstellBtnClick() {
+    if (app.EinstellDlg)
+        app.EinstellDlg->ShowModal();
+}
+
+void TQuorvel::InfoBtnClick() {
+    if (app.AboutBox)
+        app.AboutBox->ShowModal();
 }

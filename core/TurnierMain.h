@@ -109,6 +109,10 @@ public:
     QString Platzkennung(int g) const;
     void AusdruckBtnClick();
     void DruckConfigBtnClick();
+    void GrNameBtnClick();
+    void VereinDBBtnClick();
+    void EinstellBtnClick();
+    void InfoBtnClick();
 
     // --- tournament file ---
     bool TurnierSpeichern(const QString& MeineDatei, QString* fehler = nullptr);

@@ -162,11 +162,9 @@ void TErgebnisListeDlg::ErgebnissePruefen(bool ZweiGruppen) {
         const int proTag = qMax(1, d.Turniergruppe[g].AnzahlSpieleProTag);
         const int proTagA = d.Turniergruppe[1].AnzahlSpieleProTag;
         const int n = qMin(d.Turniergruppe[g].TatsaechlicheSpielanzahl, MaxPaarungen);
-        bool tagVollstaendig = true;
+        bool spieltagKomplett = true;
         for (int row = 1; row <= n; ++row) {
             const int spieltag = (row - 1) / proTag + 1;
-            if (proTagA > 0 && (row - 1) % proTagA == 0)
-                tagVollstaendig = true;
             int h = -1, a = -1;
             const QString zelle = liste->ErgebnisseDerGruppe.Cells(cErgebnisListeErgebnis, row);
             if (ErgebnissZerlegen(dienste, zelle, h, a) && h >= 0 && a >= 0) {
@@ -177,22 +175,19 @@ void TErgebnisListeDlg::ErgebnissePruefen(bool ZweiGruppen) {
                 ErgebnisZaehlen(d, p.Heim, p.Gast, h, a);
             } else {
                 d.Ergebnisse[g][row] = {-1, -1, false};
-                tagVollstaendig = false;
+                spieltagKomplett = false;
             }
-            // The table position of every team after each complete match day; a
-            // day with a missing result has none (also none left from earlier).
+            // The table position of every team after each match day whose
+            // results are all in; a day with a missing result has none.
             if (liga && proTagA > 0 && row % proTagA == 0 && spieltag <= MaxSpieltage) {
-                if (tagVollstaendig) {
+                if (spieltagKomplett)
                     PlatzierungBestimmen(d, ZweiGruppen, wertung);
-                    for (int t = 1; t <= app.Quorvel->AnzMannschaften.Value() && t <= MaxAnzMannschaften; ++t) {
-                        const int nr = d.SortierteTabelle[t].Nr;
-                        if (nr >= 1 && nr <= MaxAnzMannschaften)
-                            d.Mannschaften[nr].TabellenPlatz[size_t(spieltag)] = t;
-                    }
-                } else {
-                    for (tMannschaften& m : d.Mannschaften)
-                        m.TabellenPlatz[size_t(spieltag)] = 0;
+                for (int t = 1; t <= app.Quorvel->AnzMannschaften.Value() && t <= MaxAnzMannschaften; ++t) {
+                    const int nr = spieltagKomplett ? d.SortierteTabelle[t].Nr : t;
+                    if (nr >= 1 && nr <= MaxAnzMannschaften)
+                        d.Mannschaften[nr].TabellenPlatz[size_t(spieltag)] = spieltagKomplett ? t : 0;
                 }
+                spieltagKomplett = true;
             }
         }
     }

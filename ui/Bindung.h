@@ -5,8 +5,10 @@
 
 #include "core/Steuerelemente.h"
 #include "support/Konventionen.h"
+#include "printing/DrutilsSchrift.h"
 
 #include <QColor>
+#include <QFont>
 
 class QAbstractButton;
 class QCheckBox;
@@ -30,6 +32,9 @@ namespace Bindung {
 
 QColor farbe(TColor c);
 TColor tcolor(const QColor& c);
+// Fonts of the font strings; the colour is not part of a QFont.
+QFont qfont(const TFont& f);
+TFont tfont(const QFont& f, quint32 farbe);
 
 // Enabled, visible and hint of any control onto any widget.
 void allgemein(TSteuerelement& s, QWidget* w);
@@ -52,8 +57,10 @@ void listBox(TListBox& s, QListWidget* w);
 // A date or time field. The user's edit goes to beiBenutzerAenderung when given
 // (the window checks it first), else straight into the control.
 void zeitFeld(TDatumsFeld& s, QDateTimeEdit* w, const std::function<void(TDateTime)>& beiBenutzerAenderung = {});
-// A drop-down list; the user's choice sets the item index (and runs OnChange).
-void auswahl(TListe& s, QComboBox* w);
+// Drop-down lists; an editable one also passes typed text.
+void liste(TListe& s, QComboBox* w);
+// A picture file shown scaled into the label.
+void bild(TImage& s, QLabel* w);
 // A slider whose position is the value of the control.
 void schieber(TSpinEdit& s, QSlider* w);
 

@@ -20,7 +20,7 @@ namespace {
 QComboBox* partnerBox(TAuswahlBox& s, QWidget* eltern) {
     auto* w = new QComboBox(eltern);
     w->setMinimumWidth(190);
-    Bindung::auswahl(s, w);
+    Bindung::liste(s, w);
     // A repeated team shows red; the style sheet also colours the closed box.
     auto farbe = [&s, w] {
         w->setStyleSheet(QStringLiteral("QComboBox { background-color: %1; color: black; }")

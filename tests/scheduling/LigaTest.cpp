@@ -4,6 +4,8 @@
 // loading a league with its match-day keys.
 
 #include "results/Ergebnisliste.h"
+#include "results/Tabelle.h"
+#include "settings/GrName.h"
 #include "tests/scheduling/LigaUmgebung.h"
 
 #include <QFile>
@@ -278,6 +280,38 @@ TEST_F(LigaTest, ErgebnislisteMitSpieltagUndTabellenplatzNachVollstaendigenSpiel
     eintragen(1, "");
     EXPECT_EQ(plaetze(1), (QList<int>{0, 0, 0, 0}));
     EXPECT_NE(plaetze(2), (QList<int>{0, 0, 0, 0}));
+}
+
+TEST_F(LigaTest, TabelleFaerbtAufUndAbsteigerNurImLigabetrieb) {
+    neueLiga(6);
+    q().BerechnenBtnClick();
+    TGrNameDlg& namen = *app->GrNameDlg;
+    namen.GrNameFormShow(false, false, true, 6);
+    namen.AufsteigerBisEdit.setValue(2);
+    namen.AbsteigerAbEdit.setValue(5);
+    namen.OkBtnClick();
+    q().ErgebnisBtnClick();
+    TErgebnisListeDlg& liste = *app->ErgebnisListeDlg;
+    liste.ErgebnisseDerGruppe.setCells(cErgebnisListeErgebnis, 1, QStringLiteral("1 : 0"));
+    liste.CloseBtnClick();
+    const TTabelleDlg& tabelle = *app->TabelleDlg;
+    const TColor auf = namen.AufsteigerBisLabel.Color(), ab = namen.AbsteigerAbLabel.Color();
+    ASSERT_NE(auf, ab);
+    const TColor erwartet[7] = {0, auf, auf, 0xFFFFFF, 0xFFFFFF, ab, ab};
+    for (int platz = 1; platz <= 6; ++platz)
+        for (TLabel* l : tabelle.TabellenInhalt[size_t(platz)].alle())
+            ASSERT_EQ(l->Color(), erwartet[platz]) << platz;
+    EXPECT_EQ(tabelle.TabellenInhalt[1].Name->Caption(), d().TeamName(1));
+    EXPECT_EQ(tabelle.TabellenInhalt[6].Name->Caption(), d().TeamName(6));
+
+    // A tournament table keeps the colours of the name fields.
+    q().ManuellePlanerstellung.setChecked(false);
+    q().BerechnenBtnClick();
+    q().ErgebnisBtnClick();
+    liste.ErgebnisseDerGruppe.setCells(cErgebnisListeErgebnis, 1, QStringLiteral("1 : 0"));
+    liste.CloseBtnClick();
+    for (int platz = 1; platz <= 6; ++platz)
+        EXPECT_EQ(tabelle.TabellenInhalt[size_t(platz)].Platz->Color(), 0xFFFFFF) << platz;
 }
 
 }  // namespace

@@ -111,6 +111,13 @@ TQuorvel::TQuorvel(TAnwendung& a)
     // Handlers are installed after the defaults so that setting them runs nothing.
     for (TSpinEdit* feld : {&AnzMannschaften, &Spieldauer, &AnzHalbzeiten, &HalbzeitPause, &SpielPause})
         feld->OnChange = [this] { ParameterChange(); };
+    // Only another team count makes the league plan invalid; a new game length
+    // must not throw away the pairings, byes and dates the user has set.
+    AnzMannschaften.OnChange = [this] {
+        if (app.SpielplanDlg)
+            app.SpielplanDlg->MussInitialisiertWerden = -1;
+        ParameterChange();
+    };
     Zeitversatz.OnChange = [this] { AenderungVermerken(); };
     ManuellePlanerstellung.OnClick = [this] { ManuellePlanerstellungClick(); };
     ZweiGruppen.OnClick = [this] { ZweiGruppenClick(); };
@@ -418,10 +425,6 @@ void TQuorvel::ParameterChange() {
     app.Log(modul, QStringLiteral("Test: AllesEinstellen"));
     AllesEinstellen();
     HoeheAnpassen();
-    // Only another team count makes the league plan invalid; a new game length
-    // must not throw away the pairings, byes and dates the user has set.
-    if (app.SpielplanDlg && Teamanzahl() != app.SpielplanDlg->AnzMannschaften)
-        app.SpielplanDlg->MussInitialisiertWerden = -1;
     app.Log(modul, QStringLiteral("Test: AlleTurnierzeitenNeuBerechnen"));
     if (app.TurnierdauerDlg)
         app.TurnierdauerDlg->AlleTurnierzeitenNeuBerechnen();

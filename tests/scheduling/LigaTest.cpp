@@ -122,8 +122,10 @@ TEST_F(LigaTest, WannDerLigaplanNeuErzeugtWird) {
         {"Ligamodus", [this] { q().ManuellePlanerstellung.setChecked(true); }, -1},
         {"Berechnen", [this] { q().BerechnenBtnClick(); }, 0},
         {"Speichern", [this] { ASSERT_TRUE(q().TurnierSpeichern(datei(QStringLiteral("w.qvo")))); }, 0},
-        {"Neue Liga", [this] { neueLiga(7); }, -1},
+        {"Neue Liga", [this] { neueLiga(5); }, -1},
+        {"Berechnen", [this] { q().BerechnenBtnClick(); }, 0},
         {"Laden", [this] { q().TurnierLaden(datei(QStringLiteral("w.qvo"))); }, 0},
+        {"Spieldauer nach Laden", [this] { q().Spieldauer.setValue(20); }, 0},
     };
     for (const Schritt& s : schritte) {
         s.tun();

@@ -29,7 +29,9 @@ const tSpieltagBretter cTabelle20[19] = {
 };
 
 // Remainder in 0 .. m - 1 also for negative a.
-int rest(int a, int m) { return ((a % m) + m) % m; }
+int rest(int a, int m) {
+    return ((a % m) + m) % m;
+}
 
 // Circle method: team T stays, the others turn by T/2 places per match day;
 // team T changes sides every day so that its home games alternate.
@@ -44,7 +46,9 @@ tSpieltagBretter kreis(int T, int r) {
 
 }  // namespace
 
-int LigaTabellenGroesse(int N) { return N % 2 == 0 ? N : N + 1; }
+int LigaTabellenGroesse(int N) {
+    return N % 2 == 0 ? N : N + 1;
+}
 
 tSpieltagBretter LigaSpieltagBretter(int T, int r) {
     if (T % 2 != 0 || T < 4 || T > 20 || r < 1 || r > T - 1)

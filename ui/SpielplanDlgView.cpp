@@ -23,8 +23,8 @@ QComboBox* partnerBox(TAuswahlBox& s, QWidget* eltern) {
     Bindung::liste(s, w);
     // A repeated team shows red; the style sheet also colours the closed box.
     auto farbe = [&s, w] {
-        w->setStyleSheet(QStringLiteral("QComboBox { background-color: %1; color: black; }")
-                             .arg(Bindung::farbe(s.Color()).name()));
+        w->setStyleSheet(
+            QStringLiteral("QComboBox { background-color: %1; color: black; }").arg(Bindung::farbe(s.Color()).name()));
     };
     farbe();
     QObject::connect(&s, &TSteuerelement::geaendert, w, farbe);

@@ -73,7 +73,8 @@ TEST_F(LigaTest, BerechnenZeigtErstDenLigaplanUndDannSpieltageImPlan) {
         const char* tag;
         int heim, gast;
     };
-    const Zeile zeilen[] = {{1, "1", 2, 5}, {2, "1", 3, 4}, {3, "2", 5, 3}, {10, "5", 5, 1}, {11, "6", 5, 2}, {20, "10", 1, 5}};
+    const Zeile zeilen[] = {{1, "1", 2, 5},  {2, "1", 3, 4},  {3, "2", 5, 3},
+                            {10, "5", 5, 1}, {11, "6", 5, 2}, {20, "10", 1, 5}};
     for (const Zeile& z : zeilen) {
         EXPECT_EQ(g.Cells(1, z.row).trimmed(), QString::fromLatin1(z.tag)) << z.row;
         EXPECT_EQ(g.Cells(2, z.row), d().TeamName(z.heim)) << z.row;
@@ -215,15 +216,9 @@ TEST_F(LigaTest, UnlesbareDatenWerdenHeuteOhneMeldung) {
         TDateTime erwartet;
     };
     const Fall faelle[] = {
-        {"Kaese", datum(1, 3)},
-        {"31.02.2024", datum(1, 3)},
-        {"2024-03-05", datum(1, 3)},
-        {"", datum(1, 3)},
-        {"05.03.2024 25:00:00", datum(1, 3)},
-        {"05.03.2024 18:30:00", datum(5, 3)},
-        {"5.3.2024", datum(5, 3)},
-        {"  07.04.2024  ", datum(7, 4)},
-        {"30.12.1899", 0.0},
+        {"Kaese", datum(1, 3)},    {"31.02.2024", datum(1, 3)},          {"2024-03-05", datum(1, 3)},
+        {"", datum(1, 3)},         {"05.03.2024 25:00:00", datum(1, 3)}, {"05.03.2024 18:30:00", datum(5, 3)},
+        {"5.3.2024", datum(5, 3)}, {"  07.04.2024  ", datum(7, 4)},      {"30.12.1899", 0.0},
     };
     QByteArray schluessel;
     for (int i = 0; i < int(std::size(faelle)); ++i)

@@ -238,7 +238,8 @@ TEST_F(SpielplanTest, SchiebereglerWaehltDenTagUndNeuerPlanNurAmErstenTag) {
     d().Geaendert = false;
     p.antworten.push_back(mrNo);
     liga().SpielplanBtn.Click();
-    EXPECT_EQ(p.meldungen.back().text, QStringLiteral("Es wird ein Ligaspielplan erstellt.\nAlle bisherigen Eingaben gehen verloren."));
+    EXPECT_EQ(p.meldungen.back().text,
+              QStringLiteral("Es wird ein Ligaspielplan erstellt.\nAlle bisherigen Eingaben gehen verloren."));
     EXPECT_EQ(p.meldungen.back().art, TMsgDlgType::mtWarning);
     EXPECT_EQ(liga().eigenePaarungen[1].Heim, 5);
     EXPECT_FALSE(d().Geaendert);

@@ -81,9 +81,9 @@ TEST_F(SpielplanAnsichtTest, NeunzehnTeamsAmZweitenSpieltagMitWiederholtemTeam) 
     QStringList felder;
     for (QLabel* l : status->findChildren<QLabel*>())
         felder << l->text();
-    EXPECT_EQ(felder, (QStringList{QStringLiteral("19 Teams"), QStringLiteral("1 Gruppe"),
-                                   QStringLiteral("36 Spiele/Team"), QStringLiteral("9 Spiele/Tag"),
-                                   QStringLiteral("38 Spieltage")}));
+    EXPECT_EQ(felder,
+              (QStringList{QStringLiteral("19 Teams"), QStringLiteral("1 Gruppe"), QStringLiteral("36 Spiele/Team"),
+                           QStringLiteral("9 Spiele/Tag"), QStringLiteral("38 Spieltage")}));
     // Put the bye back so that the picture shows one repeated team only.
     liga.Spielpartner[0]->setItemIndex(6);
     box(3)->setCurrentIndex(0);

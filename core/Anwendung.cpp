@@ -12,6 +12,7 @@
 #include "results/Tabelle.h"
 #include "scheduling/NeueStartZeit.h"
 #include "scheduling/Schiriwahl.h"
+#include "scheduling/Spielplan.h"
 #include "scheduling/Turnierdauer.h"
 #include "scheduling/Uebersicht.h"
 #include "settings/About.h"
@@ -94,7 +95,7 @@ void TAnwendung::FensterErzeugen(bool mitIntro) {
     };
     const Schritt schritte[] = {
         {"SchiriWahlDlg", 3, [this] { erzeugen(SchiriwahlDlg, *this); }},
-        {"SpielPlanDlg", 6, {}},
+        {"SpielPlanDlg", 6, [this] { erzeugen(SpielplanDlg, *this); }},
         {"ZwRundeDlg", 12, [this] { erzeugen(ZwRundeDlg, dienste); }},
         {"EndrundenDlg", 24, {}},
         {"AboutBox", 30, [this] { erzeugen(AboutBox, dienste); }},

@@ -23,6 +23,7 @@ class TElfmeterDlg;
 class TNeueStartZeitDlg;
 class TTurnierdauerDlg;
 class TSchiriwahlDlg;
+class TSpielplanDlg;
 class TUebersichtDlg;
 class TVereinsdatenDlg;
 class TAboutBox;
@@ -53,6 +54,7 @@ public:
     std::unique_ptr<TTurnierdauerDlg> TurnierdauerDlg;
     std::unique_ptr<TForm_JSon> Form_JSon;
     std::unique_ptr<TSchiriwahlDlg> SchiriwahlDlg;
+    std::unique_ptr<TSpielplanDlg> SpielplanDlg;
     std::unique_ptr<TVereinsdatenDlg> VereinsdatenDlg;
     std::unique_ptr<TZwRundeDlg> ZwRundeDlg;
     std::unique_ptr<TAboutBox> AboutBox;

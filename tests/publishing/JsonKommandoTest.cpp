@@ -70,19 +70,33 @@ protected:
     }
 };
 
-TEST_F(JsonKommando, EineGruppeMitRueckspielenNebenDerTurnierdatei) {
-    const QString turnier = turnierDatei("json_eine_gruppe.qvo", QStringLiteral("Turniere/Hallen Cup Ä 2017.qvo"));
-    const tLauf l = KommandoStarten({QStringLiteral("--export-json"), turnier});
-    ASSERT_EQ(l.exitCode, 0) << l.fehler.toStdString();
-    const QString json = home() + u8("/Turniere/hallen_cup_Ä_2017.json");
-    EXPECT_EQ(QString::fromUtf8(l.ausgabe).trimmed(), json);
-    EXPECT_EQ(OhneZeitstempel(zeile(json)).toStdString(), erwartet("json_eine_gruppe.erwartet.json"));
-    nurMeldungszeilen(l.fehler);
-    // the day log of the user's documents folder records the run as the GUI does
-    const QStringList logs = QDir(myDocDir() + QStringLiteral("Log")).entryList({QStringLiteral("LogFile_*.txt")});
-    ASSERT_EQ(logs.size(), 1);
-    const QString log = QString::fromUtf8(DateiLesen(myDocDir() + QStringLiteral("Log/") + logs.first()));
-    EXPECT_TRUE(log.contains(QStringLiteral("Aufrufparameter: ") + turnier));
+TEST_F(JsonKommando, DokumenteNebenDerTurnierdatei) {
+    const struct {
+        const char* fixtur;
+        const char* name;  // the tournament file in the home
+        const char* json;  // the data file beside it
+        const char* erwartet;
+    } faelle[] = {
+        // one group with return matches: all 20 matches of the result list
+        {"json_eine_gruppe.qvo", "Turniere/Hallen Cup Ä 2017.qvo", "Turniere/hallen_cup_Ä_2017.json",
+         "json_eine_gruppe.erwartet.json"},
+        // a league of 7 teams over 14 match days: no final round key
+        {"json_liga.qvo", "Liga/Kreisliga B.qvo", "Liga/kreisliga_b.json", "json_liga.erwartet.json"},
+    };
+    for (const auto& f : faelle) {
+        const QString turnier = turnierDatei(f.fixtur, u8(f.name));
+        const tLauf l = KommandoStarten({QStringLiteral("--export-json"), turnier});
+        ASSERT_EQ(l.exitCode, 0) << f.fixtur << l.fehler.toStdString();
+        const QString json = home() + u'/' + u8(f.json);
+        EXPECT_EQ(QString::fromUtf8(l.ausgabe).trimmed(), json);
+        EXPECT_EQ(OhneZeitstempel(zeile(json)).toStdString(), erwartet(f.erwartet)) << f.fixtur;
+        nurMeldungszeilen(l.fehler);
+        // the day log of the user's documents folder records the run as the GUI does
+        const QStringList logs = QDir(myDocDir() + QStringLiteral("Log")).entryList({QStringLiteral("LogFile_*.txt")});
+        ASSERT_EQ(logs.size(), 1);
+        const QString log = QString::fromUtf8(DateiLesen(myDocDir() + QStringLiteral("Log/") + logs.first()));
+        EXPECT_TRUE(log.contains(QStringLiteral("Aufrufparameter: ") + turnier)) << f.fixtur;
+    }
 }
 
 TEST_F(JsonKommando, AusgabeDateiStattDesAbgeleitetenNamens) {

@@ -1,0 +1,99 @@
+// The headless export of a full tournament: 2 x 9 teams on two pitches, every
+// group result entered, final round with intermediate round and placement
+// games, all of them played. The tournament is built and saved with the models,
+// then `turnier --export-json` runs as a whole process, several times. Prints
+// median, fastest and slowest run in milliseconds, and the time the document
+// and the file take inside the process.
+
+#include "bench/BenchUmgebung.h"
+#include "core/Anwendung.h"
+#include "core/TurnierMain.h"
+#include "publishing/Unit_json.h"
+#include "results/Ergebnisliste.h"
+#include "support/KopflosePlattform.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using Uhr = std::chrono::steady_clock;
+double ms(Uhr::time_point von) {
+    return std::chrono::duration<double, std::milli>(Uhr::now() - von).count();
+}
+
+void zeigen(const char* was, std::vector<double> werte) {
+    std::sort(werte.begin(), werte.end());
+    std::printf("  %-44s Median %7.1f  Minimum %7.1f  Maximum %7.1f\n", was, werte[werte.size() / 2], werte.front(),
+                werte.back());
+}
+
+// Results of every group match, and the document built in the process.
+bool TurnierAnlegen(const QString& pfad, std::vector<double>& dokument, int laeufe) {
+    TKopflosePlattform plattform;
+    TAnwendung app(plattform);
+    app.ModelleErzeugen();
+    TQuorvel& q = *app.Quorvel;
+    q.TurnierInitialisieren(false);
+    q.ZweiGruppen.setChecked(true);
+    q.AnzMannschaften.setValue(18);
+    for (int i = 1; i <= 18; ++i)
+        q.Edit[size_t(i)]->setText(QStringLiteral("Mannschaft Nummer %1").arg(i));
+    q.BerechnenBtnClick();
+    q.ErgebnisBtnClick();
+    for (TErgebnisListeDlg* liste : {app.ErgebnisListeDlg.get(), app.ErgebnisListeDlg2.get()})
+        for (int r = 1; r < liste->ErgebnisseDerGruppe.RowCount(); ++r)
+            liste->ErgebnisseDerGruppe.setCells(cErgebnisListeErgebnis, r,
+                                                QStringLiteral("%1 : %2").arg(r % 4).arg((r * 7) % 5));
+    app.ErgebnisListeDlg->CloseBtnClick();
+    if (!q.TurnierSpeichern(pfad))
+        return false;
+    app.daten.LetzteDatei = pfad;
+    for (int i = 0; i < laeufe; ++i) {
+        const auto start = Uhr::now();
+        if (!app.Form_JSon->Btn_ErstelleJSonClick())
+            return false;
+        dokument.push_back(ms(start));
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir home;
+    BenchHomeEinrichten(home.path());
+    QCoreApplication qapp(argc, argv);
+    const int laeufe = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
+    const QString turnier = home.path() + QStringLiteral("/Bench Turnier.qvo");
+    std::vector<double> dokument;
+    if (!TurnierAnlegen(turnier, dokument, laeufe)) {
+        std::fprintf(stderr, "Das Turnier konnte nicht angelegt werden.\n");
+        return 1;
+    }
+
+    std::vector<double> prozess;
+    for (int i = 0; i < laeufe + 1; ++i) {
+        QProcess p;
+        const auto start = Uhr::now();
+        p.start(QStringLiteral(TURNIER_PROGRAMM), {QStringLiteral("--export-json"), turnier});
+        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+            std::fprintf(stderr, "Lauf %d fehlgeschlagen: %s\n", i, p.readAllStandardError().constData());
+            return 1;
+        }
+        if (i > 0)  // the first run warms the file caches
+            prozess.push_back(ms(start));
+    }
+    const qint64 bytes = QFileInfo(home.path() + QStringLiteral("/bench_turnier.json")).size();
+    std::printf("JSON-Export, 2 x 9 Teams mit allen Ergebnissen, %d Läufe, %lld Bytes (ms):\n", laeufe,
+                static_cast<long long>(bytes));
+    zeigen("turnier --export-json (ganzer Prozess)", prozess);
+    zeigen("Dokument bauen und Datei schreiben", dokument);
+    return 0;
+}

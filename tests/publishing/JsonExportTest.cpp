@@ -247,11 +247,17 @@ TEST_F(JsonExportTest, JederNameErgibtGueltigesJson) {
     teams(namen);
     this->namen().TurniernameEdit.setText(u8("\"Cup\" \\ 2017"));
     d().VeranstalterInfo.Vereinsname = u8("SV \"Quote\"\r\n");
+    // half a surrogate pair (a damaged UTF-16 file) still gives valid UTF-8
+    d().SpielOrt.Tel = QString(QChar(0xD800)) + u8("123");
     const QString text = dokument({{1, {1, 0}}});
     const QJsonObject doc = geparst(text);
     EXPECT_EQ(doc.value(QStringLiteral("Turnier")).toString(), u8("\"Cup\" \\ 2017"));
     EXPECT_EQ(doc.value(QStringLiteral("Adresse_Veranstalter")).toObject().value(QStringLiteral("Name")).toString(),
               u8("SV \"Quote\"\r\n"));
+    const QString tel =
+        doc.value(QStringLiteral("Adresse_Spielort")).toObject().value(QStringLiteral("Tel")).toString();
+    EXPECT_EQ(tel.size(), 4);
+    EXPECT_TRUE(tel.endsWith(u8("123")));
     QJsonArray erwartet;
     for (const QString& n : namen)
         erwartet << n;

@@ -23,6 +23,9 @@ class TNeueStartZeitDlg;
 class TTurnierdauerDlg;
 class TSchiriwahlDlg;
 class TUebersichtDlg;
+class TEndergebnisDlg;
+class TEndrundenPlanungDlg;
+class TEndrundenDlg;
 
 class TAnwendung {
 public:
@@ -43,10 +46,14 @@ public:
 
     // Windows, in creation order.
     std::unique_ptr<TQuorvel> Quorvel;
+    std::unique_ptr<TEndergebnisDlg> EndergebnisDlg;
+    std::unique_ptr<TEndergebnisDlg> EndergebnisDlg2;
     std::unique_ptr<TNeueStartZeitDlg> NeueStartZeitDlg;
     std::unique_ptr<TTurnierdauerDlg> TurnierdauerDlg;
+    std::unique_ptr<TEndrundenPlanungDlg> EndrundenPlanungDlg;
     std::unique_ptr<TSchiriwahlDlg> SchiriwahlDlg;
     std::unique_ptr<TZwRundeDlg> ZwRundeDlg;
+    std::unique_ptr<TEndrundenDlg> EndrundenDlg;
     std::unique_ptr<TDruckDlg> DruckDlg;
     std::unique_ptr<TTabelleDlg> TabelleDlg;
     std::unique_ptr<TTabelleDlg> TabelleDlg2;

@@ -3,6 +3,9 @@
 
 #include "core/Anwendung.h"
 #include "core/TurnierMain.h"
+#include "finals/Endergebnis.h"
+#include "finals/Endrunden.h"
+#include "finals/EndrundenPlanung.h"
 #include "printing/DruckDlg.h"
 #include "printing/DrutilsSchrift.h"
 #include "results/Regeln.h"
@@ -84,10 +87,16 @@ void TQuorvel::KnoepfeFreigeben() {
     ErgebnisBtn.setEnabled(false);
     GrNameBtn.setEnabled(false);
     SpinnenBtn.setEnabled(false && liga);
-    EndrundenBtn.setEnabled(false);
+    EndrundenBtn.setEnabled(app.EndrundenPlanungDlg && app.EndrundenPlanungDlg->MitEndrunde.Checked());
 }
 
-void TQuorvel::OffeneErgebnisFensterSchliessen() {}
+void TQuorvel::OffeneErgebnisFensterSchliessen() {
+    if (app.EndrundenDlg && app.EndrundenDlg->Visible())
+        app.EndrundenDlg->Hide();
+    for (TEndergebnisDlg* e : {app.EndergebnisDlg.get(), app.EndergebnisDlg2.get()})
+        if (e && e->Visible())
+            e->Hide();
+}
 
 // --- saving ----------------------------------------------------------------------------
 
@@ -112,6 +121,8 @@ bool TQuorvel::TurnierSpeichern(const QString& MeineDatei, QString* fehler) {
     f.schreibe(sTurnier, QStringLiteral("ZweiGruppen"), jaNein(ZweiGruppen.Checked()));
     if (app.TurnierdauerDlg)
         app.TurnierdauerDlg->TurnierSpeichern(d.Progname, MeineDatei);
+    if (app.EndrundenPlanungDlg)
+        app.EndrundenPlanungDlg->TurnierSpeichern(d.Progname, MeineDatei);
 
     f.schreibe(sTurnier, QStringLiteral("MitHinRueckSpielen"), jaNein(MitHinRueckSpielen.Checked()));
     f.schreibe(sTurnier, QStringLiteral("ZweiPlaetze"), jaNein(ZweiPlaetze.Checked()));
@@ -159,6 +170,8 @@ bool TQuorvel::TurnierSpeichern(const QString& MeineDatei, QString* fehler) {
     f.schreibe(sLogo, QStringLiteral("LogoHHeight"), d.LogoHHeight);
     f.schreibe(QStringLiteral("Spielplan"), QStringLiteral("Erstellung"),
                ManuellePlanerstellung.Checked() ? QStringLiteral("Manuel") : QStringLiteral("Auto"));
+    if (app.EndrundenDlg)
+        app.EndrundenDlg->EndrundeSpeichern(MeineDatei);
 
     QString grund;
     if (!sitzung.abschliessen(&grund)) {
@@ -215,6 +228,8 @@ void TQuorvel::TurnierLaden(const QString& MeineDatei) {
     OhneZeiten.setChecked(f.ja(sTurnier, QStringLiteral("OhneZeiten")));
     if (app.SchiriwahlDlg)
         app.SchiriwahlDlg->SchirisLaden(d.Progname, MeineDatei);
+    if (app.EndrundenPlanungDlg)
+        app.EndrundenPlanungDlg->TurnierLaden(d.Progname, MeineDatei);
 
     MitHinRueckSpielen.setChecked(f.ja(sTurnier, QStringLiteral("MitHinRueckSpielen")));
     ZweiPlaetze.setChecked(f.ja(sTurnier, QStringLiteral("ZweiPlaetze")));
@@ -347,6 +362,8 @@ void TQuorvel::TurnierInitialisieren(bool LigaPlan) {
         AnzHalbzeiten.setValue(1);
         HalbzeitPause.setValue(0);
         SpielPause.setValue(2);
+        if (app.EndrundenPlanungDlg)
+            app.EndrundenPlanungDlg->Initialisieren(false);
         app.Log(modul, QStringLiteral("Test: ManuellePlanerstellungClick"));
         ManuellePlanerstellung.setChecked(false);
         ManuellePlanerstellungClick();
@@ -384,6 +401,11 @@ void TQuorvel::TurnierInitialisieren(bool LigaPlan) {
     d.LogoHTop = 350;
     d.LogoHWidth = 150;
     d.LogoHHeight = 150;
+    if (app.EndrundenDlg)
+        app.EndrundenDlg->EndrundeInitialisieren();
+    for (TEndergebnisDlg* e : {app.EndergebnisDlg.get(), app.EndergebnisDlg2.get()})
+        if (e)
+            e->EndergebnisInitialisieren();
     d.Geaendert = false;
     d.EndrundeGeaendert = false;
     d.LadenOderInit = false;
@@ -457,6 +479,8 @@ void TQuorvel::TurnierOeffnenBtnClick(bool mitSender) {
     d.LetzterPfad = QFileInfo(datei).path() + u'/';
     TurnierLaden(d.LetzteDatei);
     BerechnenBtnClick();
+    if (app.EndrundenDlg)
+        app.EndrundenDlg->EndrundeLaden(d.LetzteDatei);
     AenderungsVermerkZuruecknehmen();
     TurnierOeffnenBtn.setEnabled(true);
 }

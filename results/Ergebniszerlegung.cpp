@@ -1,6 +1,7 @@
 #include "results/Ergebniszerlegung.h"
 
 #include "support/Dienste.h"
+#include "support/INITTools.h"
 
 bool ErgebnissZerlegen(TDienste& d, const QString& ErgebStr, int& ErgebHeim, int& ErgebGast) {
     if (ErgebStr.trimmed().isEmpty())
@@ -17,4 +18,16 @@ bool ErgebnissZerlegen(TDienste& d, const QString& ErgebStr, int& ErgebHeim, int
         d.Meldung(QStringLiteral("Fehler im Ergebnis: ") + ErgebStr, TMsgDlgType::mtError, mbOK,
                   QStringLiteral("ErgebnislisteDlg"));
     return gueltig;
+}
+
+QChar ErgebnisTasteFiltern(TPlattform& plattform, QString& zelle, QChar key) {
+    if (key == u' ' || key == u':') {
+        if (!zelle.contains(u':')) {
+            zelle += QStringLiteral(" : ");
+            return QChar(0);
+        }
+        return QChar(u':');
+    }
+    NurNumZeichen(plattform, key);
+    return key;
 }

@@ -5,6 +5,7 @@
 
 #include "core/Anwendung.h"
 #include "core/TurnierMain.h"
+#include "finals/Endrunden.h"
 #include "scheduling/Uebersicht.h"
 #include "support/INITutils.h"
 #include "support/WinReg.h"
@@ -171,6 +172,8 @@ void TTurnierdauerDlg::AlleTurnierzeitenNeuBerechnen() {
     if (app.UebersichtDlg) {
         app.UebersichtDlg->BerechnenInitialisieren();
         app.UebersichtDlg->Berechnen();
+        if (app.EndrundenDlg)
+            app.EndrundenDlg->EndrundenFensterAktualisieren();
     }
 }
 

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <utility>
 
 class TAnwendung;
 class TEndrundenPlanungDlg;
@@ -114,6 +115,13 @@ Q_SIGNALS:
     void schiriMenueZeigen(int x, int y);
 
 private:
+    struct tZiel {
+        TStringGrid* gitter;
+        int zeile;
+    };
+    // Winners and losers of the intermediate games (or placeholders naming the
+    // game) into the rows that `ziele` gives for the pair k.
+    void ZwischenrundeWeitergeben(const std::function<std::pair<tZiel, tZiel>(int k)>& ziele);
     struct tErgebnis {
         bool gueltig = false;
         int heim = 0;
@@ -130,6 +138,8 @@ private:
     // Grid and row of game A or B of the intermediate-round pair k (4, 8, ..).
     void ZwischenrundenSpiel(int k, TStringGrid*& gitter, int& zeile, bool spielB);
     void SchiriMenueAufbauen();
+    // Headers, widths and alignment of the four grids.
+    void KoepfeSetzen(int teamBreite);
     TEndrundenPlanungDlg& planung() const;
 
     TAnwendung& app;

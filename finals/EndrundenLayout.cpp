@@ -61,6 +61,7 @@ TEndrundenDlg::TEndrundenDlg(TAnwendung& a) : TForm(a.dienste, QStringLiteral("E
         g->setFixedColor(entwurf[i++]);
         g->setHint(QString::fromUtf8(cGitterHint));
     }
+    KoepfeSetzen(130);
     BtnOk.OnClick = [this] { BtnOkClick(); };
     BtnDrucken.OnClick = [this] { BtnDruckenClick(); };
 }
@@ -89,7 +90,6 @@ void TEndrundenDlg::FormCreate() {
     TForm::FormCreate();
     EndrundeInitialisieren();
     EndrErstellt = false;
-    FensterGestaltung();
     MaxFensterhoehe1Platz = Platz1.GitterHoehe() + 10;
     MaxFensterHoehe2Plaetze = Platz2.GitterHoehe() + 10;
 }
@@ -157,21 +157,7 @@ void TEndrundenDlg::ZwischenrundenSpiel(int k, TStringGrid*& gitter, int& zeile,
     }
 }
 
-void TEndrundenDlg::FensterGestaltung() {
-    const bool zweiPlaetze = ZweiPlatzLayout();
-    const bool zwr = MitZwischenrunde();
-    const bool platzierung = MitPlatzierungsspielen();
-    const int N = d.ZwischenrundeBisPlatz;
-    const int Z = d.AnzZwischenrundenSpiele;
-    const int P = d.AnzPlatzierungsSpiele;
-
-    // 1. Widths from the widest team name, headers and alignment.
-    int W = 0;
-    for (int i = 1; i <= qMin(d.Teilnehmer, MaxAnzMannschaften); ++i) {
-        const QString name = d.TeamName(i);
-        W = qMax(W, TextBreite ? TextBreite(name) : 7 * int(name.size()));
-    }
-    const int teamBreite = W >= 115 ? W + 15 : 130;
+void TEndrundenDlg::KoepfeSetzen(int teamBreite) {
     const int breiten[6] = {60, 110, teamBreite, teamBreite, teamBreite, 70};
     const char* const kopf[6] = {"Zeit", "Spiel um den", "aus Gruppe A", "aus Gruppe B", "Schiedsrichter", "Ergebnis"};
     for (TEndrundenGitter* g : Gitter()) {
@@ -187,6 +173,23 @@ void TEndrundenDlg::FensterGestaltung() {
             g->setColAlignment(cZwrZeit, TStringGrid::Ausrichtung::Mitte);
         }
     }
+}
+
+void TEndrundenDlg::FensterGestaltung() {
+    const bool zweiPlaetze = ZweiPlatzLayout();
+    const bool zwr = MitZwischenrunde();
+    const bool platzierung = MitPlatzierungsspielen();
+    const int N = d.ZwischenrundeBisPlatz;
+    const int Z = d.AnzZwischenrundenSpiele;
+    const int P = d.AnzPlatzierungsSpiele;
+
+    // 1. Widths from the widest team name, headers and alignment.
+    int W = 0;
+    for (int i = 1; i <= qMin(d.Teilnehmer, MaxAnzMannschaften); ++i) {
+        const QString name = d.TeamName(i);
+        W = qMax(W, TextBreite ? TextBreite(name) : 7 * int(name.size()));
+    }
+    KoepfeSetzen(W >= 115 ? W + 15 : 130);
 
     // 3. Row counts (before the labels, which need the rows).
     if (zweiPlaetze) {

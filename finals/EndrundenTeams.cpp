@@ -104,6 +104,28 @@ void TEndrundenDlg::TeamsEintragen_1Platz() { TeamsEintragen_1Platz_MitPlatzieru
 
 void TEndrundenDlg::TeamsEintragen_2Plaetze() { TeamsEintragen_2Plaetze_MitPlatzierungsspiele(); }
 
+void TEndrundenDlg::ZwischenrundeWeitergeben(const std::function<std::pair<tZiel, tZiel>(int k)>& ziele) {
+    // Results count only once the group places are known and some
+    // intermediate game has been played.
+    const bool weiter = !NochKeinVorrundenSpiel() && !NochKeinZwiRundenSpiel;
+    const int N = d.ZwischenrundeBisPlatz;
+    for (int k = 4; k <= N; k += 4) {
+        const auto [sieger, verlierer] = ziele(k);
+        for (const bool spielB : {false, true}) {
+            TStringGrid* g = nullptr;
+            int z = 0;
+            ZwischenrundenSpiel(k, g, z, spielB);
+            const int spalte = spielB ? cEndrundeAusGr2 : cEndrundeAusGr1;
+            const tErgebnis e = Ergebnis(*g, z);
+            const QString spiel = g->Cells(cZwrSpielUm, z);
+            sieger.gitter->setCells(spalte, sieger.zeile,
+                                    e.gueltig && weiter ? Sieger(*g, z, e) : QStringLiteral("Sieger ZwR ") + spiel);
+            verlierer.gitter->setCells(spalte, verlierer.zeile,
+                                       e.gueltig && weiter ? Verlierer(*g, z, e) : QStringLiteral("Verl. ZwR ") + spiel);
+        }
+    }
+}
+
 void TEndrundenDlg::TeamsEintragen_1Platz_MitPlatzierungsspiele() {
     const int RC = Platz1.RowCount();
     const int P = d.AnzPlatzierungsSpiele;
@@ -119,27 +141,13 @@ void TEndrundenDlg::TeamsEintragen_1Platz_MitPlatzierungsspiele() {
     }
     if (!MitZwischenrunde())
         return;
-    const bool vorrunde = !NochKeinVorrundenSpiel();
+    // The winners of the games between places t and t - 1 meet for place
+    // 2t - 3, the losers for place 2t - 1.
     const int N = d.ZwischenrundeBisPlatz;
-    for (int k = 4; k <= N; k += 4) {
+    ZwischenrundeWeitergeben([&](int k) {
         const int t = 2 * ((N - k + 4) / 4);
-        for (const bool spielB : {false, true}) {
-            TStringGrid* g = nullptr;
-            int z = 0;
-            ZwischenrundenSpiel(k, g, z, spielB);
-            const int spalte = spielB ? cEndrundeAusGr2 : cEndrundeAusGr1;
-            const tErgebnis e = Ergebnis(*g, z);
-            // The winners of the games between places t and t - 1 meet for
-            // place 2t - 3, the losers for place 2t - 1.
-            if (e.gueltig && vorrunde && !NochKeinZwiRundenSpiel) {
-                Platz1.setCells(spalte, RC - t + 1, Sieger(*g, z, e));
-                Platz1.setCells(spalte, RC - t, Verlierer(*g, z, e));
-            } else {
-                Platz1.setCells(spalte, RC - t + 1, QStringLiteral("Sieger ZwR ") + g->Cells(cZwrSpielUm, z));
-                Platz1.setCells(spalte, RC - t, QStringLiteral("Verl. ZwR ") + g->Cells(cZwrSpielUm, z));
-            }
-        }
-    }
+        return std::pair{tZiel{&Platz1, RC - t + 1}, tZiel{&Platz1, RC - t}};
+    });
 }
 
 void TEndrundenDlg::TeamsEintragen_2Plaetze_MitPlatzierungsspiele() {
@@ -163,28 +171,13 @@ void TEndrundenDlg::TeamsEintragen_2Plaetze_MitPlatzierungsspiele() {
     }
     if (!MitZwischenrunde())
         return;
-    const bool vorrunde = !NochKeinVorrundenSpiel();
+    // The winners play on pitch 1 and the losers on pitch 2.
     const int base1 = RC1 - ZwrPlatz1.RowCount() + 1;
     const int base2 = RC2 - ZwrPlatz2.RowCount() + 1;
-    const int N = d.ZwischenrundeBisPlatz;
-    // The winners play on pitch 1 and the losers on pitch 2.
-    for (int k = 4; k <= N; k += 4) {
+    ZwischenrundeWeitergeben([&](int k) {
         const int q = k / 4;
-        for (const bool spielB : {false, true}) {
-            TStringGrid* g = nullptr;
-            int z = 0;
-            ZwischenrundenSpiel(k, g, z, spielB);
-            const int spalte = spielB ? cEndrundeAusGr2 : cEndrundeAusGr1;
-            const tErgebnis e = Ergebnis(*g, z);
-            if (e.gueltig && vorrunde && !NochKeinZwiRundenSpiel) {
-                Platz1.setCells(spalte, base1 + q - 1, Sieger(*g, z, e));
-                Platz2.setCells(spalte, base2 + q - 1, Verlierer(*g, z, e));
-            } else {
-                Platz1.setCells(spalte, base1 + q - 1, QStringLiteral("Sieger ZwR ") + g->Cells(cZwrSpielUm, z));
-                Platz2.setCells(spalte, base2 + q - 1, QStringLiteral("Verl. ZwR ") + g->Cells(cZwrSpielUm, z));
-            }
-        }
-    }
+        return std::pair{tZiel{&Platz1, base1 + q - 1}, tZiel{&Platz2, base2 + q - 1}};
+    });
 }
 
 // --- everything ---------------------------------------------------------------------------------------

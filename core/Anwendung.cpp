@@ -9,12 +9,17 @@
 #include "printing/DruckDlg.h"
 #include "printing/PdfDrucker.h"
 #include "results/Elfmeter.h"
+#include "results/Ergebnisliste.h"
 #include "results/Regeln.h"
 #include "results/Tabelle.h"
 #include "scheduling/NeueStartZeit.h"
 #include "scheduling/Schiriwahl.h"
 #include "scheduling/Turnierdauer.h"
 #include "scheduling/Uebersicht.h"
+#include "settings/About.h"
+#include "settings/Einstell.h"
+#include "settings/GrName.h"
+#include "settings/Vereinsdaten.h"
 #include "support/INITTools.h"
 
 #include <QCoreApplication>
@@ -74,6 +79,7 @@ void TAnwendung::FensterErzeugen(bool mitIntro) {
     erzeugen(NeueStartZeitDlg, *this);
     erzeugen(TurnierdauerDlg, *this);
     erzeugen(EndrundenPlanungDlg, *this);
+    erzeugen(VereinsdatenDlg, *this);
     plattform.NachrichtenVerarbeiten();
     Pause();
 
@@ -95,13 +101,17 @@ void TAnwendung::FensterErzeugen(bool mitIntro) {
         {"SpielPlanDlg", 6, {}},
         {"ZwRundeDlg", 12, [this] { erzeugen(ZwRundeDlg, dienste); }},
         {"EndrundenDlg", 24, [this] { erzeugen(EndrundenDlg, *this); }},
-        {"AboutBox", 30, {}},
+        {"AboutBox", 30, [this] { erzeugen(AboutBox, dienste); }},
         {"UebersichtDlg", 36, [this] { erzeugen(UebersichtDlg, *this); }},
-        {"GrNameDlg", 42, {}},
-        {"EinstellDlg", 48, {}},
+        {"GrNameDlg", 42, [this] { erzeugen(GrNameDlg, *this); }},
+        {"EinstellDlg", 48, [this] { erzeugen(EinstellDlg, *this); }},
         {"DruckDlg", 54, [this] { erzeugen(DruckDlg, *this); }},
         {"TextDlg", 60, {}},
-        {"ErgebnislisteDlg", 66, {}},
+        {"ErgebnislisteDlg", 66,
+         [this] {
+             erzeugen(ErgebnisListeDlg, *this, 1, QStringLiteral("ErgebnisListeDlg"));
+             erzeugen(ErgebnisListeDlg2, *this, 2, QStringLiteral("ErgebnisListeDlg2"));
+         }},
         {"TabelleDlg", 72,
          [this] {
              erzeugen(TabelleDlg, *this, QStringLiteral("TabelleDlg"));

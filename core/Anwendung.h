@@ -18,6 +18,7 @@ class TZwRundeDlg;
 class TDruckDlg;
 class TRegelnDlg;
 class TTabelleDlg;
+class TErgebnisListeDlg;
 class TElfmeterDlg;
 class TNeueStartZeitDlg;
 class TTurnierdauerDlg;
@@ -26,6 +27,10 @@ class TUebersichtDlg;
 class TEndergebnisDlg;
 class TEndrundenPlanungDlg;
 class TEndrundenDlg;
+class TVereinsdatenDlg;
+class TAboutBox;
+class TGrNameDlg;
+class TEinstellDlg;
 
 class TAnwendung {
 public:
@@ -52,9 +57,15 @@ public:
     std::unique_ptr<TTurnierdauerDlg> TurnierdauerDlg;
     std::unique_ptr<TEndrundenPlanungDlg> EndrundenPlanungDlg;
     std::unique_ptr<TSchiriwahlDlg> SchiriwahlDlg;
+    std::unique_ptr<TVereinsdatenDlg> VereinsdatenDlg;
     std::unique_ptr<TZwRundeDlg> ZwRundeDlg;
     std::unique_ptr<TEndrundenDlg> EndrundenDlg;
+    std::unique_ptr<TAboutBox> AboutBox;
+    std::unique_ptr<TGrNameDlg> GrNameDlg;
+    std::unique_ptr<TEinstellDlg> EinstellDlg;
     std::unique_ptr<TDruckDlg> DruckDlg;
+    std::unique_ptr<TErgebnisListeDlg> ErgebnisListeDlg;
+    std::unique_ptr<TErgebnisListeDlg> ErgebnisListeDlg2;
     std::unique_ptr<TTabelleDlg> TabelleDlg;
     std::unique_ptr<TTabelleDlg> TabelleDlg2;
     std::unique_ptr<TRegelnDlg> RegelnDlg;

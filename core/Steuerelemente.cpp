@@ -83,6 +83,10 @@ void TEdit::setReadOnly(bool r) {
     aendern(m_readOnly, r);
 }
 
+void TEdit::setFontStr(const QString& f) {
+    aendern(m_fontStr, f);
+}
+
 void TLabel::setFontColor(TColor c) {
     aendern(m_fontColor, c);
 }
@@ -111,6 +115,9 @@ void TListe::setItems(const QStringList& items) {
     m_items = items;
     if (m_index >= m_items.size())
         m_index = -1;
+    // A kept position shows the new item there.
+    if (m_index >= 0)
+        m_text = m_items[m_index];
     melden();
 }
 
@@ -126,7 +133,8 @@ void TListe::setItemIndex(int i) {
         OnChange();
 }
 
-void TListe::setText(const QString& t) {
+void TListe::setText(const QString& text) {
+    const QString t = m_maxLength > 0 ? text.left(m_maxLength) : text;
     if (m_text == t)
         return;
     m_text = t;
@@ -134,6 +142,14 @@ void TListe::setText(const QString& t) {
     melden();
     if (OnChange)
         OnChange();
+}
+
+void TListe::setMaxLength(int n) {
+    aendern(m_maxLength, n);
+}
+
+void TImage::setDatei(const QString& d) {
+    aendern(m_datei, d);
 }
 
 void TDatumsFeld::setWert(double w) {

@@ -116,6 +116,9 @@ public:
     void setFontColor(TColor c);
     bool ReadOnly() const { return m_readOnly; }
     void setReadOnly(bool r);
+    // The field's font as a font string ("Arial,8,0,$00000000"); empty = the view's own.
+    QString FontStr() const { return m_fontStr; }
+    void setFontStr(const QString& f);
     THandler OnChange;
 
 private:
@@ -124,6 +127,7 @@ private:
     TColor m_color = 0xFFFFFF;
     TColor m_fontColor = 0x000000;
     bool m_readOnly = false;
+    QString m_fontStr;
 };
 
 class TLabel : public TSteuerelement {
@@ -185,13 +189,17 @@ public:
     int ItemIndex() const { return m_index; }
     void setItemIndex(int i);
     QString Text() const { return m_text; }
+    // Typed text of an editable list; longer than MaxLength is cut.
     void setText(const QString& t);
+    int MaxLength() const { return m_maxLength; }
+    void setMaxLength(int n);
     THandler OnChange;
 
 private:
     QStringList m_items;
     int m_index = -1;
     QString m_text;
+    int m_maxLength = 0;
 };
 
 // Date and time pickers and calendars: one day-count value.
@@ -205,6 +213,18 @@ public:
 
 private:
     double m_wert = 0.0;
+};
+
+// A picture shown from a file.
+class TImage : public TSteuerelement {
+    Q_OBJECT
+public:
+    using TSteuerelement::TSteuerelement;
+    QString Datei() const { return m_datei; }
+    void setDatei(const QString& d);
+
+private:
+    QString m_datei;
 };
 
 class TProgressBar : public TSteuerelement {

@@ -8,10 +8,15 @@
 #include "finals/EndrundenPlanung.h"
 #include "printing/DruckDlg.h"
 #include "printing/DrutilsSchrift.h"
+#include "results/Elfmeter.h"
+#include "results/Ergebnisliste.h"
 #include "results/Regeln.h"
+#include "results/Tabelle.h"
 #include "scheduling/Schiriwahl.h"
 #include "scheduling/Turnierdauer.h"
 #include "scheduling/Uebersicht.h"
+#include "settings/Einstell.h"
+#include "settings/GrName.h"
 #include "support/INITutils.h"
 
 #include <QDir>
@@ -84,18 +89,19 @@ void TQuorvel::KnoepfeFreigeben() {
     // Buttons of windows that are not part of the program yet stay disabled.
     const bool liga = ManuellePlanerstellung.Checked();
     AusdruckBtn.setEnabled(false);
-    ErgebnisBtn.setEnabled(false);
-    GrNameBtn.setEnabled(false);
+    ErgebnisBtn.setEnabled(true);
+    GrNameBtn.setEnabled(true);
     SpinnenBtn.setEnabled(false && liga);
     EndrundenBtn.setEnabled(app.EndrundenPlanungDlg && app.EndrundenPlanungDlg->MitEndrunde.Checked());
 }
 
 void TQuorvel::OffeneErgebnisFensterSchliessen() {
-    if (app.EndrundenDlg && app.EndrundenDlg->Visible())
-        app.EndrundenDlg->Hide();
-    for (TEndergebnisDlg* e : {app.EndergebnisDlg.get(), app.EndergebnisDlg2.get()})
-        if (e && e->Visible())
-            e->Hide();
+    for (TForm* f : std::initializer_list<TForm*>{app.ErgebnisListeDlg.get(), app.ErgebnisListeDlg2.get(),
+                                                  app.ElfmeterDlg.get(), app.TabelleDlg.get(), app.TabelleDlg2.get(),
+                                                  app.EndrundenDlg.get(), app.EndergebnisDlg.get(),
+                                                  app.EndergebnisDlg2.get()})
+        if (f && f->Visible())
+            f->Hide();
 }
 
 // --- saving ----------------------------------------------------------------------------
@@ -136,6 +142,8 @@ bool TQuorvel::TurnierSpeichern(const QString& MeineDatei, QString* fehler) {
             f.schreibe(druckSektion(i), QStringLiteral("FontStr"), druck->DruckTexte[i].FontStr.left(cFontStrLaenge));
         }
     }
+    if (app.GrNameDlg)
+        app.GrNameDlg->GrNameSpeichern(MeineDatei);
 
     if (app.RegelnDlg)
         app.RegelnDlg->RegelnSpeichern(MeineDatei);
@@ -191,6 +199,8 @@ bool TQuorvel::TurnierSpeichern(const QString& MeineDatei, QString* fehler) {
 void TQuorvel::TurnierLaden(const QString& MeineDatei) {
     app.Log(Name(), QStringLiteral("Datei öffnen ") + MeineDatei);
     d.LadenOderInit = true;
+    if (app.EinstellDlg)
+        app.EinstellDlg->PlayerTesten(false);
     setCaption(CaptionFuerPfad(MeineDatei));
     TIniSitzung sitzung(MeineDatei);
     const Datei f(MeineDatei);
@@ -238,6 +248,8 @@ void TQuorvel::TurnierLaden(const QString& MeineDatei) {
         Edit[i]->setText(f.text(sTurnier, QStringLiteral("Name") + Strg(i), QString(), 255));
     }
     DruckTexteLaden(MeineDatei);
+    if (app.GrNameDlg)
+        app.GrNameDlg->GrNameLaden(MeineDatei, Teamanzahl());
     if (app.RegelnDlg)
         app.RegelnDlg->RegelnLaden(MeineDatei);
 
@@ -344,6 +356,9 @@ void TQuorvel::TurnierInitialisieren(bool LigaPlan) {
     const QString modul = QStringLiteral("Turniermain-TurnierInitialisieren");
     d.LadenOderInit = true;
     app.Log(modul, QStringLiteral("Test: TabelleDlg"));
+    for (TForm* f : std::initializer_list<TForm*>{app.TabelleDlg.get(), app.TabelleDlg2.get()})
+        if (f)
+            f->Hide();
     AnzMannschaften.setValue(4);
     if (LigaPlan) {
         app.Log(modul, QStringLiteral("Test: LigaPlan"));
@@ -386,6 +401,8 @@ void TQuorvel::TurnierInitialisieren(bool LigaPlan) {
     }
     Edit[1]->setText(d.DefaultTeilnehmer);
     AllesEinstellen();
+    if (app.GrNameDlg)
+        app.GrNameDlg->GrNameInitialisieren(LigaPlan);
     if (app.RegelnDlg)
         app.RegelnDlg->RegelnInitialisieren();
     setCaption(QStringLiteral("Quorvel    (Keine Datei geöffnet)"));
@@ -401,6 +418,8 @@ void TQuorvel::TurnierInitialisieren(bool LigaPlan) {
     d.LogoHTop = 350;
     d.LogoHWidth = 150;
     d.LogoHHeight = 150;
+    if (app.ErgebnisListeDlg)
+        app.ErgebnisListeDlg->ErgebnislisteInitialisieren();
     if (app.EndrundenDlg)
         app.EndrundenDlg->EndrundeInitialisieren();
     for (TEndergebnisDlg* e : {app.EndergebnisDlg.get(), app.EndergebnisDlg2.get()})

@@ -5,10 +5,17 @@
 #include "finals/Endrunden.h"
 #include "finals/EndrundenPlanung.h"
 #include "printing/DrutilsDrucker.h"
+#include "results/Elfmeter.h"
+#include "results/Ergebnisliste.h"
 #include "results/Regeln.h"
+#include "results/Tabelle.h"
 #include "scheduling/Schiriwahl.h"
 #include "scheduling/Turnierdauer.h"
 #include "scheduling/Uebersicht.h"
+#include "settings/About.h"
+#include "settings/Einstell.h"
+#include "settings/GrName.h"
+#include "settings/Vereinsdaten.h"
 #include "support/INITutils.h"
 #include "support/WinReg.h"
 
@@ -122,6 +129,10 @@ TQuorvel::TQuorvel(TAnwendung& a)
     UhrBtn.OnClick = [this] { UhrBtnClick(); };
     HilfeBtn.OnClick = [this] { HilfeBtnClick(); };
     RegelnBtn.OnClick = [this] { RegelnBtnClick(); };
+    GrNameBtn.OnClick = [this] { GrNameBtnClick(); };
+    VereinDBBtn.OnClick = [this] { VereinDBBtnClick(); };
+    EinstellBtn.OnClick = [this] { EinstellBtnClick(); };
+    InfoBtn.OnClick = [this] { InfoBtnClick(); };
     SchliessenBtn.OnClick = [this] { Close(mrCancel); };
     ZeitplanungBtn.OnClick = [this] { app.TurnierdauerDlg->ShowModal(); };
     SchiriBtn.OnClick = [this] { app.SchiriwahlDlg->ShowModal(); };
@@ -166,8 +177,7 @@ void TQuorvel::KnoepfeBeschriften() {
         k.knopf->setHint(zeilen(k.hint));
     }
     // Windows that are not part of this program yet keep their buttons disabled.
-    for (TButton* b : {&AusdruckBtn, &ErgebnisBtn, &EndrundenBtn, &SpinnenBtn, &GrNameBtn, &VereinDBBtn,
-                       &EinstellBtn, &HomePageBtn, &InfoBtn})
+    for (TButton* b : {&AusdruckBtn, &ErgebnisBtn, &EndrundenBtn, &SpinnenBtn, &GrNameBtn, &HomePageBtn})
         b->setEnabled(false);
 }
 
@@ -346,12 +356,8 @@ void TQuorvel::DruckerEinstellen() {
 }
 
 void TQuorvel::ProgrammeinstellungenSpeichern() {
-    if (!d.Registrierung)
-        return;
-    const QString sektion = QStringLiteral("Quorvel");
-    d.Registrierung->WriteString(sektion, QStringLiteral("LetzterPfad"), d.LetzterPfad);
-    d.Registrierung->WriteString(sektion, QStringLiteral("LetzteDatei"), d.LetzteDatei);
-    d.Registrierung->WriteString(sektion, QStringLiteral("HelpFileName"), d.HelpFileName);
+    if (app.EinstellDlg)
+        app.EinstellDlg->EinstellungenSpeichern();
 }
 
 // --- keeping the controls consistent -----------------------------------------------
@@ -553,9 +559,17 @@ void TQuorvel::Mischen(const std::function<int(int)>& zufall) {
 }
 
 QStringList TQuorvel::EditContextPopup(int team) const {
-    (void)team;
-    // Filled from the result lists' game overview once results are evaluated.
-    return {};
+    QStringList menue;
+    if (team < 1 || team > MaxAnzMannschaften)
+        return menue;
+    const tTeamSpieluebersicht& u = d.Spieluebersicht[team];
+    for (int j = 1; j <= u.SpielNr && j <= MaxSpieltage; ++j) {
+        const tSpieluebersicht& s = u.Spiel[j];
+        menue << (j <= 9 ? QStringLiteral("  ") : QString()) + QString::number(j) + QStringLiteral(")  ") +
+                     QString::number(s.HeimTore) + QStringLiteral(" : ") + QString::number(s.GegnerTore) +
+                     QStringLiteral("  ") + d.TeamName(s.HeimNr) + QStringLiteral(" - ") + d.TeamName(s.GegnerNr);
+    }
+    return menue;
 }
 
 void TQuorvel::TurniertagClick() {
@@ -630,16 +644,43 @@ void TQuorvel::BerechnenBtnClick() {
         app.UebersichtDlg->ShowModal();
     }
     AenderungsVermerkZuruecknehmen();
-    if (!ManuellePlanerstellung.Checked() && app.EndrundenDlg) {
-        // The final round never pairs places that the groups of this plan do not have.
-        if (app.EndrundenPlanungDlg)
-            app.EndrundenPlanungDlg->GrenzenAnTeilnehmerzahl();
-        app.EndrundenDlg->FensterGestaltung();
-        app.EndrundenDlg->TeamsEintragen();
+    if (!ManuellePlanerstellung.Checked()) {
+        const bool zwei = ZweiGruppen.Checked();
+        app.ErgebnisListeDlg->InitialisiereLayout(1, d.Turniergruppe[1].TatsaechlicheSpielanzahl, zwei);
+        app.ErgebnisListeDlg2->InitialisiereLayout(2, d.Turniergruppe[2].TatsaechlicheSpielanzahl, zwei);
+        app.ElfmeterDlg->InitialisiereLayout();
+        DatenFuerChronolixMerken();
+        if (app.EndrundenDlg) {
+            // The final round never pairs places that the groups of this plan do not have.
+            if (app.EndrundenPlanungDlg)
+                app.EndrundenPlanungDlg->GrenzenAnTeilnehmerzahl();
+            app.EndrundenDlg->FensterGestaltung();
+            app.EndrundenDlg->TeamsEintragen();
+        }
     }
 }
 
-void TQuorvel::ErgebnisBtnClick() {}
+void TQuorvel::ErgebnisBtnClick() {
+    const bool zwei = ZweiGruppen.Checked();
+    app.ErgebnisListeDlg->setCaption(QStringLiteral("Ergebnisse - ") + d.Turniergruppe[1].Gruppenname.text() +
+                                     QStringLiteral(" - ") + Platzkennung(1));
+    app.ErgebnisListeDlg->Show();
+    if (zwei) {
+        app.ErgebnisListeDlg2->setCaption(QStringLiteral("Ergebnisse - ") + d.Turniergruppe[2].Gruppenname.text() +
+                                          QStringLiteral(" - ") + Platzkennung(2));
+        app.ErgebnisListeDlg2->Show();
+    }
+    app.ErgebnisListeDlg->ErgebnissePruefen(zwei);
+    const QString titel = d.DerTurniername.text() + QStringLiteral(" - ") + d.Untertitelname.text();
+    app.TabelleDlg->setCaption(QStringLiteral("Tabelle - ") + titel);
+    app.TabelleDlg2->setCaption(QStringLiteral("Tabelle(2) - ") + titel);
+}
+
+QString TQuorvel::Platzkennung(int g) const {
+    if (!app.GrNameDlg)
+        return QString();
+    return (g == 1 ? app.GrNameDlg->PlatzNameBox1 : app.GrNameDlg->PlatzNameBox2).Text();
+}
 
 void TQuorvel::AusdruckBtnClick() {}
 
@@ -647,4 +688,25 @@ void TQuorvel::DruckConfigBtnClick() {
     // Whatever the user chose, the layouts are planned on A4.
     app.plattform.DruckerEinrichtenDialog();
     DruckerPapierA4setzen(app.dienste);
+}
+
+void TQuorvel::GrNameBtnClick() {
+    if (app.GrNameDlg)
+        app.GrNameDlg->GrNameFormShow(ZweiGruppen.Checked(), ZweiPlaetze.Checked(), ManuellePlanerstellung.Checked(),
+                                      Teamanzahl());
+}
+
+void TQuorvel::VereinDBBtnClick() {
+    if (app.VereinsdatenDlg)
+        app.VereinsdatenDlg->Show();
+}
+
+void TQuorvel::EinstellBtnClick() {
+    if (app.EinstellDlg)
+        app.EinstellDlg->ShowModal();
+}
+
+void TQuorvel::InfoBtnClick() {
+    if (app.AboutBox)
+        app.AboutBox->ShowModal();
 }

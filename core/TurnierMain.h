@@ -105,8 +105,14 @@ public:
     void RegelnBtnClick();
     void BerechnenBtnClick();
     void ErgebnisBtnClick();
+    // Pitch label of group g's pitch (names window).
+    QString Platzkennung(int g) const;
     void AusdruckBtnClick();
     void DruckConfigBtnClick();
+    void GrNameBtnClick();
+    void VereinDBBtnClick();
+    void EinstellBtnClick();
+    void InfoBtnClick();
 
     // --- tournament file ---
     bool TurnierSpeichern(const QString& MeineDatei, QString* fehler = nullptr);

@@ -6,7 +6,7 @@
 #include "finals/Endrunden.h"
 #include "finals/EndrundenPlanung.h"
 #include "printing/DruckDlg.h"
-#include "results/Ergebniszerlegung.h"
+#include "results/Ergebnisliste.h"
 #include "scheduling/NeueStartZeit.h"
 #include "support/INITTools.h"
 
@@ -62,7 +62,10 @@ QChar TEndrundenDlg::Platz1KeyPress(TStringGrid& gitter, int zeile, QString& tex
         TeamsEintragen();
         return QChar(0);
     }
-    return ErgebnisTasteFiltern(app.plattform, text, key);
+    // The result column takes the keys of the result lists.
+    if (!app.ErgebnisListeDlg || !app.ErgebnisListeDlg->ErgebnisseDerGruppeKeyPress(key, text))
+        return QChar(0);
+    return key;
 }
 
 void TEndrundenDlg::BtnDruckenClick() {

@@ -7,6 +7,7 @@
 #include "finals/Endergebnis.h"
 #include "finals/Endrunden.h"
 #include "finals/EndrundenPlanung.h"
+#include "results/Ergebnisliste.h"
 #include "results/Ergebniszerlegung.h"
 #include "results/Tabelle.h"
 #include "support/INITTools.h"
@@ -46,16 +47,7 @@ QString TEndrundenDlg::Verlierer(const TStringGrid& gitter, int zeile, const tEr
 // --- group places -------------------------------------------------------------------------------
 
 bool TEndrundenDlg::NochKeinVorrundenSpiel() const {
-    // True while no group match has a valid result; the result list keeps the
-    // results of both groups in Ergebnisse (-1 = not played).
-    const bool zweiGruppen = app.Quorvel && app.Quorvel->ZweiGruppen.Checked();
-    for (int g = 1; g <= (zweiGruppen ? 2 : 1); ++g) {
-        const int n = qBound(0, d.Turniergruppe[g].TatsaechlicheSpielanzahl, MaxPaarungen);
-        for (int i = 1; i <= n; ++i)
-            if (d.Ergebnisse[g][i].Heim >= 0 && d.Ergebnisse[g][i].Gast >= 0)
-                return false;
-    }
-    return true;
+    return !app.ErgebnisListeDlg || app.ErgebnisListeDlg->NochKeinVorrundenSpiel;
 }
 
 QString TEndrundenDlg::TeamAusGruppe(bool gruppeB, int platz, bool zwischenrunde) const {

@@ -1,7 +1,6 @@
 #include "results/Ergebniszerlegung.h"
 
 #include "support/Dienste.h"
-#include "support/INITTools.h"
 
 bool ErgebnissZerlegen(TDienste& d, const QString& ErgebStr, int& ErgebHeim, int& ErgebGast) {
     if (ErgebStr.trimmed().isEmpty())
@@ -18,16 +17,4 @@ bool ErgebnissZerlegen(TDienste& d, const QString& ErgebStr, int& ErgebHeim, int
         d.Meldung(QStringLiteral("Fehler im Ergebnis: ") + ErgebStr, TMsgDlgType::mtError, mbOK,
                   QStringLiteral("ErgebnislisteDlg"));
     return gueltig;
-}
-
-QChar ErgebnisTasteFiltern(TPlattform& plattform, QString& zelle, QChar key) {
-    if (key == u' ' || key == u':') {
-        if (!zelle.contains(u':')) {
-            zelle += QStringLiteral(" : ");
-            return QChar(0);
-        }
-        return QChar(u':');
-    }
-    NurNumZeichen(plattform, key);
-    return key;
 }

@@ -5,16 +5,9 @@
 #include <QString>
 
 class TDienste;
-class TPlattform;
 
 // True for two whole numbers around the first ":". Both numbers are stored even
 // when a conversion fails. A string of 1 or 2 characters without ":" or with a
 // part that is no number shows "Fehler im Ergebnis: " + the string; an empty
 // string and a longer one without ":" are "not played" without a message.
 bool ErgebnissZerlegen(TDienste& d, const QString& ErgebStr, int& ErgebHeim, int& ErgebGast);
-
-// A key typed into a result cell whose text is `zelle`. A blank or ":" becomes
-// " : " appended to a cell without a colon yet (the key is then swallowed) or a
-// plain ":"; other keys pass only as digits and Backspace, anything else beeps.
-// Returns the key to insert, '\0' when swallowed.
-QChar ErgebnisTasteFiltern(TPlattform& plattform, QString& zelle, QChar key);

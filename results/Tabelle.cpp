@@ -3,6 +3,8 @@
 #include "core/Anwendung.h"
 #include "core/TurnierMain.h"
 #include "results/Regeln.h"
+#include "settings/Einstell.h"
+#include "settings/GrName.h"
 #include "support/WinReg.h"
 
 #include <algorithm>
@@ -75,8 +77,7 @@ void TTabelleDlg::FormCreate() {
 }
 
 bool TTabelleDlg::MitHeimAusw() const {
-    return app.daten.Registrierung &&
-           app.daten.Registrierung->ReadBool(QStringLiteral("Quorvel"), QStringLiteral("TabHeimAusw"), false);
+    return app.EinstellDlg && app.EinstellDlg->CheckBox_TabHeimAusw.Checked();
 }
 
 void TTabelleDlg::Initialisieren() {
@@ -115,9 +116,16 @@ void TTabelleDlg::Initialisieren() {
 }
 
 TColor TTabelleDlg::FarbeAendern(int Platz, TColor NeueFarbe) const {
-    (void)Platz;
-    // Promotion and relegation colours come from the names window in league mode.
-    return NeueFarbe;
+    const TGrNameDlg* namen = app.GrNameDlg.get();
+    if (!namen || !app.Quorvel->ManuellePlanerstellung.Checked())
+        return NeueFarbe;
+    TColor farbe = NeueFarbe;
+    if (Platz <= namen->AufsteigerBisEdit.Value())
+        farbe = namen->AufsteigerBisLabel.Color();
+    // Relegation wins where both apply.
+    if (Platz >= namen->AbsteigerAbEdit.Value())
+        farbe = namen->AbsteigerAbLabel.Color();
+    return farbe;
 }
 
 void TTabelleDlg::ErgebnisseInTabelleEintragen(bool PktDifAnzeigen) {

@@ -4,6 +4,7 @@
 #include "scheduling/Turnierdauer.h"
 
 #include "core/Anwendung.h"
+#include "settings/Einstell.h"
 #include "core/TurnierMain.h"
 #include "finals/Endrunden.h"
 #include "scheduling/Uebersicht.h"
@@ -76,8 +77,6 @@ TTurnierdauerDlg::TTurnierdauerDlg(TAnwendung& a)
         {QStringLiteral("einen Tag"), QStringLiteral("zwei Tage"), QStringLiteral("drei Tage")});
     AdvOfficeRadioGroupTurnierdauer.OnClick = [this] { AdvOfficeRadioGroupTurnierdauerClick(); };
     Turniertag.setHint(QStringLiteral("Turniertag auswählen|"));
-    CheckBoxGruppeAuf1Platz.setCaption(QStringLiteral("Jede Gruppe spielt immer auf dem gleichen Platz"));
-    CheckBoxGruppeAuf1Platz.setChecked(true);
     AdvDateTimePickerEndeLetztesGrSpiel.setEnabled(false);
 }
 
@@ -133,9 +132,6 @@ void TTurnierdauerDlg::FormCreate() {
     }
     Zeitleiste.setMarkenStil(tliLetztesSpiel, QStringLiteral("Ende Gruppenspiele"), 10, true);
     Turniertag.setWert(Konventionen::DatumsTeil(Konventionen::ausQDateTime(app.plattform.Jetzt())));
-    if (d.Registrierung)
-        CheckBoxGruppeAuf1Platz.setChecked(
-            d.Registrierung->ReadBool(QStringLiteral("Quorvel"), QStringLiteral("GruppeAufEinemPlatz"), true));
     AdvDateTimePickerErstesEndrSpiel.setWert(d.TurnierTag1 + uhrzeit(13, 0));
     const bool intern = std::exchange(m_intern, true);
     AdvOfficeRadioGroupTurnierdauer.setItemIndex(0);
@@ -412,4 +408,8 @@ void TTurnierdauerDlg::TurnierLaden(const QString& ProgName, const QString& Mein
     if (app.Quorvel)
         app.Quorvel->Turniertag.setWert(datum);
     d.LadenOderInit = laden;
+}
+
+bool TTurnierdauerDlg::GruppeAufEinemPlatz() const {
+    return !app.EinstellDlg || app.EinstellDlg->CheckBoxGruppeAuf1Platz.Checked();
 }

@@ -92,9 +92,9 @@ public:
     TDatumsFeld Turniertag{QStringLiteral("Turniertag")};
     TZeitleiste Zeitleiste{QStringLiteral("Zeitleiste")};
 
-    // The program setting "Jede Gruppe spielt immer auf dem gleichen Platz"
-    // (settings store "GruppeAufEinemPlatz"); the settings window shows it.
-    TCheckBox CheckBoxGruppeAuf1Platz{QStringLiteral("CheckBoxGruppeAuf1Platz")};
+    // The program setting "Jede Gruppe spielt immer auf dem gleichen Platz" of
+    // the settings window (on while that window does not exist).
+    bool GruppeAufEinemPlatz() const;
 
     TDatumsFeld& Zeitpunkt(int i);
     const TDatumsFeld& Zeitpunkt(int i) const;

@@ -5,6 +5,8 @@
 
 #include "core/Anwendung.h"
 #include "core/TurnierMain.h"
+#include "settings/GrName.h"
+#include "core/TurnierMain.h"
 #include "scheduling/Schiriwahl.h"
 #include "scheduling/Turnierdauer.h"
 #include "support/INITutils.h"
@@ -53,7 +55,14 @@ TUebersichtDlg::TUebersichtDlg(TAnwendung& a)
     LichtGelb.setHint(lichtHint);
     LichtDunkel.setHint(lichtHint);
     GruppenBtn.setCaption(QStringLiteral("Turniername"));
-    GruppenBtn.setEnabled(false);
+    GruppenBtn.OnClick = [this] {
+        if (!app.GrNameDlg)
+            return;
+        const TQuorvel& q = *app.Quorvel;
+        app.GrNameDlg->GrNameFormShow(q.ZweiGruppen.Checked(), q.ZweiPlaetze.Checked(),
+                                      q.ManuellePlanerstellung.Checked(), q.Teamanzahl());
+        GruppenNamenAktualisieren();
+    };
     OkBtn.setCaption(QStringLiteral("OK"));
     AbbruchBtn.setCaption(QStringLiteral("&Abbruch"));
     OkBtn.OnClick = [this] { Close(mrOk); };

@@ -11,6 +11,7 @@
 
 class TDrucker;
 class TForm;
+class TKlangSpieler;
 
 enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
 
@@ -59,6 +60,14 @@ public:
     virtual std::optional<QString> DateiOeffnenDialog(const TDateiDialogAngaben& angaben) = 0;
     virtual std::optional<QString> DateiSpeichernDialog(const TDateiDialogAngaben& angaben) = 0;
     virtual std::optional<TColor> FarbDialog(TColor start) = 0;
+    // Font dialog on font strings ("Arial,10,1,$00000000"); no value = cancelled.
+    virtual std::optional<QString> SchriftDialog(const QString& schrift, bool nurTrueType) {
+        (void)schrift;
+        (void)nurTrueType;
+        return std::nullopt;
+    }
+    // A media player for sound files; silent unless the platform has sound.
+    virtual std::unique_ptr<TKlangSpieler> KlangSpielerErzeugen();
 
     // Starts a program without waiting; false when it could not be started.
     virtual bool ProgrammStarten(const QString& programm, const QString& parameter,
@@ -90,7 +99,11 @@ public:
     void DruckerEinsetzen(std::shared_ptr<TDrucker> drucker) { m_drucker = std::move(drucker); }
     // The printer set-up dialog; false when cancelled or when there is none.
     virtual bool DruckerEinrichtenDialog() { return false; }
+    // The program-wide hint switch: tool tips in every window on or off.
+    bool HinweiseZeigen() const { return m_hinweiseZeigen; }
+    virtual void setHinweiseZeigen(bool an) { m_hinweiseZeigen = an; }
 
 private:
     std::shared_ptr<TDrucker> m_drucker;
+    bool m_hinweiseZeigen = true;
 };

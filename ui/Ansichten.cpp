@@ -6,6 +6,13 @@
 #include "scheduling/Schiriwahl.h"
 #include "scheduling/Turnierdauer.h"
 #include "scheduling/Uebersicht.h"
+#include "settings/About.h"
+#include "settings/Einstell.h"
+#include "settings/GrName.h"
+#include "settings/Vereinsdaten.h"
+#include "ui/AboutBoxView.h"
+#include "ui/EinstellDlgView.h"
+#include "ui/GrNameDlgView.h"
 #include "ui/IntroView.h"
 #include "ui/NeueStartZeitDlgView.h"
 #include "ui/SchiriwahlDlgView.h"
@@ -14,10 +21,13 @@
 #include "ui/QuorvelView.h"
 #include "ui/RegelnDlgView.h"
 #include "results/Elfmeter.h"
+#include "results/Ergebnisliste.h"
+#include "ui/ErgebnisListeDlgView.h"
 #include "results/Regeln.h"
 #include "results/Tabelle.h"
 #include "ui/ElfmeterDlgView.h"
 #include "ui/TabelleDlgView.h"
+#include "ui/VereinsdatenDlgView.h"
 
 QWidget* AnsichtFuer(TForm& fenster) {
     if (auto* q = dynamic_cast<TQuorvel*>(&fenster))
@@ -26,6 +36,8 @@ QWidget* AnsichtFuer(TForm& fenster) {
         return new TIntroView(*i);
     if (auto* r = dynamic_cast<TRegelnDlg*>(&fenster))
         return new TRegelnDlgView(*r);
+    if (auto* l = dynamic_cast<TErgebnisListeDlg*>(&fenster))
+        return new TErgebnisListeDlgView(*l);
     if (auto* t = dynamic_cast<TTabelleDlg*>(&fenster))
         return new TTabelleDlgView(*t);
     if (auto* e = dynamic_cast<TElfmeterDlg*>(&fenster))
@@ -38,5 +50,13 @@ QWidget* AnsichtFuer(TForm& fenster) {
         return new TNeueStartZeitDlgView(*n);
     if (auto* s = dynamic_cast<TSchiriwahlDlg*>(&fenster))
         return new TSchiriwahlDlgView(*s);
+    if (auto* e = dynamic_cast<TEinstellDlg*>(&fenster))
+        return new TEinstellDlgView(*e);
+    if (auto* g = dynamic_cast<TGrNameDlg*>(&fenster))
+        return new TGrNameDlgView(*g);
+    if (auto* v = dynamic_cast<TVereinsdatenDlg*>(&fenster))
+        return new TVereinsdatenDlgView(*v);
+    if (auto* a = dynamic_cast<TAboutBox*>(&fenster))
+        return new TAboutBoxView(*a);
     return nullptr;
 }

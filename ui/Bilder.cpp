@@ -64,6 +64,25 @@ QPixmap introHintergrund(int breite, int hoehe) {
     return pm;
 }
 
+QPixmap infoHintergrund(int breite, int hoehe) {
+    QPixmap pm(breite, hoehe);
+    QPainter p(&pm);
+    QLinearGradient g(0, 0, 0, hoehe);
+    g.setColorAt(0, QColor(236, 246, 238));
+    g.setColorAt(1, QColor(206, 230, 212));
+    p.fillRect(pm.rect(), g);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(255, 255, 255, 170), 4));
+    p.setBrush(Qt::NoBrush);
+    const QRect feld(14, 14, breite - 28, hoehe - 28);
+    p.drawRect(feld);
+    p.drawLine(feld.center().x(), feld.top(), feld.center().x(), feld.bottom());
+    p.drawEllipse(feld.center(), hoehe / 6, hoehe / 6);
+    p.drawRect(QRect(feld.left(), feld.center().y() - hoehe / 5, breite / 9, 2 * hoehe / 5));
+    p.drawRect(QRect(feld.right() - breite / 9, feld.center().y() - hoehe / 5, breite / 9, 2 * hoehe / 5));
+    return pm;
+}
+
 QIcon programmSymbol() {
     QPixmap pm(64, 64);
     pm.fill(Qt::transparent);

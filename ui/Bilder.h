@@ -11,5 +11,7 @@ namespace Bilder {
 QIcon knopfSymbol(const QString& zeichen, const QColor& grund);
 QPixmap ligaBild(int breite, int hoehe);
 QPixmap introHintergrund(int breite, int hoehe);
+// Light enough to read black text on it.
+QPixmap infoHintergrund(int breite, int hoehe);
 QIcon programmSymbol();
 }  // namespace Bilder

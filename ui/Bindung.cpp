@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -25,6 +26,21 @@ namespace Bindung {
 QColor farbe(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 TColor tcolor(const QColor& c) { return TColor(c.red() | (c.green() << 8) | (c.blue() << 16)); }
+
+QFont qfont(const TFont& f) {
+    QFont q(f.Name);
+    q.setPointSize(qMax(1, f.Size));
+    q.setBold(f.Style & 1);
+    q.setItalic(f.Style & 2);
+    q.setUnderline(f.Style & 4);
+    q.setStrikeOut(f.Style & 8);
+    return q;
+}
+
+TFont tfont(const QFont& q, quint32 farbe) {
+    const int stil = (q.bold() ? 1 : 0) | (q.italic() ? 2 : 0) | (q.underline() ? 4 : 0) | (q.strikeOut() ? 8 : 0);
+    return TFont{q.family(), q.pointSize() > 0 ? q.pointSize() : 10, stil, farbe};
+}
 
 void allgemein(TSteuerelement& s, QWidget* w) {
     auto anwenden = [&s, w] {
@@ -73,6 +89,8 @@ void edit(TEdit& s, QLineEdit* w) {
         if (s.MaxLength() > 0)
             w->setMaxLength(s.MaxLength());
         w->setReadOnly(s.ReadOnly());
+        if (const auto schrift = StrToFont(s.FontStr()))
+            w->setFont(qfont(*schrift));
         QPalette p = w->palette();
         p.setColor(QPalette::Base, farbe(s.Color()));
         p.setColor(QPalette::Text, farbe(s.FontColor()));
@@ -275,6 +293,42 @@ void zeitFeld(TDatumsFeld& s, QDateTimeEdit* w, const std::function<void(TDateTi
         else
             s.setWert(wert);
     });
+}
+
+void liste(TListe& s, QComboBox* w) {
+    allgemein(s, w);
+    auto anwenden = [&s, w] {
+        const QSignalBlocker sperre(w);
+        QStringList jetzt;
+        for (int i = 0; i < w->count(); ++i)
+            jetzt << w->itemText(i);
+        if (jetzt != s.Items()) {
+            w->clear();
+            w->addItems(s.Items());
+        }
+        w->setCurrentIndex(s.ItemIndex());
+        if (w->isEditable()) {
+            if (s.MaxLength() > 0)
+                w->lineEdit()->setMaxLength(s.MaxLength());
+            if (w->currentText() != s.Text())
+                w->setEditText(s.Text());
+        }
+    };
+    anwenden();
+    QObject::connect(&s, &TSteuerelement::geaendert, w, anwenden);
+    QObject::connect(w, &QComboBox::activated, &s, [&s](int i) { s.setItemIndex(i); });
+    if (w->isEditable())
+        QObject::connect(w->lineEdit(), &QLineEdit::textEdited, &s, [&s](const QString& t) { s.setText(t); });
+}
+
+void bild(TImage& s, QLabel* w) {
+    allgemein(s, w);
+    auto anwenden = [&s, w] {
+        const QPixmap bild(s.Datei());
+        w->setPixmap(bild.isNull() ? QPixmap() : bild.scaled(w->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    };
+    anwenden();
+    QObject::connect(&s, &TSteuerelement::geaendert, w, anwenden);
 }
 
 }  // namespace Bindung

@@ -5,8 +5,10 @@
 
 #include "core/Steuerelemente.h"
 #include "support/Konventionen.h"
+#include "printing/DrutilsSchrift.h"
 
 #include <QColor>
+#include <QFont>
 
 class QAbstractButton;
 class QCheckBox;
@@ -29,6 +31,9 @@ namespace Bindung {
 
 QColor farbe(TColor c);
 TColor tcolor(const QColor& c);
+// Fonts of the font strings; the colour is not part of a QFont.
+QFont qfont(const TFont& f);
+TFont tfont(const QFont& f, quint32 farbe);
 
 // Enabled, visible and hint of any control onto any widget.
 void allgemein(TSteuerelement& s, QWidget* w);
@@ -51,5 +56,9 @@ void listBox(TListBox& s, QListWidget* w);
 // A date or time field. The user's edit goes to beiBenutzerAenderung when given
 // (the window checks it first), else straight into the control.
 void zeitFeld(TDatumsFeld& s, QDateTimeEdit* w, const std::function<void(TDateTime)>& beiBenutzerAenderung = {});
+// Drop-down lists; an editable one also passes typed text.
+void liste(TListe& s, QComboBox* w);
+// A picture file shown scaled into the label.
+void bild(TImage& s, QLabel* w);
 
 }  // namespace Bindung

@@ -1,9 +1,11 @@
 #include "ui/GuiPlattform.h"
 
+#include "printing/DrutilsSchrift.h"
 #include "ui/Ansichten.h"
 #include "support/INITTools.h"
 #include "ui/Bindung.h"
 #include "ui/QtDrucker.h"
+#include "ui/KlangSpieler.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -13,6 +15,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QProcess>
@@ -134,6 +137,40 @@ std::optional<TColor> TGuiPlattform::FarbDialog(TColor start) {
         return std::nullopt;
     return Bindung::tcolor(c);
 }
+
+std::optional<QString> TGuiPlattform::SchriftDialog(const QString& schrift, bool nurTrueType) {
+    const TFont start = StrToFont(schrift).value_or(TFont{});
+    bool ok = false;
+    const QFontDialog::FontDialogOptions optionen =
+        nurTrueType ? QFontDialog::ScalableFonts : QFontDialog::FontDialogOptions();
+    const QFont wahl = QFontDialog::getFont(&ok, Bindung::qfont(start), QApplication::activeWindow(),
+                                           QStringLiteral("Schrift"), optionen);
+    if (!ok)
+        return std::nullopt;
+    return FontToStr(Bindung::tfont(wahl, start.Color));
+}
+
+std::unique_ptr<TKlangSpieler> TGuiPlattform::KlangSpielerErzeugen() { return std::make_unique<TQtKlangSpieler>(); }
+
+namespace {
+class THinweisSperre : public QObject {
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        return e->type() == QEvent::ToolTip || QObject::eventFilter(o, e);
+    }
+};
+}  // namespace
+
+void TGuiPlattform::setHinweiseZeigen(bool an) {
+    TPlattform::setHinweiseZeigen(an);
+    if (an) {
+        m_hinweisSperre.reset();
+    } else if (!m_hinweisSperre && qApp) {
+        m_hinweisSperre = std::make_unique<THinweisSperre>();
+        qApp->installEventFilter(m_hinweisSperre.get());
+    }
+}
+
 
 bool TGuiPlattform::ProgrammStarten(const QString& programm, const QString& parameter, const QString& arbeitsordner) {
     if (!QFileInfo(programm).isExecutable())

@@ -7,6 +7,7 @@
 #include <memory>
 
 class TQtDrucker;
+class QObject;
 
 class TGuiPlattform : public TPlattform {
 public:
@@ -16,6 +17,10 @@ public:
     std::optional<QString> DateiOeffnenDialog(const TDateiDialogAngaben& angaben) override;
     std::optional<QString> DateiSpeichernDialog(const TDateiDialogAngaben& angaben) override;
     std::optional<TColor> FarbDialog(TColor start) override;
+    std::optional<QString> SchriftDialog(const QString& schrift, bool nurTrueType) override;
+    std::unique_ptr<TKlangSpieler> KlangSpielerErzeugen() override;
+    // Off: an application-wide filter swallows every tool tip.
+    void setHinweiseZeigen(bool an) override;
     bool ProgrammStarten(const QString& programm, const QString& parameter, const QString& arbeitsordner) override;
     int DokumentOeffnen(const QString& url) override;
     void Piepen() override;
@@ -29,6 +34,7 @@ public:
 
 private:
     std::unique_ptr<TQtDrucker> m_drucker;
+    std::unique_ptr<QObject> m_hinweisSperre;
 };
 
 // "Turnierplan|*.qvo" -> "Turnierplan (*.qvo)"

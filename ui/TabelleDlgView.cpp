@@ -52,8 +52,7 @@ void TTabelleDlgView::showEvent(QShowEvent* e) {
     const QRect bereich = s->availableGeometry();
     move(bereich.right() - frameGeometry().width() + 1, bereich.top());
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("Quorvel") && w->frameGeometry().top() < frameGeometry().bottom() + 1 &&
-            w->frameGeometry().right() > frameGeometry().left())
+        if (w->objectName() == QLatin1String("Quorvel") && w->frameGeometry().top() < frameGeometry().bottom() + 1)
             w->move(w->x(), frameGeometry().bottom() + 1);
 }
 

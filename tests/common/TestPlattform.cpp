@@ -5,6 +5,23 @@
 
 #include <QFileInfo>
 
+namespace {
+
+// The next scripted answer of a dialog; none left = cancelled.
+template <class T>
+std::optional<T> naechsteAntwort(std::deque<std::optional<T>>& antworten) {
+    if (antworten.empty())
+        return std::nullopt;
+    const bool gewaehlt = antworten.front().has_value();
+    const T wert = gewaehlt ? *antworten.front() : T{};
+    antworten.pop_front();
+    if (!gewaehlt)
+        return std::nullopt;
+    return wert;
+}
+
+}  // namespace
+
 TTestPlattform::TTestPlattform() { DruckerEinsetzen(std::make_shared<TPdfDrucker>()); }
 
 TModalResult TTestPlattform::MessageDlg(const QString& text, TMsgDlgType art, TMsgDlgButtons knoepfe) {
@@ -21,14 +38,7 @@ TModalResult TTestPlattform::MessageDlg(const QString& text, TMsgDlgType art, TM
 
 std::optional<QString> TTestPlattform::DateiOeffnenDialog(const TDateiDialogAngaben& a) {
     dateiDialoge.push_back(a);
-    if (dateiAntworten.empty())
-        return std::nullopt;
-    const bool gewaehlt = dateiAntworten.front().has_value();
-    const QString datei = gewaehlt ? *dateiAntworten.front() : QString();
-    dateiAntworten.pop_front();
-    if (!gewaehlt)
-        return std::nullopt;
-    return datei;
+    return naechsteAntwort(dateiAntworten);
 }
 
 std::optional<QString> TTestPlattform::DateiSpeichernDialog(const TDateiDialogAngaben& a) {
@@ -36,11 +46,19 @@ std::optional<QString> TTestPlattform::DateiSpeichernDialog(const TDateiDialogAn
 }
 
 std::optional<TColor> TTestPlattform::FarbDialog(TColor) {
-    if (farbAntworten.empty())
-        return std::nullopt;
-    auto r = farbAntworten.front();
-    farbAntworten.pop_front();
-    return r;
+    return naechsteAntwort(farbAntworten);
+}
+
+std::optional<QString> TTestPlattform::SchriftDialog(const QString& schrift, bool) {
+    schriftDialoge.push_back(schrift);
+    return naechsteAntwort(schriftAntworten);
+}
+
+std::unique_ptr<TKlangSpieler> TTestPlattform::KlangSpielerErzeugen() {
+    auto spieler = std::make_unique<TStummerKlangSpieler>();
+    spieler->VorabFehler = klangVorabFehler;
+    klangSpieler.push_back(spieler.get());
+    return spieler;
 }
 
 bool TTestPlattform::ProgrammStarten(const QString& programm, const QString& parameter, const QString&) {

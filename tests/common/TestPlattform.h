@@ -2,6 +2,7 @@
 // Scripted platform for tests: answers to messages and dialogs are queued
 // beforehand, everything shown or started is recorded.
 
+#include "support/Klang.h"
 #include "support/Plattform.h"
 
 #include <QStringList>
@@ -25,6 +26,12 @@ public:
     std::deque<TModalResult> antworten;
     std::deque<std::optional<QString>> dateiAntworten;
     std::deque<std::optional<TColor>> farbAntworten;
+    std::deque<std::optional<QString>> schriftAntworten;
+    std::vector<QString> schriftDialoge;  // the font strings the dialogs started with
+    // Media players handed out (silent; owned by the windows), and the error a
+    // new one reports before opening a file.
+    std::vector<TStummerKlangSpieler*> klangSpieler;
+    TKlangFehler klangVorabFehler;
     std::vector<TAufgezeichneteMeldung> meldungen;
     std::vector<TDateiDialogAngaben> dateiDialoge;
     QStringList gestarteteProgramme;
@@ -41,6 +48,8 @@ public:
     std::optional<QString> DateiOeffnenDialog(const TDateiDialogAngaben& a) override;
     std::optional<QString> DateiSpeichernDialog(const TDateiDialogAngaben& a) override;
     std::optional<TColor> FarbDialog(TColor start) override;
+    std::optional<QString> SchriftDialog(const QString& schrift, bool nurTrueType) override;
+    std::unique_ptr<TKlangSpieler> KlangSpielerErzeugen() override;
     bool ProgrammStarten(const QString& programm, const QString& parameter, const QString& arbeitsordner) override;
     int DokumentOeffnen(const QString& url) override;
     void Piepen() override { ++piepser; }

@@ -1,6 +1,7 @@
 #include "tests/common/TestUmgebung.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 void TTestMitHome::SetUp() {
@@ -20,3 +21,14 @@ QString TTestMitHome::datei(const QString& relativ) const {
 }
 
 QString TestDaten(const QString& name) { return QStringLiteral(TURNIER_TESTDATEN) + u'/' + name; }
+
+QByteArray DateiLesen(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool DateiSchreiben(const QString& pfad, const QByteArray& inhalt) {
+    QDir().mkpath(QFileInfo(pfad).absolutePath());
+    QFile f(pfad);
+    return f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size();
+}

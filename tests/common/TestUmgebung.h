@@ -21,3 +21,7 @@ private:
 
 // Path of a fixture in tests/data.
 QString TestDaten(const QString& name);
+// Whole file contents; empty when it cannot be read.
+QByteArray DateiLesen(const QString& pfad);
+// Writes the file (folders created); false when that failed.
+bool DateiSchreiben(const QString& pfad, const QByteArray& inhalt);

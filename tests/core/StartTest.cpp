@@ -98,8 +98,15 @@ TEST_F(StartTest, VorgabenNachStartUndReset) {
     EXPECT_EQ(d.FTPzugaenge[0].PW, QStringLiteral("Gobelwintoksa"));
     EXPECT_EQ(d.FTPzugaenge[0].Server, QStringLiteral("127.0.0.1"));
     EXPECT_TRUE(d.VeranstalterInfo.Maps.isEmpty());
-    EXPECT_NE(d.VeranstalterInfo.Strasse, d.SpielOrt.Strasse);
-    EXPECT_EQ(d.VeranstalterInfo.Ort, d.SpielOrt.Ort);
+    // The built-in records differ in street and telephone only; after start-up
+    // the organiser comes from the (empty) settings store, the venue from the
+    // address book.
+    EXPECT_NE(BeispielVeranstalter().Strasse, BeispielSpielort().Strasse);
+    EXPECT_EQ(BeispielVeranstalter().Ort, BeispielSpielort().Ort);
+    EXPECT_EQ(d.VeranstalterInfo.Vereinsname, QStringLiteral("1. Team"));
+    EXPECT_EQ(d.VeranstalterInfo.Land, QStringLiteral("Deutschland"));
+    EXPECT_TRUE(d.VeranstalterInfo.Ort.isEmpty());
+    EXPECT_EQ(d.SpielOrt.Ort, BeispielSpielort().Ort);
     EXPECT_EQ(Konventionen::TimeToStr(d.TurnierTagEndet), QStringLiteral("23:59:00"));
     EXPECT_EQ(app.Quorvel->Caption(), QStringLiteral("Quorvel    (Keine Datei geöffnet)"));
     EXPECT_FALSE(d.Geaendert);

@@ -1,6 +1,7 @@
 #include "core/Anwendung.h"
 #include "core/TurnierMain.h"
 #include "printing/DruckDlg.h"
+#include "settings/GrName.h"
 #include "support/INITutils.h"
 #include "tests/common/AnwendungsTest.h"
 
@@ -10,17 +11,9 @@
 
 namespace {
 
-QByteArray lies(const QString& pfad) {
-    QFile f(pfad);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
+QByteArray lies(const QString& pfad) { return DateiLesen(pfad); }
 
-void schreibe(const QString& pfad, const QByteArray& inhalt) {
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhalt);
-}
+void schreibe(const QString& pfad, const QByteArray& inhalt) { ASSERT_TRUE(DateiSchreiben(pfad, inhalt)); }
 
 class TurnierDateiTest : public TAnwendungsTest {
 protected:
@@ -45,7 +38,12 @@ protected:
         d().Mannschaften[3].ElfmeterTore = 4;
         d().Ergebnisse[1][1] = {3, 0, false};
         d().Ergebnisse[2][7] = {0, 0, false};
-        app->DruckDlg->DruckTexte[cDruckTextTitel].Caption = QStringLiteral("Hallencup");
+        TGrNameDlg& namen = *app->GrNameDlg;
+        namen.TurniernameEdit.setText(QStringLiteral("Hallencup"));
+        namen.GrName1.setText(QStringLiteral("Gruppe Süd"));
+        namen.PlatzNameBox2.setItemIndex(3);
+        namen.AutoFusszeile.setChecked(false);
+        namen.Fusszeile1Edit.setText(QStringLiteral("Eintritt frei"));
         app->DruckDlg->DruckTexte[5].FontStr = QStringLiteral("Arial,12,3,$80000008");
         d().LogoVFile = d().MyDocDir + QStringLiteral("Logo/Wasserzeichen.bmp");
         d().LogoHFile = d().LogoVFile;
@@ -73,6 +71,11 @@ TEST_F(TurnierDateiTest, SpeichernLadenSpeichernIstByteGleich) {
     EXPECT_EQ(d().Ergebnisse[2][8].Gast, -1);
     EXPECT_EQ(app->DruckDlg->DruckTexte[5].FontStr, QStringLiteral("Arial,12,3,$80000008"));
     EXPECT_EQ(d().DerTurniername.text(), QStringLiteral("Hallencup"));
+    EXPECT_EQ(app->DruckDlg->DruckTexte[cDruckTextTitel].Caption, QStringLiteral("Hallencup"));
+    EXPECT_EQ(d().Turniergruppe[1].Gruppenname.text(), QStringLiteral("Gruppe Süd"));
+    EXPECT_EQ(app->GrNameDlg->PlatzNameBox2.Text(), QStringLiteral("Platz 2 rechts"));
+    EXPECT_FALSE(app->GrNameDlg->AutoFusszeile.Checked());
+    EXPECT_EQ(app->GrNameDlg->Fusszeile1Edit.Text(), QStringLiteral("Eintritt frei"));
     EXPECT_FALSE(d().Geaendert);
     ASSERT_TRUE(q().TurnierSpeichern(b));
     const QByteArray inhaltA = lies(a);
@@ -104,6 +107,14 @@ TEST_F(TurnierDateiTest, DateiDerWindowsVersion) {
     EXPECT_FALSE(app->DruckDlg->LogoProportional.Checked());
     EXPECT_EQ(app->DruckDlg->DruckTexte[2].FontStr, QStringLiteral("Arial,10,1,$000000FF"));
     EXPECT_EQ(d().DerTurniername.text(), QStringLiteral("Hallencup der Jugend 2024"));
+    const TGrNameDlg& namen = *app->GrNameDlg;
+    EXPECT_EQ(d().Untertitelname.text(), QStringLiteral("Gute Spiele in Müllheim"));
+    EXPECT_EQ(d().Turniergruppe[2].Gruppenname.text(), QStringLiteral("Gruppe Süd"));
+    EXPECT_EQ(d().Turniergruppe[1].Gruppenfarbe, 8454143);
+    EXPECT_EQ(namen.PlatzNameBox1.Text(), QStringLiteral("Halle Ölbach"));
+    EXPECT_FALSE(namen.AutoFusszeile.Checked());
+    EXPECT_EQ(namen.Fusszeile1Edit.Text(), QStringLiteral("Eintritt frei - Grün-Weiß lädt ein"));
+    EXPECT_EQ(namen.AbsteigerAbEdit.Value(), 6);
     // The empty background logo becomes the shipped watermark, which exists: no question.
     EXPECT_EQ(d().LogoHFile, myDocDir() + QStringLiteral("Logo/Wasserzeichen.bmp"));
     for (const auto& m : p.meldungen)
@@ -182,14 +193,16 @@ TEST_F(TurnierDateiTest, AlteDruckTextFormate) {
     EXPECT_EQ(s[20].FontStr, QStringLiteral("Arial,18,0,$00000000"));
     EXPECT_EQ(s[21].FontStr, QStringLiteral("Arial,19,0,$00000000"));
     EXPECT_EQ(s[25].FontStr, QStringLiteral("Arial,23,0,$00000000"));
-    EXPECT_EQ(d().DerTurniername.text(), QStringLiteral("Fremd19"));
+    // The names window's sections come after the print texts and decide title
+    // and subtitle; this file has none, so their defaults win.
+    EXPECT_EQ(d().DerTurniername.text(), QStringLiteral("Das größte Turnier aller Zeiten"));
 
     // From 6.3.2.7: slot 22 and 25 are "Leer" and take their fonts from LabelFont19 and LabelFont21.
     alt.replace("Version=6.2.0.1", "Version=6.4.0.0");
     schreibe(pfad, alt);
     oeffnen(pfad);
     EXPECT_EQ(s[21].FontStr, QStringLiteral("Arial,19,0,$00000000"));
-    EXPECT_EQ(s[22].Caption, QStringLiteral("Leer"));
+    EXPECT_EQ(s[22].Caption, QStringLiteral("Wir hoffen auf einen fairen Turnierverlauf"));
     EXPECT_EQ(s[22].FontStr, QStringLiteral("Arial,19,0,$00000000"));
     EXPECT_EQ(s[23].FontStr, QStringLiteral("Arial,20,0,$00000000"));
     EXPECT_EQ(s[24].FontStr, QStringLiteral("Arial,21,0,$00000000"));

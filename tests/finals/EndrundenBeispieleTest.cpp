@@ -138,8 +138,9 @@ TEST_F(EndrundenBeispiele, OhneEndspielergebnisAlleTeamsAufPlatzEins) {
     endrunde(cZehnTeams);
     gruppenTabellen();
     e().TeamsEintragen();
-    EXPECT_EQ(endstand().Eintraege(), texte({"", "1: A1", "1: A2", "1: A3", "1: A4", "1: A5", "1: B1", "1: B2",
-                                             "1: B3", "1: B4", "1: B5"}));
+    EXPECT_EQ(endstand().Eintrag(0), d().DerTurniername.text());
+    EXPECT_EQ(endstand().Eintraege().mid(1), texte({"1: A1", "1: A2", "1: A3", "1: A4", "1: A5", "1: B1", "1: B2",
+                                                    "1: B3", "1: B4", "1: B5"}));
 }
 
 }  // namespace

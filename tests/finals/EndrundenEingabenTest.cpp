@@ -1,6 +1,7 @@
 // Kick-off times, referees, keys and the final standings window as the user
 // meets them in the final-round window.
 
+#include "results/Ergebnisliste.h"
 #include "results/Tabelle.h"
 #include "scheduling/NeueStartZeit.h"
 #include "scheduling/Schiriwahl.h"
@@ -194,6 +195,28 @@ TEST_F(EndrundenEingabeTest, EndstandFensterRechtsUntenOderUnterDerTabelle) {
     pl().MitEndrunde.setChecked(false);
     e().TeamsEintragen();
     EXPECT_FALSE(endstandDlg.Visible());
+}
+
+TEST_F(EndrundenEingabeTest, GruppenergebnisseFuellenDieEndrunde) {
+    turnier(10, false);
+    endrunde({true, 4, true, 6, true});
+    q().ErgebnisBtnClick();
+    EXPECT_EQ(spiel(e().Platz1, 1), QStringLiteral(" 5 .Platz | 3. VorR. Gruppe A | 3. VorR. Gruppe B"));
+    TErgebnisListeDlg& liste = *app->ErgebnisListeDlg;
+    QString text;
+    for (const QChar k : QStringLiteral("2 0")) {
+        QChar taste = k;
+        if (liste.ErgebnisseDerGruppeKeyPress(taste, text))
+            text += taste;
+    }
+    liste.ErgebnisseDerGruppe.setCells(cErgebnisListeErgebnis, 1, text);
+    liste.CloseBtnClick();
+    const auto& tabelle = app->TabelleDlg->TabellenInhalt;
+    const int G1 = d().Turniergruppe[1].GruppenTeilnehmer;
+    EXPECT_EQ(spiel(e().Platz1, 1), QStringLiteral(" 5 .Platz | ") + tabelle[3].Name->Caption() +
+                                        QStringLiteral(" | ") + tabelle[G1 + 3].Name->Caption());
+    EXPECT_EQ(e().ZwrPlatz1.Cells(cZwrAusGr1, 1), tabelle[2].Name->Caption());
+    EXPECT_FALSE(tabelle[2].Name->Caption().isEmpty());
 }
 
 using EndergebnisTest = EndrundenTest;

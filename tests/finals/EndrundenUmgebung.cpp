@@ -1,6 +1,6 @@
 #include "tests/finals/EndrundenUmgebung.h"
 
-#include "results/Platzierung.h"
+#include "results/Ergebnisliste.h"
 #include "results/Tabelle.h"
 #include "scheduling/Turnierdauer.h"
 
@@ -38,9 +38,8 @@ void EndrundenTest::gruppenTabellen() {
         d().SortierteTabelle[G1 + p].Nr = nr;
         d().SortierteTabelle[G1 + p].Platz = p;
     }
-    // One group match has a result: the group places are known.
-    d().Ergebnisse[1][1].Heim = 1;
-    d().Ergebnisse[1][1].Gast = 0;
+    // As the result list leaves it once a group match has a result.
+    app->ErgebnisListeDlg->NochKeinVorrundenSpiel = false;
     app->TabelleDlg->ErgebnisseInTabelleEintragen(false);
 }
 

@@ -9,7 +9,10 @@
 #include "tests/common/AnwendungsTest.h"
 
 #include <QStringList>
-#include <vector>
+#include <ostream>
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 struct tEndrundenWahl {
     bool zwischenrunde = false;

@@ -1,7 +1,7 @@
 #include "results/Elfmeter.h"
 #include "results/Platzierung.h"
 #include "results/Tabelle.h"
-#include "support/WinReg.h"
+#include "settings/Einstell.h"
 #include "tests/common/AnwendungsTest.h"
 
 namespace {
@@ -102,9 +102,12 @@ TEST_F(TabelleTest, PunktdifferenzVeranstalterFettUndHeimAuswSpalten) {
         if (zeile(i).Name->Caption() == d().TeamName(2))
             organisatorFett = zeile(i).Name->Bold();
     EXPECT_TRUE(organisatorFett);
-    // Home and away columns only with the program setting.
+    // Home and away columns only with the program setting (on by default).
+    app->EinstellDlg->CheckBox_TabHeimAusw.setChecked(false);
+    eintragen();
     EXPECT_FALSE(zeile(1).HSpiele->Visible());
-    d().Registrierung->WriteBool(QStringLiteral("Quorvel"), QStringLiteral("TabHeimAusw"), true);
+    EXPECT_EQ(app->TabelleDlg->ClientWidth, zeile(1).Elfer->Right() + 5);
+    app->EinstellDlg->CheckBox_TabHeimAusw.setChecked(true);
     eintragen();
     EXPECT_TRUE(zeile(1).HSpiele->Visible());
     EXPECT_EQ(zeile(1).HSpiele->Left(), zeile(1).Elfer->Right() + 5);

@@ -1,6 +1,7 @@
 // The plan: group records, pairing order, kick-off texts, names and referees
 // in the three grids, the warning light and the names button.
 
+#include "settings/Einstell.h"
 #include "tests/scheduling/PlanUmgebung.h"
 
 namespace {
@@ -158,7 +159,7 @@ TEST_F(ZweiGruppenBeispiel, ZweiPlaetzeMitZeitversatz) {
 }
 
 TEST_F(ZweiGruppenBeispiel, OhneFestenPlatzWechselnDieGruppenDiePlaetze) {
-    zeiten().CheckBoxGruppeAuf1Platz.setChecked(false);
+    app->EinstellDlg->CheckBoxGruppeAuf1Platz.setChecked(false);
     berechnen();
     const char* const a[] = {"A: 10:00", "B: 10:15", "A: 10:30", "B: 10:45", "A: 11:00", "B: 11:15"};
     const char* const b[] = {"B: 10:05", "A: 10:20", "B: 10:35", "A: 10:50", "B: 11:05", "A: 11:20"};

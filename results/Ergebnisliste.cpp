@@ -1,0 +1,240 @@
+#include "results/Ergebnisliste.h"
+
+#include "core/Anwendung.h"
+#include "core/TurnierMain.h"
+#include "finals/Endrunden.h"
+#include "finals/EndrundenPlanung.h"
+#include "results/Elfmeter.h"
+#include "results/Ergebniszerlegung.h"
+#include "results/Platzierung.h"
+#include "results/Regeln.h"
+#include "results/Tabelle.h"
+#include "scheduling/Schiriwahl.h"
+#include "scheduling/Uebersicht.h"
+
+#include <cmath>
+
+TErgebnisListeDlg::TErgebnisListeDlg(TAnwendung& a, int welcheGruppe, const QString& name)
+    : TForm(a.dienste, name), WelcheGruppe(welcheGruppe), TimerElfer(QStringLiteral("TimerElfer"), a.plattform),
+      app(a) {
+    ErgebnisseDerGruppe.setColCount(6);
+    ErgebnisseDerGruppe.setRowCount(2);
+    ErgebnisseDerGruppe.setFixedCols(0);
+    ErgebnisseDerGruppe.setFixedRows(1);
+    ElfMeterBtn.setCaption(QStringLiteral("9/11- &Meter eintragen"));
+    CloseBtn.setCaption(QStringLiteral("  &Übernehmen"));
+    Button_FTPkopieren.setCaption(QStringLiteral("FTP hochladen"));
+    Button_FTPkopieren.setHint(QStringLiteral("Turnierplan zum FTP Server kopieren."));
+    // Publishing is not part of the program yet.
+    Button_FTPkopieren.setVisible(false);
+    CloseBtn.OnClick = [this] { CloseBtnClick(); };
+    ElfMeterBtn.OnClick = [this] { ElfMeterBtnClick(); };
+    Button_FTPkopieren.OnClick = [this] { Button_FTPkopierenClick(); };
+    TimerElfer.setInterval(1000);
+    TimerElfer.OnTimer = [this] { TimerElferTimer(); };
+}
+
+bool TErgebnisListeDlg::mitSchiriListe() const {
+    return app.SchiriwahlDlg && app.SchiriwahlDlg->GetmitSchiriListe() != keineSchiriListe;
+}
+
+void TErgebnisListeDlg::FormShow() {
+    TForm::FormShow();
+    if (WelcheGruppe == 0) {
+        dienste.Meldung(QStringLiteral("Fehler, noch keine Gruppe festgelegt!"), TMsgDlgType::mtError, mbOK, Name());
+        Log(QStringLiteral("Update: Fehler, noch keine Gruppe festgelegt!"));
+        return;
+    }
+    Update(WelcheGruppe, app.Quorvel->ZweiGruppen.Checked());
+}
+
+void TErgebnisListeDlg::Update(int welcheGruppe, bool ZweiGruppen) {
+    ErgebnisseDerGruppe.setSelection(cErgebnisListeErgebnis, 1);
+    ElfMeterBtn.setEnabled(app.RegelnDlg && app.RegelnDlg->Mit9_11mSchiessen.Checked());
+    const int n = app.daten.Turniergruppe[welcheGruppe].TatsaechlicheSpielanzahl;
+    InitialisiereLayout(welcheGruppe, n, ZweiGruppen);
+    InitialisiereTabelle(welcheGruppe, n, ZweiGruppen);
+}
+
+void TErgebnisListeDlg::InitialisiereLayout(int AktGruppe, int AnzGrSpiele, bool ZweiGruppen) {
+    Log(QStringLiteral("InitialisiereLayout für Gruppe:") + QString::number(AktGruppe));
+    const TurnierDaten& d = app.daten;
+    TStringGrid& g = ErgebnisseDerGruppe;
+    g.setRowCount(AnzGrSpiele + 1);
+    const bool liga = app.Quorvel->ManuellePlanerstellung.Checked();
+    g.setCells(cErgebnisListeSpielNr, cErgebnislisteUeberschrift, QStringLiteral(" Nr."));
+    g.setCells(cErgebnisListeSpielTag, cErgebnislisteUeberschrift,
+               liga ? QStringLiteral("Spieltag") : QStringLiteral("Anfang"));
+    g.setCells(cErgebnisListeHeim, cErgebnislisteUeberschrift, QStringLiteral("Heim"));
+    g.setCells(cErgebnisListeGast, cErgebnislisteUeberschrift, QStringLiteral("Gast"));
+    g.setCells(cErgebnisListeSchiri, cErgebnislisteUeberschrift, QStringLiteral("Schiri"));
+    g.setCells(cErgebnisListeErgebnis, cErgebnislisteUeberschrift, QStringLiteral("Ergebnis"));
+    int W = 0;
+    for (int t = 1; t <= d.Teilnehmer && t <= MaxAnzMannschaften; ++t) {
+        const QString name = d.TeamName(t);
+        W = qMax(W, NamensBreite ? NamensBreite(name) : int(name.size()) * 7);
+    }
+    W = qMax(W + 15, 70);
+    const bool schiri = mitSchiriListe();
+    g.setColWidths(cErgebnisListeSpielNr, 35);
+    g.setColWidths(cErgebnisListeSpielTag, 70);
+    g.setColWidths(cErgebnisListeHeim, W);
+    g.setColWidths(cErgebnisListeGast, W);
+    g.setColWidths(cErgebnisListeSchiri, schiri ? W : 0);
+    g.setColWidths(cErgebnisListeErgebnis, 75);
+    g.setColAlignment(cErgebnisListeSpielNr, TStringGrid::Ausrichtung::Rechts);
+    g.setColAlignment(cErgebnisListeSpielTag, TStringGrid::Ausrichtung::Mitte);
+    g.setColAlignment(cErgebnisListeErgebnis, TStringGrid::Ausrichtung::Mitte);
+
+    const QRect bereich = app.plattform.Arbeitsbereich();
+    const int zeile = ZeilenHoehe + LinienBreite;
+    const int noetig = AnzGrSpiele * zeile + LinienBreite + ButtonPanelHoehe + 28;
+    const int halbe = int(std::lround(bereich.height() / 2.0));
+    Rollbalken = noetig > halbe - 2;
+    ClientHeight = Rollbalken ? halbe : noetig;
+    const int gitterHoehe = ClientHeight - ButtonPanelHoehe;
+    AnzPaarungenImFenster = gitterHoehe / zeile;
+    int breite = 0;
+    for (int c = 0; c < 6; ++c)
+        breite += g.ColWidths(c);
+    ClientWidth = breite + (Rollbalken ? 5 * LinienBreite + 15 : 6 * LinienBreite);
+    Left = bereich.left();
+    if (AktGruppe == 1 || !app.ErgebnisListeDlg)
+        Top = bereich.top();
+    else
+        Top = app.ErgebnisListeDlg->Top + app.ErgebnisListeDlg->ClientHeight + 30;  // below group A's window frame
+    ButtonPanelFarbe = (ZweiGruppen || AktGruppe == 2) ? d.Turniergruppe[AktGruppe].Gruppenfarbe : -1;
+    Q_EMIT layoutGeaendert();
+}
+
+void TErgebnisListeDlg::InitialisiereTabelle(int AktGruppe, int AnzGrSpiele, bool ZweiGruppen) {
+    if (AktGruppe == 2 && !ZweiGruppen)
+        return;
+    const TurnierDaten& d = app.daten;
+    TStringGrid& g = ErgebnisseDerGruppe;
+    const TUebersichtDlg* plan = app.UebersichtDlg.get();
+    const TStringGrid* planGitter = plan ? plan->pUebersichtGruppe[AktGruppe] : nullptr;
+    const bool liga = app.Quorvel->ManuellePlanerstellung.Checked();
+    const bool schiri = mitSchiriListe();
+    const int versatz = d.Turniergruppe[AktGruppe - 1].TatsaechlicheSpielanzahl;
+    ErsteOffeneZeile = 0;
+    for (int i = 1; i <= AnzGrSpiele && i <= MaxPaarungen; ++i) {
+        g.setCells(cErgebnisListeSpielNr, i, u' ' + QString::number(i) + u')');
+        const QString zeit = planGitter ? planGitter->Cells(1, i) : QString();
+        g.setCells(cErgebnisListeSpielTag, i, liga ? zeit + u'.' : zeit);
+        int heim = 0, gast = 0;
+        if (plan && i + versatz <= MaxPaarungen + 1) {
+            heim = plan->Sortiert[size_t(i + versatz)].Heim;
+            gast = plan->Sortiert[size_t(i + versatz)].Gast;
+        }
+        if (heim < 0 || gast < 0 || heim > MaxAnzMannschaften || gast > MaxAnzMannschaften)
+            heim = gast = 0;
+        g.setCells(cErgebnisListeHeim, i, d.TeamName(heim));
+        g.setCells(cErgebnisListeGast, i, d.TeamName(gast));
+        g.setCells(cErgebnisListeSchiri, i, schiri && plan ? plan->SchiriPlan.Cells(AktGruppe + 1, i) : QString());
+        const tPaarungen& e = d.Ergebnisse[AktGruppe][i];
+        if (e.Heim >= 0) {
+            g.setCells(cErgebnisListeErgebnis, i, QString::number(e.Heim) + QStringLiteral(" : ") + QString::number(e.Gast));
+        } else {
+            g.setCells(cErgebnisListeErgebnis, i, QString());
+            if (ErsteOffeneZeile == 0)
+                ErsteOffeneZeile = i;
+        }
+    }
+    if (!schiri)
+        g.setColWidths(cErgebnisListeSchiri, 0);
+    if (ErsteOffeneZeile == 0)
+        ErsteOffeneZeile = 1;
+    else
+        g.setSelection(cErgebnisListeErgebnis, ErsteOffeneZeile);
+}
+
+void TErgebnisListeDlg::ErgebnissePruefen(bool ZweiGruppen) {
+    TurnierDaten& d = app.daten;
+    NochKeinVorrundenSpiel = true;
+    ZaehlerZuruecksetzen(d);
+    const TUebersichtDlg* plan = app.UebersichtDlg.get();
+    const bool liga = app.Quorvel->ManuellePlanerstellung.Checked();
+    const tWertung wertung = app.RegelnDlg ? app.RegelnDlg->Wertung() : tWertung{};
+    for (int g = 1; g <= (ZweiGruppen ? 2 : 1); ++g) {
+        TErgebnisListeDlg* liste = g == 1 ? app.ErgebnisListeDlg.get() : app.ErgebnisListeDlg2.get();
+        if (!liste)
+            continue;
+        const int versatz = d.Turniergruppe[g - 1].TatsaechlicheSpielanzahl;
+        const int proTag = qMax(1, d.Turniergruppe[g].AnzahlSpieleProTag);
+        const int proTagA = d.Turniergruppe[1].AnzahlSpieleProTag;
+        const int n = qMin(d.Turniergruppe[g].TatsaechlicheSpielanzahl, MaxPaarungen);
+        bool spieltagKomplett = true;
+        for (int row = 1; row <= n; ++row) {
+            const int spieltag = (row - 1) / proTag + 1;
+            int h = -1, a = -1;
+            const QString zelle = liste->ErgebnisseDerGruppe.Cells(cErgebnisListeErgebnis, row);
+            if (ErgebnissZerlegen(dienste, zelle, h, a) && h >= 0 && a >= 0) {
+                d.Ergebnisse[g][row] = {h, a, false};
+                NochKeinVorrundenSpiel = false;
+                const tPaarungen& p = plan ? plan->Sortiert[size_t(row + versatz)] : tPaarungen{};
+                SpielUebersichtAktualisieren(d, p.Heim, p.Gast, h, a);
+                ErgebnisZaehlen(d, p.Heim, p.Gast, h, a);
+            } else {
+                d.Ergebnisse[g][row] = {-1, -1, false};
+                spieltagKomplett = false;
+            }
+            // The table position of every team after each match day whose
+            // results are all in; a day with a missing result has none.
+            if (liga && proTagA > 0 && row % proTagA == 0 && spieltag <= MaxSpieltage) {
+                if (spieltagKomplett)
+                    PlatzierungBestimmen(d, ZweiGruppen, wertung);
+                for (int t = 1; t <= app.Quorvel->AnzMannschaften.Value() && t <= MaxAnzMannschaften; ++t) {
+                    const int nr = spieltagKomplett ? d.SortierteTabelle[t].Nr : t;
+                    if (nr >= 1 && nr <= MaxAnzMannschaften)
+                        d.Mannschaften[nr].TabellenPlatz[size_t(spieltag)] = spieltagKomplett ? t : 0;
+                }
+                spieltagKomplett = true;
+            }
+        }
+    }
+    PlatzierungBestimmen(d, ZweiGruppen, wertung);
+    const bool pktDif = app.RegelnDlg && app.RegelnDlg->MitPunktdifferenz.Checked();
+    if (app.TabelleDlg)
+        app.TabelleDlg->ErgebnisseInTabelleEintragen(pktDif);
+    if (app.TabelleDlg2)
+        app.TabelleDlg2->ErgebnisseInTabelleEintragen(pktDif);
+    if (app.EndrundenPlanungDlg && app.EndrundenPlanungDlg->MitEndrunde.Checked() && app.EndrundenDlg)
+        app.EndrundenDlg->TeamsEintragen();
+}
+
+bool TErgebnisListeDlg::ErgebnisseDerGruppeKeyPress(QChar& Key, QString& editorText) {
+    app.daten.Geaendert = true;
+    if (Key == QChar(u'\r') || Key == QChar(u'\n')) {
+        CloseBtnClick();
+        return false;
+    }
+    if (Key == QChar(u' ') || Key == QChar(u':')) {
+        Key = u':';
+        if (!editorText.contains(u':')) {
+            editorText += QStringLiteral(" : ");
+            return false;
+        }
+        return true;
+    }
+    NurNumZeichen(app.plattform, Key);
+    return !Key.isNull();
+}
+
+void TErgebnisListeDlg::CloseBtnClick() { ErgebnissePruefen(app.Quorvel->ZweiGruppen.Checked()); }
+
+void TErgebnisListeDlg::ElfMeterBtnClick() {
+    if (app.ElfmeterDlg)
+        app.ElfmeterDlg->Show();
+    TimerElfer.setTimerEnabled(true);
+}
+
+void TErgebnisListeDlg::TimerElferTimer() {
+    TElfmeterDlg* elf = app.ElfmeterDlg.get();
+    if (elf && elf->Visible() && elf->Geaendert != 0) {
+        elf->ElferUebernehmen();
+        ErgebnissePruefen(app.Quorvel->ZweiGruppen.Checked());
+    }
+}
+
+void TErgebnisListeDlg::Button_FTPkopierenClick() { ErgebnissePruefen(app.Quorvel->ZweiGruppen.Checked()); }

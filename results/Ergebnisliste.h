@@ -1,0 +1,67 @@
+#pragma once
+// The result lists of groups A and B: one row per group match in plan order;
+// typing a result and pressing Enter recomputes everything.
+
+#include "core/Fenster.h"
+#include "core/Steuerelemente.h"
+#include "core/TurnierDefinitionen.h"
+
+#include <functional>
+
+class TAnwendung;
+
+constexpr int cErgebnislisteUeberschrift = 0;
+constexpr int cErgebnisListeSpielNr = 0;
+constexpr int cErgebnisListeSpielTag = 1;
+constexpr int cErgebnisListeHeim = 2;
+constexpr int cErgebnisListeGast = 3;
+constexpr int cErgebnisListeSchiri = 4;
+constexpr int cErgebnisListeErgebnis = 5;
+
+class TErgebnisListeDlg : public TForm {
+    Q_OBJECT
+public:
+    TErgebnisListeDlg(TAnwendung& app, int welcheGruppe, const QString& name);
+
+    int WelcheGruppe = 0;
+    TStringGrid ErgebnisseDerGruppe{QStringLiteral("ErgebnisseDerGruppe")};
+    TButton ElfMeterBtn{QStringLiteral("ElfMeterBtn")};
+    TButton CloseBtn{QStringLiteral("CloseBtn")};
+    TButton Button_FTPkopieren{QStringLiteral("Button_FTPkopieren")};
+    TSteuerelement ButtonPanel{QStringLiteral("ButtonPanel")};
+    TColor ButtonPanelFarbe = -1;  // -1: the standard bar colour
+    TTimer TimerElfer;
+    int AnzPaarungenImFenster = 0;
+    bool NochKeinVorrundenSpiel = true;
+    // Window geometry on the screen work area.
+    int Left = 0, Top = 0, ClientWidth = 0, ClientHeight = 0;
+    bool Rollbalken = false;
+    static constexpr int ZeilenHoehe = 20;
+    static constexpr int LinienBreite = 1;
+    static constexpr int ButtonPanelHoehe = 41;
+    // Width of a team name in the small test label font; the view sets it.
+    std::function<int(const QString&)> NamensBreite;
+
+    void FormShow() override;
+    void Update(int welcheGruppe, bool ZweiGruppen);
+    void InitialisiereLayout(int AktGruppe, int AnzGrSpiele, bool ZweiGruppen);
+    void InitialisiereTabelle(int AktGruppe, int AnzGrSpiele, bool ZweiGruppen);
+    void ErgebnissePruefen(bool ZweiGruppen);
+    void ErgebnislisteInitialisieren() { NochKeinVorrundenSpiel = true; }
+    // A key typed into the result cell whose editor holds editorText; false when
+    // the key is swallowed (editorText may have changed).
+    bool ErgebnisseDerGruppeKeyPress(QChar& Key, QString& editorText);
+    void CloseBtnClick();
+    void ElfMeterBtnClick();
+    void TimerElferTimer();
+    void Button_FTPkopierenClick();
+    // The row the cursor moves to: the first without a result, or 1.
+    int ErsteOffeneZeile = 1;
+
+Q_SIGNALS:
+    void layoutGeaendert();
+
+private:
+    bool mitSchiriListe() const;
+    TAnwendung& app;
+};

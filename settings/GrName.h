@@ -1,0 +1,71 @@
+#pragma once
+// The names window: tournament or league name and subtitle, group names and
+// colours, pitch labels, promotion and relegation places of a league table,
+// and the two footer lines of the printed plan (typed or composed).
+
+#include "core/Fenster.h"
+#include "core/Steuerelemente.h"
+
+#include <functional>
+
+class TAnwendung;
+class TurnierDaten;
+
+class TGrNameDlg : public TForm {
+    Q_OBJECT
+public:
+    explicit TGrNameDlg(TAnwendung& app);
+
+    TLabel Label5{QStringLiteral("Label5")};
+    TEdit TurniernameEdit{QStringLiteral("TurniernameEdit")};
+    TEdit UntertitelEdit{QStringLiteral("UntertitelEdit")};
+    TEdit GrName1{QStringLiteral("GrName1")};
+    TEdit GrName2{QStringLiteral("GrName2")};
+    TButton SpeedButton_ColorGr1{QStringLiteral("SpeedButton_ColorGr1")};
+    TButton SpeedButton_ColorGr2{QStringLiteral("SpeedButton_ColorGr2")};
+    TListe PlatzNameBox1{QStringLiteral("PlatzNameBox1")};
+    TListe PlatzNameBox2{QStringLiteral("PlatzNameBox2")};
+    TSpinEdit AufsteigerBisEdit{QStringLiteral("AufsteigerBisEdit")};
+    TSpinEdit AbsteigerAbEdit{QStringLiteral("AbsteigerAbEdit")};
+    // Their background colours are the colours of promoted and relegated rows.
+    TLabel AufsteigerBisLabel{QStringLiteral("AufsteigerBisLabel")};
+    TLabel AbsteigerAbLabel{QStringLiteral("AbsteigerAbLabel")};
+    TButton AufsteigerColorBtn{QStringLiteral("AufsteigerColorBtn")};
+    TButton AbsteigerColorBtn{QStringLiteral("AbsteigerColorBtn")};
+    TEdit Fusszeile1Edit{QStringLiteral("Fusszeile1Edit")};
+    TEdit Fusszeile2Edit{QStringLiteral("Fusszeile2Edit")};
+    TCheckBox AutoFusszeile{QStringLiteral("AutoFusszeile")};
+    TButton Font1Btn{QStringLiteral("Font1Btn")};
+    TButton Font2Btn{QStringLiteral("Font2Btn")};
+    TButton Font3Btn{QStringLiteral("Font3Btn")};
+    TButton Font4Btn{QStringLiteral("Font4Btn")};
+    TButton OkBtn{QStringLiteral("OkBtn")};
+
+    void FormCreate() override;
+    void FormShow() override;
+    void FormClose() override;
+
+    void GrNameFormShow(bool ZweiGruppen, bool ZweiPlaetze, bool ManuellePlanerstellung, int AnzMannschaften);
+    void GrNameInitialisieren(bool LigaPlan);
+    void GrNameSpeichern(const QString& MeineDatei);
+    void GrNameLaden(const QString& MeineDatei, int WievieleTeams);
+    // Ten pitch names in the order 1a, 1b, ... 5b; each box keeps its position.
+    void PlatznamenEintragen(const QStringList& namen);
+    void AutoFusszeileErstellen(QString& Auto_FZ_1, QString& Auto_FZ_2) const;
+    void LabelInhaltKopieren();
+    void AutoFusszeileClick();
+    void OkBtnClick();
+
+private:
+    // Changes the window makes itself copy into the print slots like typing
+    // does, but are no change of the tournament.
+    class Intern;
+    void benutzerAenderung();
+    void textGeaendert(TEdit& feld, int slot);
+    void farbeWaehlen(TColor& farbe, const std::function<void(TColor)>& anwenden);
+    void druckText(int slot, const QString& text);
+
+    TAnwendung& app;
+    TurnierDaten& d;
+    int m_intern = 0;
+};

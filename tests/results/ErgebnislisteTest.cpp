@@ -1,0 +1,168 @@
+#include "results/Elfmeter.h"
+#include "results/Ergebnisliste.h"
+#include "results/Regeln.h"
+#include "results/Tabelle.h"
+#include "scheduling/Uebersicht.h"
+#include "tests/common/AnwendungsTest.h"
+
+namespace {
+
+class ErgebnislisteTest : public TAnwendungsTest {
+protected:
+    TErgebnisListeDlg& liste(int g = 1) { return g == 1 ? *app->ErgebnisListeDlg : *app->ErgebnisListeDlg2; }
+    void planFuer(int teams, bool zweiGruppen = false, bool liga = false) {
+        q().ManuellePlanerstellung.setChecked(liga);
+        q().ZweiGruppen.setChecked(zweiGruppen);
+        q().AnzMannschaften.setValue(teams);
+        q().BerechnenBtnClick();
+        q().ErgebnisBtnClick();
+    }
+    void eintippen(int g, int zeile, const QString& text) {
+        liste(g).ErgebnisseDerGruppe.setCells(cErgebnisListeErgebnis, zeile, text);
+    }
+    // Home and guest of row i of group g, as the list shows them.
+    QPair<QString, QString> paarung(int g, int zeile) {
+        return {liste(g).ErgebnisseDerGruppe.Cells(cErgebnisListeHeim, zeile),
+                liste(g).ErgebnisseDerGruppe.Cells(cErgebnisListeGast, zeile)};
+    }
+};
+
+TEST_F(ErgebnislisteTest, ZeilenKommenAusDemPlan) {
+    planFuer(4);
+    const TStringGrid& g = liste().ErgebnisseDerGruppe;
+    ASSERT_EQ(g.RowCount(), 7);
+    EXPECT_EQ(g.Cells(cErgebnisListeSpielNr, 3), QStringLiteral(" 3)"));
+    EXPECT_EQ(g.Cells(cErgebnisListeSpielTag, 0), QStringLiteral("Anfang"));
+    const tPaarungen& p1 = app->UebersichtDlg->Sortiert[1];
+    EXPECT_EQ(paarung(1, 1), qMakePair(d().TeamName(p1.Heim), d().TeamName(p1.Gast)));
+    EXPECT_EQ(g.Cells(cErgebnisListeSpielTag, 1), app->UebersichtDlg->GruppeA.Cells(1, 1));
+    EXPECT_TRUE(app->ErgebnisListeDlg->Visible());
+    EXPECT_FALSE(app->ErgebnisListeDlg2->Visible());
+    EXPECT_TRUE(app->TabelleDlg->Visible());
+    EXPECT_EQ(app->ErgebnisListeDlg->Caption().left(13), QStringLiteral("Ergebnisse - "));
+}
+
+TEST_F(ErgebnislisteTest, EnterUebernimmtUndTabelleFolgtSofort) {
+    planFuer(4);
+    const tPaarungen& p1 = app->UebersichtDlg->Sortiert[1];
+    QString text;
+    QChar taste = u'3';
+    EXPECT_TRUE(liste().ErgebnisseDerGruppeKeyPress(taste, text));
+    text += taste;
+    taste = u' ';
+    EXPECT_FALSE(liste().ErgebnisseDerGruppeKeyPress(taste, text));
+    EXPECT_EQ(text, QStringLiteral("3 : "));
+    text += QStringLiteral("1");
+    eintippen(1, 1, text);
+    taste = u'\r';
+    EXPECT_FALSE(liste().ErgebnisseDerGruppeKeyPress(taste, text));
+    EXPECT_EQ(d().Ergebnisse[1][1].Heim, 3);
+    EXPECT_EQ(d().Ergebnisse[1][1].Gast, 1);
+    EXPECT_EQ(d().Mannschaften[p1.Heim].Punkte, 3);
+    EXPECT_EQ(app->TabelleDlg->TabellenInhalt[1].Name->Caption(), d().TeamName(p1.Heim));
+    EXPECT_EQ(app->TabelleDlg->TabellenInhalt[1].Tore->Caption(), QStringLiteral("3:1"));
+    EXPECT_FALSE(liste().NochKeinVorrundenSpiel);
+    EXPECT_TRUE(d().Geaendert);
+}
+
+TEST_F(ErgebnislisteTest, TastenRegelnDerErgebnisspalte) {
+    planFuer(4);
+    QString text = QStringLiteral("3 : ");
+    QChar taste = u':';
+    EXPECT_TRUE(liste().ErgebnisseDerGruppeKeyPress(taste, text));  // a second colon is typed normally
+    EXPECT_EQ(taste, QChar(u':'));
+    taste = u'x';
+    EXPECT_FALSE(liste().ErgebnisseDerGruppeKeyPress(taste, text));
+    EXPECT_TRUE(taste.isNull());
+    EXPECT_GE(p.piepser, 1);
+    taste = QChar(8);
+    EXPECT_TRUE(liste().ErgebnisseDerGruppeKeyPress(taste, text));
+}
+
+TEST_F(ErgebnislisteTest, UnsinnMeldetSichEinmalUndZaehltAlsNichtGespielt) {
+    planFuer(4);
+    eintippen(1, 1, QStringLiteral("2:1"));
+    eintippen(1, 2, QStringLiteral("1:"));
+    eintippen(1, 3, QStringLiteral("3-1"));
+    p.meldungen.clear();
+    liste().CloseBtnClick();
+    const QStringList fehler = p.meldungsTexte().filter(QStringLiteral("Fehler im Ergebnis"));
+    EXPECT_EQ(fehler, QStringList{QStringLiteral("Fehler im Ergebnis: 1:")});
+    EXPECT_EQ(d().Ergebnisse[1][1].Heim, 2);
+    EXPECT_EQ(d().Ergebnisse[1][2].Heim, -1);
+    EXPECT_EQ(d().Ergebnisse[1][3].Heim, -1);
+    // The list shows the stored results again when it is shown anew.
+    liste().Hide();
+    liste().Show();
+    EXPECT_EQ(liste().ErgebnisseDerGruppe.Cells(cErgebnisListeErgebnis, 1), QStringLiteral("2 : 1"));
+    EXPECT_TRUE(liste().ErgebnisseDerGruppe.Cells(cErgebnisListeErgebnis, 2).isEmpty());
+    EXPECT_EQ(liste().ErsteOffeneZeile, 2);
+}
+
+TEST_F(ErgebnislisteTest, ZweiGruppenAuchGruppeB) {
+    planFuer(9, true);
+    ASSERT_TRUE(app->ErgebnisListeDlg2->Visible());
+    const int spieleA = d().Turniergruppe[1].TatsaechlicheSpielanzahl;
+    const tPaarungen& b1 = app->UebersichtDlg->Sortiert[size_t(spieleA + 1)];
+    EXPECT_EQ(paarung(2, 1), qMakePair(d().TeamName(b1.Heim), d().TeamName(b1.Gast)));
+    eintippen(2, 1, QStringLiteral("0:4"));
+    liste(2).CloseBtnClick();
+    EXPECT_EQ(d().Mannschaften[b1.Gast].Punkte, 3);
+    EXPECT_EQ(d().Mannschaften[b1.Gast].Platz, 1);
+    EXPECT_GT(app->ErgebnisListeDlg2->Top, app->ErgebnisListeDlg->Top);
+    EXPECT_EQ(app->ErgebnisListeDlg2->ButtonPanelFarbe, d().Turniergruppe[2].Gruppenfarbe);
+}
+
+TEST_F(ErgebnislisteTest, LigaMerktSichDenTabellenplatzNachJedemVollenSpieltag) {
+    planFuer(8, false, true);
+    ASSERT_EQ(d().Turniergruppe[1].AnzahlSpieleProTag, 4);
+    EXPECT_EQ(liste().ErgebnisseDerGruppe.Cells(cErgebnisListeSpielTag, 0), QStringLiteral("Spieltag"));
+    EXPECT_TRUE(liste().ErgebnisseDerGruppe.Cells(cErgebnisListeSpielTag, 1).endsWith(u'.'));
+    for (int i = 1; i <= 8; ++i)
+        d().Mannschaften[i].TabellenPlatz[3] = 9;  // an old entry of a day no longer complete
+    for (int zeile = 1; zeile <= 10; ++zeile)
+        eintippen(1, zeile, QStringLiteral("1:0"));
+    liste().CloseBtnClick();
+    std::vector<int> plaetzeTag1, plaetzeTag3;
+    for (int i = 1; i <= 8; ++i) {
+        plaetzeTag1.push_back(d().Mannschaften[i].TabellenPlatz[1]);
+        plaetzeTag3.push_back(d().Mannschaften[i].TabellenPlatz[3]);
+        EXPECT_GT(d().Mannschaften[i].TabellenPlatz[2], 0);
+    }
+    std::sort(plaetzeTag1.begin(), plaetzeTag1.end());
+    EXPECT_EQ(plaetzeTag1, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(plaetzeTag3, std::vector<int>(8, 0));
+}
+
+TEST_F(ErgebnislisteTest, SpieluebersichtMitRueckspielenUndDasTeamMenue) {
+    q().MitHinRueckSpielen.setChecked(true);
+    planFuer(10);
+    ASSERT_EQ(d().Turniergruppe[1].TatsaechlicheSpielanzahl, 90);
+    for (int zeile = 1; zeile <= 90; ++zeile)
+        eintippen(1, zeile, QStringLiteral("2 : 2"));
+    liste().CloseBtnClick();
+    for (int i = 1; i <= 10; ++i)
+        EXPECT_EQ(d().Spieluebersicht[i].SpielNr, 18) << i;
+    const QStringList menue = q().EditContextPopup(5);
+    ASSERT_EQ(menue.size(), 18);
+    EXPECT_TRUE(menue.first().startsWith(QStringLiteral("  1)  2 : 2  ")));
+    EXPECT_TRUE(menue.last().startsWith(QStringLiteral("18)  2 : 2  ")));
+    EXPECT_EQ(d().Mannschaften[5].Punkte, 18);
+}
+
+TEST_F(ErgebnislisteTest, ElfmeterKnopfNurMitElfmeterRegelUndTimerUebernimmt) {
+    planFuer(4);
+    EXPECT_TRUE(liste().ElfMeterBtn.Enabled());
+    app->RegelnDlg->Regeln.setItemIndex(cnachVeranstalterRegeln);
+    app->RegelnDlg->Mit9_11mSchiessen.setChecked(false);
+    liste().Update(1, false);
+    EXPECT_FALSE(liste().ElfMeterBtn.Enabled());
+    liste().ElfMeterBtnClick();
+    EXPECT_TRUE(app->ElfmeterDlg->Visible());
+    app->ElfmeterDlg->Elfer[2].Tore->setText(QStringLiteral("5"));
+    liste().TimerElfer.Tick();
+    EXPECT_EQ(d().Mannschaften[2].ElfmeterTore, 5);
+    EXPECT_EQ(app->ElfmeterDlg->Geaendert, 0);
+}
+
+}  // namespace

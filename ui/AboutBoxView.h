@@ -1,0 +1,15 @@
+#pragma once
+// The about window's widgets.
+
+#include "ui/FensterView.h"
+
+class TAboutBox;
+
+class TAboutBoxView : public TFensterView {
+    Q_OBJECT
+public:
+    explicit TAboutBoxView(TAboutBox& modell);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// Widgets created and bound to a model control in one step, and the OK row
+// at the bottom of a dialog.
+
+#include "core/Steuerelemente.h"
+
+class QCheckBox;
+class QHBoxLayout;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace Bausteine {
+
+QLineEdit* feld(TEdit& e, QWidget* eltern);
+QCheckBox* haken(TCheckBox& c, QWidget* eltern);
+QPushButton* knopf(TButton& b, QWidget* eltern);
+// The OK button at the right, the default button of the window.
+QHBoxLayout* okZeile(TButton& ok, QWidget* eltern);
+
+}  // namespace Bausteine

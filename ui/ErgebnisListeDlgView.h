@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/FensterView.h"
+
+class TErgebnisListeDlg;
+class QTableWidget;
+class QWidget;
+
+class TErgebnisListeDlgView : public TFensterView {
+    Q_OBJECT
+public:
+    explicit TErgebnisListeDlgView(TErgebnisListeDlg& modell);
+
+private:
+    void geometrieAnwenden();
+    TErgebnisListeDlg& m;
+    QTableWidget* m_tabelle = nullptr;
+    QWidget* m_knopfleiste = nullptr;
+};

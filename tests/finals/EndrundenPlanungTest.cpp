@@ -2,6 +2,7 @@
 // message, manual times, file keys and the main window's hooks.
 
 #include "scheduling/Turnierdauer.h"
+#include "settings/GrName.h"
 #include "support/INITutils.h"
 #include "support/WinReg.h"
 #include "tests/finals/EndrundenUmgebung.h"
@@ -206,6 +207,24 @@ TEST_F(EndrundenPlanungTest, EndrundenKnopfNachDemBerechnenNurMitEndrunde) {
     q().Spieldauer.setValue(12);
     EXPECT_FALSE(e().Visible());
     EXPECT_FALSE(app->EndergebnisDlg->Visible());
+}
+
+TEST_F(EndrundenPlanungTest, FusszeileNenntDenPlatzDerEndrunde) {
+    turnier(10, true);
+    TGrNameDlg& namen = *app->GrNameDlg;
+    namen.PlatzNameBox1.setItemIndex(0);
+    namen.PlatzNameBox2.setItemIndex(1);
+    const QString A = namen.PlatzNameBox1.Text();
+    auto zeile2 = [&namen] {
+        QString z1, z2 = QStringLiteral("vom Aufrufer");
+        namen.AutoFusszeileErstellen(z1, z2);
+        return z2;
+    };
+    EXPECT_FALSE(zeile2().contains(QStringLiteral("Endrunde")));
+    endrunde({});  // a final only: on one pitch
+    EXPECT_TRUE(zeile2().endsWith(QStringLiteral(" / Endrunde auf Platz: ") + A)) << zeile2().toStdString();
+    endrunde({true, 4, false, 4, false});
+    EXPECT_FALSE(zeile2().contains(QStringLiteral("Endrunde")));
 }
 
 class EndrundenDateiTest : public EndrundenTest {

@@ -45,7 +45,8 @@ TFont tfont(const QFont& q, quint32 farbe) {
 void allgemein(TSteuerelement& s, QWidget* w) {
     auto anwenden = [&s, w] {
         w->setEnabled(s.Enabled());
-        w->setToolTip(s.Hint());
+        // Text after "|" is the long hint for a status bar; the tooltip shows the short one.
+        w->setToolTip(s.Hint().section(u'|', 0, 0));
         if (w->isVisibleTo(w->parentWidget()) != s.Visible())
             w->setVisible(s.Visible());
     };

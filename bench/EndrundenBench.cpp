@@ -37,8 +37,7 @@ tMessung messen(F&& f) {
 }
 
 void ausgeben(const char* was, const tMessung& m) {
-    std::printf("  %-52s Median %7.1f µs   Minimum %7.1f µs   Maximum %7.1f µs\n", was, m.median, m.minimum,
-                m.maximum);
+    std::printf("  %-52s Median %7.1f µs   Minimum %7.1f µs   Maximum %7.1f µs\n", was, m.median, m.minimum, m.maximum);
 }
 
 }  // namespace
@@ -74,7 +73,8 @@ int main(int argc, char** argv) {
         int n = 0;
         for (TEndrundenGitter* g : e.Gitter())
             for (int r = 1; r < g->RowCount(); ++r, ++n)
-                g->setCells(cEndrundeErgebnis, r, QString::number(n % 3) + QStringLiteral(" : ") + QString::number(n % 2));
+                g->setCells(cEndrundeErgebnis, r,
+                            QString::number(n % 3) + QStringLiteral(" : ") + QString::number(n % 2));
         app.ErgebnisListeDlg->ErgebnissePruefen(true);
         QString text = e.Platz1.Cells(cEndrundeErgebnis, 1);
         const tMessung enter = messen([&] { e.Platz1KeyPress(e.Platz1, 1, text, QChar(u'\r')); });

@@ -45,7 +45,9 @@ void TEndergebnisDlg::FormCreate() {
     initialisiert = false;
 }
 
-void TEndergebnisDlg::EndergebnisInitialisieren() { initialisiert = false; }
+void TEndergebnisDlg::EndergebnisInitialisieren() {
+    initialisiert = false;
+}
 
 void TEndergebnisDlg::TeilnehmerzahlSetzen(const QString& Turniername, int Anzahl) {
     TreeViewEndstand.setEintrag(0, Turniername);

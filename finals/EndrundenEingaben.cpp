@@ -33,7 +33,7 @@ void TEndrundenDlg::Platz1MouseUp(TStringGrid& gitter, int X, int Y) {
         neu->pPlatz = &gitter;
         neu->AktRow = zeile;
         neu->LabelPlatz.setCaption(&gitter == &Platz2 || &gitter == &ZwrPlatz2 ? QStringLiteral("B")
-                                                                              : QStringLiteral("A"));
+                                                                               : QStringLiteral("A"));
         // Without a change of the new-time field there is no new time to take.
         if (neu->ShowModal() == mrOk && !neu->NeueStartzeit.isEmpty()) {
             gitter.setCells(cEndrundeZeit, zeile, neu->NeueStartzeit);

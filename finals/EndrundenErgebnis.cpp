@@ -7,7 +7,9 @@
 
 namespace {
 
-QString zeile(int platz, const QString& team) { return QString::number(platz) + QStringLiteral(": ") + team; }
+QString zeile(int platz, const QString& team) {
+    return QString::number(platz) + QStringLiteral(": ") + team;
+}
 
 }  // namespace
 

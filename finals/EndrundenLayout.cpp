@@ -66,7 +66,9 @@ TEndrundenDlg::TEndrundenDlg(TAnwendung& a) : TForm(a.dienste, QStringLiteral("E
     BtnDrucken.OnClick = [this] { BtnDruckenClick(); };
 }
 
-TEndrundenPlanungDlg& TEndrundenDlg::planung() const { return *app.EndrundenPlanungDlg; }
+TEndrundenPlanungDlg& TEndrundenDlg::planung() const {
+    return *app.EndrundenPlanungDlg;
+}
 
 bool TEndrundenDlg::MitEndrunde() const {
     return app.EndrundenPlanungDlg && planung().MitEndrunde.Checked();
@@ -209,11 +211,13 @@ void TEndrundenDlg::FensterGestaltung() {
             TStringGrid* g = nullptr;
             int z = 0;
             ZwischenrundenSpiel(k, g, z, false);
-            g->setCells(cZwrSpielUm, z,
-                        QString::number(t) + QStringLiteral(".GrA - ") + QString::number(t - 1) + QStringLiteral(".GrB"));
+            g->setCells(
+                cZwrSpielUm, z,
+                QString::number(t) + QStringLiteral(".GrA - ") + QString::number(t - 1) + QStringLiteral(".GrB"));
             ZwischenrundenSpiel(k, g, z, true);
-            g->setCells(cZwrSpielUm, z,
-                        QString::number(t - 1) + QStringLiteral(".GrA - ") + QString::number(t) + QStringLiteral(".GrB"));
+            g->setCells(
+                cZwrSpielUm, z,
+                QString::number(t - 1) + QStringLiteral(".GrA - ") + QString::number(t) + QStringLiteral(".GrB"));
         }
     }
 

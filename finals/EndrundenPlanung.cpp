@@ -11,7 +11,9 @@
 
 namespace {
 
-QString jaNein(bool b) { return b ? QStringLiteral("Ja") : QStringLiteral("Nein"); }
+QString jaNein(bool b) {
+    return b ? QStringLiteral("Ja") : QStringLiteral("Nein");
+}
 
 void spinEinrichten(TSpinEdit& s, const char* caption, int min, int max, int schritt, int wert) {
     s.setCaption(QString::fromUtf8(caption));
@@ -29,8 +31,7 @@ TEndrundenPlanungDlg::TEndrundenPlanungDlg(TAnwendung& a)
     MitEndrunde.setCaption(QStringLiteral("  Mit Endrunde"));
     MitEndrunde.setHint(QStringLiteral("Der Turniersieger wird nach den Gruppenspielen über Kreuz ausgespielt."));
     MitZwRunde.setCaption(QStringLiteral("  Mit Zwischenrunde"));
-    MitZwRunde.setHint(
-        QStringLiteral("Benachbarte Mannschaften spielen gegen die der anderen Gruppe."));
+    MitZwRunde.setHint(QStringLiteral("Benachbarte Mannschaften spielen gegen die der anderen Gruppe."));
     spinEinrichten(AdvSpinEditAnzZwiRundenPlaetze, "", 4, 20, 4, 4);
     LabelZwiRundenPlaetze.setCaption(QStringLiteral("Platz 1 - "));
     MitPlatzierungsspielen.setCaption(QStringLiteral("  Mit Platzierungsspielen"));
@@ -183,8 +184,7 @@ void TEndrundenPlanungDlg::AdvSpinEditAnzZwiRundenPlaetzeChange() {
             MitPlatzierungsspielen.setEnabled(false);
         }
         platzierung.setMinValue(wert + 2);
-        LabelPlatzierungsspiele.setCaption(QStringLiteral("Platz ") + QString::number(wert + 1) +
-                                           QStringLiteral(" -"));
+        LabelPlatzierungsspiele.setCaption(QStringLiteral("Platz ") + QString::number(wert + 1) + QStringLiteral(" -"));
         if (platzierung.Value() < platzierung.MinValue())
             platzierung.setValue(platzierung.MinValue());
     } else {
@@ -218,7 +218,7 @@ void TEndrundenPlanungDlg::MitEndrundeClick() {
 }
 
 void TEndrundenPlanungDlg::ZusatzrundeClick(TCheckBox& box, TSpinEdit& spin,
-                                           void (TEndrundenPlanungDlg::*spinHandler)()) {
+                                            void (TEndrundenPlanungDlg::*spinHandler)()) {
     if (box.Checked() && !MitEndrunde.Checked())
         MitEndrunde.setChecked(true);
     if (!MitZwRunde.Checked() && !MitPlatzierungsspielen.Checked()) {
@@ -275,7 +275,9 @@ void TEndrundenPlanungDlg::TurnierSpeichern(const QString& ProgName, const QStri
     auto schreibe = [&](const char* k, const QString& w) {
         MyWritePrivateProfileString(ProgName, QString::fromLatin1(k), w, MeineDatei);
     };
-    auto zahl = [&](const char* k, int w) { MyWritePrivateProfileInt(ProgName, QString::fromLatin1(k), w, MeineDatei); };
+    auto zahl = [&](const char* k, int w) {
+        MyWritePrivateProfileInt(ProgName, QString::fromLatin1(k), w, MeineDatei);
+    };
     schreibe("MitEndrunde", jaNein(MitEndrunde.Checked()));
     schreibe("MitZwRunde", jaNein(MitZwRunde.Checked()));
     schreibe("MitPlatzierungsspielen", jaNein(MitPlatzierungsspielen.Checked()));

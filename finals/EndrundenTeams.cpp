@@ -15,7 +15,9 @@
 namespace {
 
 // "  1 .Platz": the first place a game decides.
-QString platzText(int platz) { return ergaenzen(QString::number(platz), 2, u' ') + QStringLiteral(" .Platz"); }
+QString platzText(int platz) {
+    return ergaenzen(QString::number(platz), 2, u' ') + QStringLiteral(" .Platz");
+}
 
 }  // namespace
 
@@ -92,9 +94,13 @@ void TEndrundenDlg::TeamsEintragen_InZwischenrundenTabelle() {
 
 // --- final-round grids ------------------------------------------------------------------------------
 
-void TEndrundenDlg::TeamsEintragen_1Platz() { TeamsEintragen_1Platz_MitPlatzierungsspiele(); }
+void TEndrundenDlg::TeamsEintragen_1Platz() {
+    TeamsEintragen_1Platz_MitPlatzierungsspiele();
+}
 
-void TEndrundenDlg::TeamsEintragen_2Plaetze() { TeamsEintragen_2Plaetze_MitPlatzierungsspiele(); }
+void TEndrundenDlg::TeamsEintragen_2Plaetze() {
+    TeamsEintragen_2Plaetze_MitPlatzierungsspiele();
+}
 
 void TEndrundenDlg::ZwischenrundeWeitergeben(const std::function<std::pair<tZiel, tZiel>(int k)>& ziele) {
     // Results count only once the group places are known and some
@@ -112,8 +118,9 @@ void TEndrundenDlg::ZwischenrundeWeitergeben(const std::function<std::pair<tZiel
             const QString spiel = g->Cells(cZwrSpielUm, z);
             sieger.gitter->setCells(spalte, sieger.zeile,
                                     e.gueltig && weiter ? Sieger(*g, z, e) : QStringLiteral("Sieger ZwR ") + spiel);
-            verlierer.gitter->setCells(spalte, verlierer.zeile,
-                                       e.gueltig && weiter ? Verlierer(*g, z, e) : QStringLiteral("Verl. ZwR ") + spiel);
+            verlierer.gitter->setCells(
+                spalte, verlierer.zeile,
+                e.gueltig && weiter ? Verlierer(*g, z, e) : QStringLiteral("Verl. ZwR ") + spiel);
         }
     }
 }

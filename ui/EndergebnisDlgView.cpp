@@ -54,7 +54,7 @@ void TEndergebnisDlgView::showEvent(QShowEvent* e) {
 }
 
 bool TEndergebnisDlgView::taste(QKeyEvent* e) {
-    const int code = e->key() == Qt::Key_PageUp ? TEndergebnisDlg::cTasteBildAuf
+    const int code = e->key() == Qt::Key_PageUp     ? TEndergebnisDlg::cTasteBildAuf
                      : e->key() == Qt::Key_PageDown ? TEndergebnisDlg::cTasteBildAb
                                                     : 0;
     return code != 0 && m.TreeViewEndstandKeyDown(true, code);
@@ -65,7 +65,9 @@ void TEndergebnisDlgView::keyPressEvent(QKeyEvent* e) {
         TFensterView::keyPressEvent(e);
 }
 
-void TEndergebnisDlgView::mouseDoubleClickEvent(QMouseEvent*) { m.FormDblClick(); }
+void TEndergebnisDlgView::mouseDoubleClickEvent(QMouseEvent*) {
+    m.FormDblClick();
+}
 
 bool TEndergebnisDlgView::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::MouseButtonDblClick) {

@@ -21,9 +21,9 @@ TEST_F(EndrundenBeispiele, ZehnTeamsEinPlatzVorErgebnissenUndMitAllenErgebnissen
     EXPECT_FALSE(e().Platz2.Visible());
     EXPECT_FALSE(e().ZwrPlatz2.Visible());
     EXPECT_EQ(spiele(e().ZwrPlatz1), texte({"2.GrA - 1.GrB | A2 | B1", "1.GrA - 2.GrB | A1 | B2"}));
-    EXPECT_EQ(spiele(e().Platz1), texte({" 5 .Platz | A3 | B3",
-                                         " 3 .Platz | Verl. ZwR 2.GrA - 1.GrB | Verl. ZwR 1.GrA - 2.GrB",
-                                         " 1 .Platz | Sieger ZwR 2.GrA - 1.GrB | Sieger ZwR 1.GrA - 2.GrB"}));
+    EXPECT_EQ(spiele(e().Platz1),
+              texte({" 5 .Platz | A3 | B3", " 3 .Platz | Verl. ZwR 2.GrA - 1.GrB | Verl. ZwR 1.GrA - 2.GrB",
+                     " 1 .Platz | Sieger ZwR 2.GrA - 1.GrB | Sieger ZwR 1.GrA - 2.GrB"}));
 
     ergebnis(e().ZwrPlatz1, 1, "1:2");
     ergebnis(e().ZwrPlatz1, 2, "3:0");
@@ -32,8 +32,8 @@ TEST_F(EndrundenBeispiele, ZehnTeamsEinPlatzVorErgebnissenUndMitAllenErgebnissen
     ergebnis(e().Platz1, 2, "0:1");
     ergebnis(e().Platz1, 3, "2:1");
     // The draw for fifth place goes to the second team.
-    EXPECT_EQ(endstand().Eintraege().mid(1), texte({"1: B1", "2: A1", "3: B2", "4: A2", "5: B3", "6: A3", "7: A4",
-                                                    "7: A5", "7: B4", "7: B5"}));
+    EXPECT_EQ(endstand().Eintraege().mid(1),
+              texte({"1: B1", "2: A1", "3: B2", "4: A2", "5: B3", "6: A3", "7: A4", "7: A5", "7: B4", "7: B5"}));
     EXPECT_EQ(app->EndergebnisDlg2->TreeViewEndstand.Eintraege().mid(1, 6),
               texte({"1: B1", "2: A1", "3: B2", "4: A2", "5: B3", "6: A3"}));
 }
@@ -66,8 +66,8 @@ TEST_F(EndrundenBeispiele, ZehnTeamsAufZweiPlaetzen) {
     ergebnis(e().Platz1, 1, "2:2");
     ergebnis(e().Platz2, 1, "0:1");
     ergebnis(e().Platz1, 2, "2:1");
-    EXPECT_EQ(endstand().Eintraege().mid(1), texte({"1: B1", "2: A1", "3: B2", "4: A2", "5: B3", "6: A3", "7: A4",
-                                                    "7: A5", "7: B4", "7: B5"}));
+    EXPECT_EQ(endstand().Eintraege().mid(1),
+              texte({"1: B1", "2: A1", "3: B2", "4: A2", "5: B3", "6: A3", "7: A4", "7: A5", "7: B4", "7: B5"}));
 }
 
 TEST_F(EndrundenBeispiele, SechzehnTeamsMitZwischenrundeAchtAufEinemPlatz) {
@@ -79,8 +79,7 @@ TEST_F(EndrundenBeispiele, SechzehnTeamsMitZwischenrundeAchtAufEinemPlatz) {
     EXPECT_EQ(spiele(e().ZwrPlatz1), texte({"4.GrA - 3.GrB | A4 | B3", "3.GrA - 4.GrB | A3 | B4",
                                             "2.GrA - 1.GrB | A2 | B1", "1.GrA - 2.GrB | A1 | B2"}));
     EXPECT_EQ(spiele(e().Platz1),
-              texte({" 9 .Platz | A5 | B5",
-                     " 7 .Platz | Verl. ZwR 4.GrA - 3.GrB | Verl. ZwR 3.GrA - 4.GrB",
+              texte({" 9 .Platz | A5 | B5", " 7 .Platz | Verl. ZwR 4.GrA - 3.GrB | Verl. ZwR 3.GrA - 4.GrB",
                      " 5 .Platz | Sieger ZwR 4.GrA - 3.GrB | Sieger ZwR 3.GrA - 4.GrB",
                      " 3 .Platz | Verl. ZwR 2.GrA - 1.GrB | Verl. ZwR 1.GrA - 2.GrB",
                      " 1 .Platz | Sieger ZwR 2.GrA - 1.GrB | Sieger ZwR 1.GrA - 2.GrB"}));
@@ -90,8 +89,8 @@ TEST_F(EndrundenBeispiele, SechzehnTeamsMitZwischenrundeAchtAufEinemPlatz) {
     EXPECT_EQ(spiel(e().Platz1, 3), QStringLiteral(" 5 .Platz | A4 | B4"));
     // Teams outside the games share the place after the last game played out.
     ergebnis(e().Platz1, 1, "0:3");
-    EXPECT_EQ(endstand().Eintraege().mid(9), texte({"9: B5", "10: A5", "11: A6", "11: A7", "11: A8", "11: B6",
-                                                    "11: B7", "11: B8"}));
+    EXPECT_EQ(endstand().Eintraege().mid(9),
+              texte({"9: B5", "10: A5", "11: A6", "11: A7", "11: A8", "11: B6", "11: B7", "11: B8"}));
 }
 
 TEST_F(EndrundenBeispiele, NurEinFinaleImmerAufEinemPlatz) {
@@ -110,14 +109,12 @@ TEST_F(EndrundenBeispiele, VorDemErstenGruppenergebnisStehenPlatzhalter) {
     turnier(10, false);
     endrunde(cZehnTeams);
     e().TeamsEintragen();
-    EXPECT_EQ(spiele(e().ZwrPlatz1),
-              texte({"2.GrA - 1.GrB | 2.VorR. Gruppe A | 1.VorR. Gruppe B",
-                     "1.GrA - 2.GrB | 1.VorR. Gruppe A | 2.VorR. Gruppe B"}));
+    EXPECT_EQ(spiele(e().ZwrPlatz1), texte({"2.GrA - 1.GrB | 2.VorR. Gruppe A | 1.VorR. Gruppe B",
+                                            "1.GrA - 2.GrB | 1.VorR. Gruppe A | 2.VorR. Gruppe B"}));
     EXPECT_EQ(spiel(e().Platz1, 1), QStringLiteral(" 5 .Platz | 3. VorR. Gruppe A | 3. VorR. Gruppe B"));
     // Intermediate results are not carried on while no group match has a result.
     ergebnis(e().ZwrPlatz1, 1, "1:2");
-    EXPECT_EQ(spiel(e().Platz1, 3),
-              QStringLiteral(" 1 .Platz | Sieger ZwR 2.GrA - 1.GrB | Sieger ZwR 1.GrA - 2.GrB"));
+    EXPECT_EQ(spiel(e().Platz1, 3), QStringLiteral(" 1 .Platz | Sieger ZwR 2.GrA - 1.GrB | Sieger ZwR 1.GrA - 2.GrB"));
 }
 
 TEST_F(EndrundenBeispiele, NurDasSpielUmPlatzDreiHatEinErgebnis) {
@@ -129,8 +126,8 @@ TEST_F(EndrundenBeispiele, NurDasSpielUmPlatzDreiHatEinErgebnis) {
     ergebnis(e().Platz1, 2, "0:1");
     // The game for fifth place is evaluated before the refill with every team,
     // so entries 5 and 6 keep what that refill wrote.
-    EXPECT_EQ(endstand().Eintraege().mid(1), texte({"1: B1", "1: A1", "3: B2", "4: A2", "1: A5", "1: B1", "7: A4",
-                                                    "7: A5", "7: B4", "7: B5"}));
+    EXPECT_EQ(endstand().Eintraege().mid(1),
+              texte({"1: B1", "1: A1", "3: B2", "4: A2", "1: A5", "1: B1", "7: A4", "7: A5", "7: B4", "7: B5"}));
 }
 
 TEST_F(EndrundenBeispiele, OhneEndspielergebnisAlleTeamsAufPlatzEins) {
@@ -139,8 +136,8 @@ TEST_F(EndrundenBeispiele, OhneEndspielergebnisAlleTeamsAufPlatzEins) {
     gruppenTabellen();
     e().TeamsEintragen();
     EXPECT_EQ(endstand().Eintrag(0), d().DerTurniername.text());
-    EXPECT_EQ(endstand().Eintraege().mid(1), texte({"1: A1", "1: A2", "1: A3", "1: A4", "1: A5", "1: B1", "1: B2",
-                                                    "1: B3", "1: B4", "1: B5"}));
+    EXPECT_EQ(endstand().Eintraege().mid(1),
+              texte({"1: A1", "1: A2", "1: A3", "1: A4", "1: A5", "1: B1", "1: B2", "1: B3", "1: B4", "1: B5"}));
 }
 
 }  // namespace

@@ -12,7 +12,9 @@ namespace {
 
 using EndrundenZeitenTest = EndrundenTest;
 
-QString hhmm(TDateTime t) { return Konventionen::zuQTime(t).toString(QStringLiteral("hh:mm")); }
+QString hhmm(TDateTime t) {
+    return Konventionen::zuQTime(t).toString(QStringLiteral("hh:mm"));
+}
 
 TEST_F(EndrundenZeitenTest, EinPlatzSpielnummernFortlaufend) {
     turnier(10, false);
@@ -107,7 +109,8 @@ TEST_F(EndrundenEingabeTest, SchiriMenueAusTeamsOderListe) {
     EXPECT_EQ(e().SchiriMenue.first(), QStringLiteral("A5"));  // team 1's name
 
     QList<QPoint> menues;
-    QObject::connect(&e(), &TEndrundenDlg::schiriMenueZeigen, &e(), [&menues](int x, int y) { menues << QPoint(x, y); });
+    QObject::connect(&e(), &TEndrundenDlg::schiriMenueZeigen, &e(),
+                     [&menues](int x, int y) { menues << QPoint(x, y); });
     int x = 0;
     for (int c = 0; c < cEndrundeSchiri; ++c)
         x += e().Platz1.ColWidths(c);
@@ -169,8 +172,7 @@ TEST_F(EndrundenEingabeTest, UngueltigesErgebnisEinmalJeUebernahmeGemeldet) {
     ergebnis(e().ZwrPlatz1, 1, "3");
     EXPECT_EQ(p.meldungsTexte(), QStringList{QStringLiteral("Fehler im Ergebnis: 3")});
     // Counts as not played: the game keeps its placeholders.
-    EXPECT_EQ(spiel(e().Platz1, 3),
-              QStringLiteral(" 1 .Platz | Sieger ZwR 2.GrA - 1.GrB | Sieger ZwR 1.GrA - 2.GrB"));
+    EXPECT_EQ(spiel(e().Platz1, 3), QStringLiteral(" 1 .Platz | Sieger ZwR 2.GrA - 1.GrB | Sieger ZwR 1.GrA - 2.GrB"));
 }
 
 TEST_F(EndrundenEingabeTest, EndstandFensterRechtsUntenOderUnterDerTabelle) {
@@ -247,8 +249,10 @@ TEST_F(EndergebnisTest, SchriftgroesseUndDoppelklick) {
     struct Fall {
         int start, taste, danach;
     };
-    const Fall faelle[] = {{10, TEndergebnisDlg::cTasteBildAuf, 11}, {14, TEndergebnisDlg::cTasteBildAuf, 14},
-                           {9, TEndergebnisDlg::cTasteBildAb, 8},   {8, TEndergebnisDlg::cTasteBildAb, 8}};
+    const Fall faelle[] = {{10, TEndergebnisDlg::cTasteBildAuf, 11},
+                           {14, TEndergebnisDlg::cTasteBildAuf, 14},
+                           {9, TEndergebnisDlg::cTasteBildAb, 8},
+                           {8, TEndergebnisDlg::cTasteBildAb, 8}};
     for (const Fall& f : faelle) {
         dlg.TreeViewEndstand.setSchriftgroesse(f.start);
         EXPECT_TRUE(dlg.TreeViewEndstandKeyDown(true, f.taste));

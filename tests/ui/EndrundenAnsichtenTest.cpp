@@ -141,8 +141,7 @@ TEST_F(EndrundenAnsichtenTest, ZehnTeamsZweiPlaetzeMitErgebnissen) {
     EXPECT_EQ(gitter(w, "Platz1")->item(2, 2)->text(), QStringLiteral("B1"));
     EXPECT_EQ(endstandZeilen().mid(2, 2), texte({"3: B2", "4: A2"}));
     // Fixed cells carry the group colours.
-    EXPECT_EQ(gitter(w, "Platz2")->item(1, 1)->background().color(),
-              QColor(0, 255, 0));  // group B's default colour
+    EXPECT_EQ(gitter(w, "Platz2")->item(1, 1)->background().color(), QColor(0, 255, 0));  // group B's default colour
     EXPECT_LE(w->width(), 1200);
     bild(w, QStringLiteral("Endrunde-zwei-Plaetze"));
 }

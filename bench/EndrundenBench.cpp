@@ -2,6 +2,7 @@
 // groups of 9, intermediate round of 16, placement games down to place 18, on
 // one pitch and on two; every game has a result.
 
+#include "bench/BenchUmgebung.h"
 #include "core/Anwendung.h"
 #include "core/TurnierMain.h"
 #include "finals/Endergebnis.h"
@@ -45,8 +46,7 @@ void ausgeben(const char* was, const tMessung& m) {
 int main(int argc, char** argv) {
     QCoreApplication qapp(argc, argv);
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
+    BenchHomeEinrichten(home.path());
     TKopflosePlattform plattform;
     TAnwendung app(plattform);
     app.Starten({}, false);

@@ -2,6 +2,7 @@
 // (pairings, referees, names and one kick-off per slot, every kick-off computed
 // again from the start time). Prints the median and the slowest run per plan.
 
+#include "bench/BenchUmgebung.h"
 #include "core/Anwendung.h"
 #include "core/TurnierMain.h"
 #include "scheduling/Schiriwahl.h"
@@ -51,12 +52,7 @@ void einstellen(TAnwendung& app, const tFall& f) {
 
 int main(int argc, char** argv) {
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toUtf8());
-    qunsetenv("XDG_DOCUMENTS_DIR");
-    // A first start reports the new log folder; a measured run is a later one.
-    QDir().mkpath(home.path() + QStringLiteral("/Documents/Quorvel/Log"));
+    BenchHomeEinrichten(home.path());
     QCoreApplication qapp(argc, argv);
     const int laeufe = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
 

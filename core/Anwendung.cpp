@@ -14,6 +14,7 @@
 #include "results/Tabelle.h"
 #include "scheduling/NeueStartZeit.h"
 #include "scheduling/Schiriwahl.h"
+#include "scheduling/Spielplan.h"
 #include "scheduling/Turnierdauer.h"
 #include "scheduling/Uebersicht.h"
 #include "settings/About.h"
@@ -98,7 +99,7 @@ void TAnwendung::FensterErzeugen(bool mitIntro) {
     };
     const Schritt schritte[] = {
         {"SchiriWahlDlg", 3, [this] { erzeugen(SchiriwahlDlg, *this); }},
-        {"SpielPlanDlg", 6, {}},
+        {"SpielPlanDlg", 6, [this] { erzeugen(SpielplanDlg, *this); }},
         {"ZwRundeDlg", 12, [this] { erzeugen(ZwRundeDlg, dienste); }},
         {"EndrundenDlg", 24, [this] { erzeugen(EndrundenDlg, *this); }},
         {"AboutBox", 30, [this] { erzeugen(AboutBox, dienste); }},

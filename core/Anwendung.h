@@ -23,6 +23,7 @@ class TElfmeterDlg;
 class TNeueStartZeitDlg;
 class TTurnierdauerDlg;
 class TSchiriwahlDlg;
+class TSpielplanDlg;
 class TUebersichtDlg;
 class TEndergebnisDlg;
 class TEndrundenPlanungDlg;
@@ -57,6 +58,7 @@ public:
     std::unique_ptr<TTurnierdauerDlg> TurnierdauerDlg;
     std::unique_ptr<TEndrundenPlanungDlg> EndrundenPlanungDlg;
     std::unique_ptr<TSchiriwahlDlg> SchiriwahlDlg;
+    std::unique_ptr<TSpielplanDlg> SpielplanDlg;
     std::unique_ptr<TVereinsdatenDlg> VereinsdatenDlg;
     std::unique_ptr<TZwRundeDlg> ZwRundeDlg;
     std::unique_ptr<TEndrundenDlg> EndrundenDlg;

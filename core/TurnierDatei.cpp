@@ -13,6 +13,7 @@
 #include "results/Regeln.h"
 #include "results/Tabelle.h"
 #include "scheduling/Schiriwahl.h"
+#include "scheduling/Spielplan.h"
 #include "scheduling/Turnierdauer.h"
 #include "scheduling/Uebersicht.h"
 #include "settings/Einstell.h"
@@ -147,6 +148,8 @@ bool TQuorvel::TurnierSpeichern(const QString& MeineDatei, QString* fehler) {
 
     if (app.RegelnDlg)
         app.RegelnDlg->RegelnSpeichern(MeineDatei);
+    if (app.SpielplanDlg)
+        app.SpielplanDlg->SpieltageSpeichern(MeineDatei);
 
     for (int k = 1; k <= MaxPaarungen; ++k) {
         const QString nr = Strg(k);
@@ -252,6 +255,8 @@ void TQuorvel::TurnierLaden(const QString& MeineDatei) {
         app.GrNameDlg->GrNameLaden(MeineDatei, Teamanzahl());
     if (app.RegelnDlg)
         app.RegelnDlg->RegelnLaden(MeineDatei);
+    if (app.SpielplanDlg)
+        app.SpielplanDlg->SpieltageLaden(MeineDatei);
 
     for (int k = 1; k <= MaxPaarungen; ++k) {
         const QString nr = Strg(k);
@@ -296,6 +301,9 @@ void TQuorvel::TurnierLaden(const QString& MeineDatei) {
     SpinnenBtn.setEnabled(false);
     d.Geaendert = false;
     d.EndrundeGeaendert = false;
+    // The loaded pairings are the league plan; they are not generated anew.
+    if (app.SpielplanDlg)
+        app.SpielplanDlg->MussInitialisiertWerden = 0;
     d.LadenOderInit = false;
 }
 
@@ -425,6 +433,9 @@ void TQuorvel::TurnierInitialisieren(bool LigaPlan) {
     for (TEndergebnisDlg* e : {app.EndergebnisDlg.get(), app.EndergebnisDlg2.get()})
         if (e)
             e->EndergebnisInitialisieren();
+    // An empty plan: the next league plan is generated anew.
+    if (app.SpielplanDlg)
+        app.SpielplanDlg->MussInitialisiertWerden = -1;
     d.Geaendert = false;
     d.EndrundeGeaendert = false;
     d.LadenOderInit = false;

@@ -10,6 +10,7 @@
 #include "results/Regeln.h"
 #include "results/Tabelle.h"
 #include "scheduling/Schiriwahl.h"
+#include "scheduling/Spielplan.h"
 #include "scheduling/Turnierdauer.h"
 #include "scheduling/Uebersicht.h"
 #include "settings/About.h"
@@ -112,6 +113,13 @@ TQuorvel::TQuorvel(TAnwendung& a)
     // Handlers are installed after the defaults so that setting them runs nothing.
     for (TSpinEdit* feld : {&AnzMannschaften, &Spieldauer, &AnzHalbzeiten, &HalbzeitPause, &SpielPause})
         feld->OnChange = [this] { ParameterChange(); };
+    // Only another team count makes the league plan invalid; a new game length
+    // must not throw away the pairings, byes and dates the user has set.
+    AnzMannschaften.OnChange = [this] {
+        if (app.SpielplanDlg)
+            app.SpielplanDlg->MussInitialisiertWerden = -1;
+        ParameterChange();
+    };
     Zeitversatz.OnChange = [this] { AenderungVermerken(); };
     ManuellePlanerstellung.OnClick = [this] { ManuellePlanerstellungClick(); };
     ZweiGruppen.OnClick = [this] { ZweiGruppenClick(); };
@@ -456,6 +464,9 @@ void TQuorvel::ManuellePlanerstellungClick() {
         TeamanzahlGrenzeSetzen();
     if (app.SchiriwahlDlg)
         app.SchiriwahlDlg->SetmitSchiriListe(L ? keineSchiriListe : SchirisVonTeams);
+    // The pairings of the other mode are no league plan.
+    if (app.SpielplanDlg)
+        app.SpielplanDlg->MussInitialisiertWerden = -1;
     AllesEinstellen();
     AenderungVermerken();
 }
@@ -502,7 +513,11 @@ void TQuorvel::ZweiPlaetzeClick() {
     AenderungVermerken();
 }
 
-void TQuorvel::MitHinRueckSpielenClick() { AenderungVermerken(); }
+void TQuorvel::MitHinRueckSpielenClick() {
+    if (app.SpielplanDlg)
+        app.SpielplanDlg->MussInitialisiertWerden = -1;
+    AenderungVermerken();
+}
 
 void TQuorvel::TeamNrLabelClick(TLabel* label) {
     if (!label) {
@@ -638,13 +653,23 @@ void TQuorvel::RegelnBtnClick() {
 void TQuorvel::HilfeBtnClick() { HilfeDateiStarten(app.dienste, d.HelpFileName); }
 
 void TQuorvel::BerechnenBtnClick() {
-    if (app.UebersichtDlg) {
+    if (app.UebersichtDlg)
         app.UebersichtDlg->BerechnenInitialisieren();
+    const bool liga = ManuellePlanerstellung.Checked();
+    // Edits in the league plan window stay unsaved changes after the plan is computed.
+    bool ligaGeaendert = false;
+    if (liga && app.SpielplanDlg) {
+        app.SpielplanDlg->Initialisieren(Teamanzahl(), ZweiGruppen.Checked(), MitHinRueckSpielen.Checked());
+        app.SpielplanDlg->ShowModal();
+        ligaGeaendert = d.Geaendert;
+        AenderungVermerken();
+    }
+    if (app.UebersichtDlg) {
         app.UebersichtDlg->Berechnen();
         app.UebersichtDlg->ShowModal();
     }
     AenderungsVermerkZuruecknehmen();
-    if (!ManuellePlanerstellung.Checked()) {
+    if (!liga) {
         const bool zwei = ZweiGruppen.Checked();
         app.ErgebnisListeDlg->InitialisiereLayout(1, d.Turniergruppe[1].TatsaechlicheSpielanzahl, zwei);
         app.ErgebnisListeDlg2->InitialisiereLayout(2, d.Turniergruppe[2].TatsaechlicheSpielanzahl, zwei);
@@ -657,6 +682,8 @@ void TQuorvel::BerechnenBtnClick() {
             app.EndrundenDlg->FensterGestaltung();
             app.EndrundenDlg->TeamsEintragen();
         }
+    } else {
+        d.Geaendert = ligaGeaendert;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "support/Konventionen.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace Konventionen {
@@ -83,6 +85,22 @@ bool StrToTime(const QString& s, TDateTime& ergebnis) {
     if (!t.isValid())
         return false;
     ergebnis = ausQTime(t);
+    return true;
+}
+
+bool StrToDateTime(const QString& s, TDateTime& ergebnis) {
+    static const QRegularExpression muster(QStringLiteral(
+        "^\\s*(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})(?:\\s+(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?)?\\s*$"));
+    const QRegularExpressionMatch m = muster.match(s);
+    if (!m.hasMatch())
+        return false;
+    const QDate datum(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    const QTime zeit = m.captured(4).isEmpty()
+                           ? QTime(0, 0)
+                           : QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+    if (!datum.isValid() || !zeit.isValid())
+        return false;
+    ergebnis = ausQDate(datum) + ausQTime(zeit);
     return true;
 }
 

@@ -40,6 +40,9 @@ QString DatumZeit(const QDateTime& dt); // "dd.MM.yyyy hh:mm:ss", always with ti
 // Parses "dd.MM.yyyy" / "hh:mm:ss" as written by the functions above; false if not.
 bool StrToDate(const QString& s, TDateTime& ergebnis);
 bool StrToTime(const QString& s, TDateTime& ergebnis);
+// A German date with an optional time ("5.3.2023", "05.03.2023 18:30",
+// "05.03.2023 18:30:15"); false if the text is none.
+bool StrToDateTime(const QString& s, TDateTime& ergebnis);
 
 // Number with decimal comma, e.g. 2,5.
 QString Zahl(double wert, int nachkommastellen);

@@ -10,6 +10,7 @@
 #include "core/TurnierMain.h"
 #include "scheduling/NeueStartZeit.h"
 #include "scheduling/Schiriwahl.h"
+#include "scheduling/Spielplan.h"
 #include "scheduling/Turnierdauer.h"
 #include "scheduling/Uebersicht.h"
 #include "settings/About.h"
@@ -22,6 +23,7 @@
 #include "ui/IntroView.h"
 #include "ui/NeueStartZeitDlgView.h"
 #include "ui/SchiriwahlDlgView.h"
+#include "ui/SpielplanDlgView.h"
 #include "ui/TurnierdauerDlgView.h"
 #include "ui/UebersichtDlgView.h"
 #include "ui/QuorvelView.h"
@@ -56,6 +58,8 @@ QWidget* AnsichtFuer(TForm& fenster) {
         return new TNeueStartZeitDlgView(*n);
     if (auto* s = dynamic_cast<TSchiriwahlDlg*>(&fenster))
         return new TSchiriwahlDlgView(*s);
+    if (auto* l = dynamic_cast<TSpielplanDlg*>(&fenster))
+        return new TSpielplanDlgView(*l);
     if (auto* e = dynamic_cast<TEinstellDlg*>(&fenster))
         return new TEinstellDlgView(*e);
     if (auto* g = dynamic_cast<TGrNameDlg*>(&fenster))

@@ -6,6 +6,7 @@
 #include <QCalendarWidget>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QSignalBlocker>
+#include <QSlider>
 #include <QSpinBox>
 
 namespace Bindung {
@@ -45,7 +47,7 @@ TFont tfont(const QFont& q, quint32 farbe) {
 void allgemein(TSteuerelement& s, QWidget* w) {
     auto anwenden = [&s, w] {
         w->setEnabled(s.Enabled());
-        // Text after "|" is the long hint for a status bar; the tooltip shows the short one.
+        // The part after "|" is the long hint of the status line, not the tooltip.
         w->setToolTip(s.Hint().section(u'|', 0, 0));
         if (w->isVisibleTo(w->parentWidget()) != s.Visible())
             w->setVisible(s.Visible());
@@ -56,7 +58,11 @@ void allgemein(TSteuerelement& s, QWidget* w) {
         w->setObjectName(s.objectName());
 }
 
-void spinEdit(TSpinEdit& s, QSpinBox* w) {
+namespace {
+
+// Spin boxes and sliders: a number inside the control's range.
+template <class W>
+void zahl(TSpinEdit& s, W* w) {
     allgemein(s, w);
     auto anwenden = [&s, w] {
         const QSignalBlocker sperre(w);
@@ -66,8 +72,14 @@ void spinEdit(TSpinEdit& s, QSpinBox* w) {
     };
     anwenden();
     QObject::connect(&s, &TSteuerelement::geaendert, w, anwenden);
-    QObject::connect(w, &QSpinBox::valueChanged, &s, [&s](int v) { s.setValue(v); });
+    QObject::connect(w, &W::valueChanged, &s, [&s](int v) { s.setValue(v); });
 }
+
+}  // namespace
+
+void spinEdit(TSpinEdit& s, QSpinBox* w) { zahl(s, w); }
+
+void schieber(TSpinEdit& s, QSlider* w) { zahl(s, w); }
 
 void checkBox(TCheckBox& s, QCheckBox* w) {
     allgemein(s, w);

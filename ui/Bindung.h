@@ -26,6 +26,7 @@ class QRadioButton;
 class QDateTimeEdit;
 class QListWidget;
 class QGroupBox;
+class QSlider;
 
 namespace Bindung {
 
@@ -60,5 +61,7 @@ void zeitFeld(TDatumsFeld& s, QDateTimeEdit* w, const std::function<void(TDateTi
 void liste(TListe& s, QComboBox* w);
 // A picture file shown scaled into the label.
 void bild(TImage& s, QLabel* w);
+// A slider whose position is the value of the control.
+void schieber(TSpinEdit& s, QSlider* w);
 
 }  // namespace Bindung

@@ -4,7 +4,7 @@
 
 #include "scheduling/Uebersicht.h"
 #include "tests/finals/EndrundenUmgebung.h"
-#include "ui/Ansichten.h"
+#include "tests/ui/AnsichtenUmgebung.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -17,32 +17,14 @@
 
 namespace {
 
-class EndrundenAnsichtenTest : public EndrundenTest {
+class EndrundenAnsichtenTest : public EndrundenHilfe<AnsichtenUmgebung> {
 protected:
     void SetUp() override {
-        // Views of an earlier test's windows are deleted only now.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        p.beiAnsicht = [](TForm& f) { AnsichtFuer(f); };
-        EndrundenTest::SetUp();
+        EndrundenHilfe<AnsichtenUmgebung>::SetUp();
         // The plan overview would wait for the user after every computation.
         app->UebersichtDlg->setAnsicht(nullptr);
     }
-    void TearDown() override {
-        EndrundenTest::TearDown();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    static QWidget* fenster(const QString& name) {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == name && w->isVisible())
-                return w;
-        return nullptr;
-    }
-    static void bild(QWidget* w, const QString& name) {
-        const QPixmap aufnahme = w->grab();
-        ASSERT_FALSE(aufnahme.isNull());
-        if (const QString ordner = qEnvironmentVariable("TURNIER_BILDER_ORDNER"); !ordner.isEmpty())
-            aufnahme.save(ordner + u'/' + name + QStringLiteral(".png"));
-    }
+    TurnierDaten& d() { return app->daten; }
     // Types into the result cell of a grid widget and presses Enter.
     static void tippen(QTableWidget* t, int zeile, const char* tasten) {
         t->setCurrentCell(zeile, cEndrundeErgebnis);
@@ -121,8 +103,8 @@ TEST_F(EndrundenAnsichtenTest, ZehnTeamsEinPlatzMitErgebnissen) {
     waehlen->start(10);
     QTest::mouseClick(endr->viewport(), Qt::RightButton, {}, QPoint(x + 10, 3 * TEndrundenGitter::cZeilenHoehe + 5));
     EXPECT_EQ(endr->item(3, cEndrundeSchiri)->text(), d().TeamName(3));
-    bild(w, QStringLiteral("Endrunde-ein-Platz"));
-    bild(fenster(QStringLiteral("EndergebnisDlg")), QStringLiteral("Endstand"));
+    bildSpeichern(w, QStringLiteral("Endrunde-ein-Platz"));
+    bildSpeichern(fenster(QStringLiteral("EndergebnisDlg")), QStringLiteral("Endstand"));
 }
 
 TEST_F(EndrundenAnsichtenTest, ZehnTeamsZweiPlaetzeMitErgebnissen) {
@@ -143,7 +125,7 @@ TEST_F(EndrundenAnsichtenTest, ZehnTeamsZweiPlaetzeMitErgebnissen) {
     // Fixed cells carry the group colours.
     EXPECT_EQ(gitter(w, "Platz2")->item(1, 1)->background().color(), QColor(0, 255, 0));  // group B's default colour
     EXPECT_LE(w->width(), 1200);
-    bild(w, QStringLiteral("Endrunde-zwei-Plaetze"));
+    bildSpeichern(w, QStringLiteral("Endrunde-zwei-Plaetze"));
 }
 
 TEST_F(EndrundenAnsichtenTest, EinstellungsfensterUndEndstand) {
@@ -167,7 +149,7 @@ TEST_F(EndrundenAnsichtenTest, EinstellungsfensterUndEndstand) {
     QTest::mouseClick(platz2, Qt::LeftButton);
     EXPECT_TRUE(pl().CheckBoxEndrEinPlatz.Checked());
     EXPECT_FALSE(platz2->isVisible());
-    bild(w, QStringLiteral("Endrunden-Einstellungen"));
+    bildSpeichern(w, QStringLiteral("Endrunden-Einstellungen"));
     pl().OkBtn.Click();
     EXPECT_FALSE(w->isVisible());
 

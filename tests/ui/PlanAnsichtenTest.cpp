@@ -1,17 +1,12 @@
 // Smoke tests of the plan, time planner, referee and kick-off views, offscreen.
 // With TURNIER_BILDER_ORDNER set, the windows are saved there as PNG files.
 
-#include "core/Anwendung.h"
-#include "core/TurnierMain.h"
 #include "scheduling/NeueStartZeit.h"
 #include "scheduling/Schiriwahl.h"
 #include "scheduling/Turnierdauer.h"
 #include "scheduling/Uebersicht.h"
-#include "tests/common/TestPlattform.h"
-#include "tests/common/TestUmgebung.h"
-#include "ui/Ansichten.h"
+#include "tests/ui/AnsichtenUmgebung.h"
 
-#include <QApplication>
 #include <QDateTimeEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -21,39 +16,11 @@
 
 namespace {
 
-class PlanAnsichtenTest : public TTestMitHome {
+class PlanAnsichtenTest : public AnsichtenUmgebung {
 protected:
-    void SetUp() override {
-        TTestMitHome::SetUp();
-        // Views of an earlier test's windows are deleted only now.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        p.beiAnsicht = [](TForm& f) { AnsichtFuer(f); };
-        app = std::make_unique<TAnwendung>(p);
-        app->ModelleErzeugen();
-        app->Quorvel->TurnierInitialisieren(false);
-    }
-    void TearDown() override {
-        app.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    QWidget* fenster(const QString& name) {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == name && w->isVisible())
-                return w;
-        return nullptr;
-    }
-    void bildSpeichern(QWidget* w, const QString& name) {
-        const QString ordner = qEnvironmentVariable("TURNIER_BILDER_ORDNER");
-        const QPixmap bild = w->grab();
-        EXPECT_FALSE(bild.isNull());
-        if (!ordner.isEmpty())
-            bild.save(ordner + u'/' + name + QStringLiteral(".png"));
-    }
     TDateTime um(int tag, int stunde, int minute) {
         return app->daten.TurnierTag1 + (tag - 1) + Konventionen::EncodeTime(stunde, minute, 0, 0);
     }
-    TTestPlattform p;
-    std::unique_ptr<TAnwendung> app;
 };
 
 TEST_F(PlanAnsichtenTest, PlanfensterZeigtZweiGruppenAufZweiPlaetzen) {

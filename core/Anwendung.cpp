@@ -2,6 +2,9 @@
 
 #include "core/Intro.h"
 #include "core/TurnierMain.h"
+#include "finals/Endergebnis.h"
+#include "finals/Endrunden.h"
+#include "finals/EndrundenPlanung.h"
 #include "finals/ZwRunde.h"
 #include "printing/DruckDlg.h"
 #include "printing/PdfDrucker.h"
@@ -73,9 +76,12 @@ void TAnwendung::FensterErzeugen(bool mitIntro) {
     plattform.NachrichtenVerarbeiten();
 
     erzeugen(Quorvel, *this);
+    erzeugen(EndergebnisDlg, *this, QStringLiteral("EndergebnisDlg"));
+    erzeugen(EndergebnisDlg2, *this, QStringLiteral("EndergebnisDlg2"));
     erzeugen(NeueStartZeitDlg, *this);
     erzeugen(TurnierdauerDlg, *this);
     erzeugen(Form_JSon, *this);
+    erzeugen(EndrundenPlanungDlg, *this);
     erzeugen(VereinsdatenDlg, *this);
     plattform.NachrichtenVerarbeiten();
     Pause();
@@ -97,7 +103,7 @@ void TAnwendung::FensterErzeugen(bool mitIntro) {
         {"SchiriWahlDlg", 3, [this] { erzeugen(SchiriwahlDlg, *this); }},
         {"SpielPlanDlg", 6, [this] { erzeugen(SpielplanDlg, *this); }},
         {"ZwRundeDlg", 12, [this] { erzeugen(ZwRundeDlg, dienste); }},
-        {"EndrundenDlg", 24, {}},
+        {"EndrundenDlg", 24, [this] { erzeugen(EndrundenDlg, *this); }},
         {"AboutBox", 30, [this] { erzeugen(AboutBox, dienste); }},
         {"UebersichtDlg", 36, [this] { erzeugen(UebersichtDlg, *this); }},
         {"GrNameDlg", 42, [this] { erzeugen(GrNameDlg, *this); }},

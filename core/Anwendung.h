@@ -25,6 +25,9 @@ class TTurnierdauerDlg;
 class TSchiriwahlDlg;
 class TSpielplanDlg;
 class TUebersichtDlg;
+class TEndergebnisDlg;
+class TEndrundenPlanungDlg;
+class TEndrundenDlg;
 class TVereinsdatenDlg;
 class TAboutBox;
 class TGrNameDlg;
@@ -50,13 +53,17 @@ public:
 
     // Windows, in creation order.
     std::unique_ptr<TQuorvel> Quorvel;
+    std::unique_ptr<TEndergebnisDlg> EndergebnisDlg;
+    std::unique_ptr<TEndergebnisDlg> EndergebnisDlg2;
     std::unique_ptr<TNeueStartZeitDlg> NeueStartZeitDlg;
     std::unique_ptr<TTurnierdauerDlg> TurnierdauerDlg;
     std::unique_ptr<TForm_JSon> Form_JSon;
+    std::unique_ptr<TEndrundenPlanungDlg> EndrundenPlanungDlg;
     std::unique_ptr<TSchiriwahlDlg> SchiriwahlDlg;
     std::unique_ptr<TSpielplanDlg> SpielplanDlg;
     std::unique_ptr<TVereinsdatenDlg> VereinsdatenDlg;
     std::unique_ptr<TZwRundeDlg> ZwRundeDlg;
+    std::unique_ptr<TEndrundenDlg> EndrundenDlg;
     std::unique_ptr<TAboutBox> AboutBox;
     std::unique_ptr<TGrNameDlg> GrNameDlg;
     std::unique_ptr<TEinstellDlg> EinstellDlg;

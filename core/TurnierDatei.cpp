@@ -3,6 +3,9 @@
 
 #include "core/Anwendung.h"
 #include "core/TurnierMain.h"
+#include "finals/Endergebnis.h"
+#include "finals/Endrunden.h"
+#include "finals/EndrundenPlanung.h"
 #include "printing/DruckDlg.h"
 #include "printing/DrutilsSchrift.h"
 #include "results/Elfmeter.h"
@@ -90,12 +93,14 @@ void TQuorvel::KnoepfeFreigeben() {
     ErgebnisBtn.setEnabled(true);
     GrNameBtn.setEnabled(true);
     SpinnenBtn.setEnabled(false && liga);
-    EndrundenBtn.setEnabled(false);
+    EndrundenBtn.setEnabled(app.EndrundenPlanungDlg && app.EndrundenPlanungDlg->MitEndrunde.Checked());
 }
 
 void TQuorvel::OffeneErgebnisFensterSchliessen() {
     for (TForm* f : std::initializer_list<TForm*>{app.ErgebnisListeDlg.get(), app.ErgebnisListeDlg2.get(),
-                                                  app.ElfmeterDlg.get(), app.TabelleDlg.get(), app.TabelleDlg2.get()})
+                                                  app.ElfmeterDlg.get(), app.TabelleDlg.get(), app.TabelleDlg2.get(),
+                                                  app.EndrundenDlg.get(), app.EndergebnisDlg.get(),
+                                                  app.EndergebnisDlg2.get()})
         if (f && f->Visible())
             f->Hide();
 }
@@ -123,6 +128,8 @@ bool TQuorvel::TurnierSpeichern(const QString& MeineDatei, QString* fehler) {
     f.schreibe(sTurnier, QStringLiteral("ZweiGruppen"), jaNein(ZweiGruppen.Checked()));
     if (app.TurnierdauerDlg)
         app.TurnierdauerDlg->TurnierSpeichern(d.Progname, MeineDatei);
+    if (app.EndrundenPlanungDlg)
+        app.EndrundenPlanungDlg->TurnierSpeichern(d.Progname, MeineDatei);
 
     f.schreibe(sTurnier, QStringLiteral("MitHinRueckSpielen"), jaNein(MitHinRueckSpielen.Checked()));
     f.schreibe(sTurnier, QStringLiteral("ZweiPlaetze"), jaNein(ZweiPlaetze.Checked()));
@@ -174,6 +181,8 @@ bool TQuorvel::TurnierSpeichern(const QString& MeineDatei, QString* fehler) {
     f.schreibe(sLogo, QStringLiteral("LogoHHeight"), d.LogoHHeight);
     f.schreibe(QStringLiteral("Spielplan"), QStringLiteral("Erstellung"),
                ManuellePlanerstellung.Checked() ? QStringLiteral("Manuel") : QStringLiteral("Auto"));
+    if (app.EndrundenDlg)
+        app.EndrundenDlg->EndrundeSpeichern(MeineDatei);
 
     QString grund;
     if (!sitzung.abschliessen(&grund)) {
@@ -232,6 +241,8 @@ void TQuorvel::TurnierLaden(const QString& MeineDatei) {
     OhneZeiten.setChecked(f.ja(sTurnier, QStringLiteral("OhneZeiten")));
     if (app.SchiriwahlDlg)
         app.SchiriwahlDlg->SchirisLaden(d.Progname, MeineDatei);
+    if (app.EndrundenPlanungDlg)
+        app.EndrundenPlanungDlg->TurnierLaden(d.Progname, MeineDatei);
 
     MitHinRueckSpielen.setChecked(f.ja(sTurnier, QStringLiteral("MitHinRueckSpielen")));
     ZweiPlaetze.setChecked(f.ja(sTurnier, QStringLiteral("ZweiPlaetze")));
@@ -374,6 +385,8 @@ void TQuorvel::TurnierInitialisieren(bool LigaPlan) {
         AnzHalbzeiten.setValue(1);
         HalbzeitPause.setValue(0);
         SpielPause.setValue(2);
+        if (app.EndrundenPlanungDlg)
+            app.EndrundenPlanungDlg->Initialisieren(false);
         app.Log(modul, QStringLiteral("Test: ManuellePlanerstellungClick"));
         ManuellePlanerstellung.setChecked(false);
         ManuellePlanerstellungClick();
@@ -415,6 +428,11 @@ void TQuorvel::TurnierInitialisieren(bool LigaPlan) {
     d.LogoHHeight = 150;
     if (app.ErgebnisListeDlg)
         app.ErgebnisListeDlg->ErgebnislisteInitialisieren();
+    if (app.EndrundenDlg)
+        app.EndrundenDlg->EndrundeInitialisieren();
+    for (TEndergebnisDlg* e : {app.EndergebnisDlg.get(), app.EndergebnisDlg2.get()})
+        if (e)
+            e->EndergebnisInitialisieren();
     // An empty plan: the next league plan is generated anew.
     if (app.SpielplanDlg)
         app.SpielplanDlg->MussInitialisiertWerden = -1;
@@ -491,6 +509,8 @@ void TQuorvel::TurnierOeffnenBtnClick(bool mitSender) {
     d.LetzterPfad = QFileInfo(datei).path() + u'/';
     TurnierLaden(d.LetzteDatei);
     BerechnenBtnClick();
+    if (app.EndrundenDlg)
+        app.EndrundenDlg->EndrundeLaden(d.LetzteDatei);
     AenderungsVermerkZuruecknehmen();
     TurnierOeffnenBtn.setEnabled(true);
 }

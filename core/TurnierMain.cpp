@@ -2,6 +2,8 @@
 
 #include "core/Anwendung.h"
 #include "core/ExtRegistrieren.h"
+#include "finals/Endrunden.h"
+#include "finals/EndrundenPlanung.h"
 #include "printing/DruckDlg.h"
 #include "printing/DrutilsDrucker.h"
 #include "publishing/Unit_json.h"
@@ -144,6 +146,8 @@ TQuorvel::TQuorvel(TAnwendung& a)
     SchliessenBtn.OnClick = [this] { Close(mrCancel); };
     ZeitplanungBtn.OnClick = [this] { app.TurnierdauerDlg->ShowModal(); };
     SchiriBtn.OnClick = [this] { app.SchiriwahlDlg->ShowModal(); };
+    EndrundenplanungBtn.OnClick = [this] { app.EndrundenPlanungDlg->ShowModal(); };
+    EndrundenBtn.OnClick = [this] { app.EndrundenDlg->Show(); };
     FeiertagTimer.setInterval(3000);
     FeiertagTimer.OnTimer = [this] { FeiertagTimerTimer(); };
 }
@@ -441,6 +445,13 @@ void TQuorvel::ManuellePlanerstellungClick() {
     ZweiGruppen.setChecked(false);
     ZweiGruppen.setEnabled(!L);
     EndrundenplanungBtn.setEnabled(ZweiGruppen.Checked());
+    if (TEndrundenPlanungDlg* e = app.EndrundenPlanungDlg.get()) {
+        e->Initialisieren(false);
+        e->MitEndrunde.setChecked(false);
+        e->MitPlatzierungsspielen.setChecked(false);
+        e->CheckBoxEndrEinPlatz.setChecked(true);
+        e->MitZwRunde.setChecked(false);
+    }
     OhneZeiten.setChecked(false);
     OhneZeiten.setEnabled(!L);
     ZweiPlaetze.setChecked(false);
@@ -466,6 +477,13 @@ void TQuorvel::ZweiGruppenClick() {
     if (ZweiGruppen.Checked())
         ZweiPlaetze.setChecked(true);
     EndrundenplanungBtn.setEnabled(ZweiGruppen.Checked());
+    if (TEndrundenPlanungDlg* e = app.EndrundenPlanungDlg.get()) {
+        // A final round pairs the places of two groups; with one group it
+        // cannot take place.
+        if (!ZweiGruppen.Checked())
+            e->MitEndrunde.setChecked(false);
+        e->Initialisieren(ZweiGruppen.Checked());
+    }
     TeamanzahlGrenzeSetzen();
     if (app.SchiriwahlDlg)
         app.SchiriwahlDlg->TurnierIn2Gruppen = ZweiGruppen.Checked();
@@ -482,6 +500,13 @@ void TQuorvel::TeamanzahlGrenzeSetzen() {
 
 void TQuorvel::ZweiPlaetzeClick() {
     const bool P = ZweiPlaetze.Checked();
+    if (TEndrundenPlanungDlg* e = app.EndrundenPlanungDlg.get()) {
+        e->CheckBoxEndrEinPlatz.setChecked(!P);
+        e->CheckBoxEndrEinPlatz.setEnabled(P);
+        e->Zeitversatz.setEnabled(P && !e->CheckBoxEndrEinPlatz.Checked());
+        if (!e->Zeitversatz.Enabled())
+            e->Zeitversatz.setValue(0);
+    }
     Zeitversatz.setEnabled(P);
     if (!P)
         Zeitversatz.setValue(0);
@@ -588,8 +613,15 @@ void TQuorvel::DatenFuerChronolixMerken() {
     // Rounded half to even, as the clock program expects.
     const double zeit = double(Spieldauer.Value()) / halbzeiten;
     d.Registrierung->WriteInteger(s, QStringLiteral("Spielzeit"), int(std::nearbyint(zeit)));
+    if (app.EndrundenDlg && app.EndrundenPlanungDlg) {
+        const double endrunde = double(app.EndrundenPlanungDlg->Spieldauer.Value()) / halbzeiten;
+        d.Registrierung->WriteInteger(s, QStringLiteral("SpielzeitEndRd"), int(std::nearbyint(endrunde)));
+    }
     d.Registrierung->WriteInteger(s, QStringLiteral("AnzMannschaften"), Teamanzahl());
     d.Registrierung->WriteBool(s, QStringLiteral("ZweiPlaetze"), ZweiPlaetze.Checked());
+    if (app.EndrundenPlanungDlg)
+        d.Registrierung->WriteBool(s, QStringLiteral("EndrundeEinPlatz"),
+                                   app.EndrundenPlanungDlg->CheckBoxEndrEinPlatz.Checked());
     for (int i = 1; i <= Teamanzahl(); ++i)
         d.Registrierung->WriteString(s, QStringLiteral("Team") + QString::number(i), d.TeamName(i));
 }
@@ -645,6 +677,13 @@ void TQuorvel::BerechnenBtnClick() {
         app.ErgebnisListeDlg2->InitialisiereLayout(2, d.Turniergruppe[2].TatsaechlicheSpielanzahl, zwei);
         app.ElfmeterDlg->InitialisiereLayout();
         DatenFuerChronolixMerken();
+        if (app.EndrundenDlg) {
+            // The final round never pairs places that the groups of this plan do not have.
+            if (app.EndrundenPlanungDlg)
+                app.EndrundenPlanungDlg->GrenzenAnTeilnehmerzahl();
+            app.EndrundenDlg->FensterGestaltung();
+            app.EndrundenDlg->TeamsEintragen();
+        }
     } else {
         d.Geaendert = ligaGeaendert;
     }

@@ -2,6 +2,8 @@
 
 #include "core/Anwendung.h"
 #include "core/TurnierMain.h"
+#include "finals/Endrunden.h"
+#include "finals/EndrundenPlanung.h"
 #include "results/Elfmeter.h"
 #include "results/Ergebniszerlegung.h"
 #include "results/Platzierung.h"
@@ -197,6 +199,8 @@ void TErgebnisListeDlg::ErgebnissePruefen(bool ZweiGruppen) {
         app.TabelleDlg->ErgebnisseInTabelleEintragen(pktDif);
     if (app.TabelleDlg2)
         app.TabelleDlg2->ErgebnisseInTabelleEintragen(pktDif);
+    if (app.EndrundenPlanungDlg && app.EndrundenPlanungDlg->MitEndrunde.Checked() && app.EndrundenDlg)
+        app.EndrundenDlg->TeamsEintragen();
 }
 
 bool TErgebnisListeDlg::ErgebnisseDerGruppeKeyPress(QChar& Key, QString& editorText) {

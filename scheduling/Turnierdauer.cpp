@@ -6,6 +6,7 @@
 #include "core/Anwendung.h"
 #include "settings/Einstell.h"
 #include "core/TurnierMain.h"
+#include "finals/Endrunden.h"
 #include "scheduling/Uebersicht.h"
 #include "support/INITutils.h"
 #include "support/WinReg.h"
@@ -167,6 +168,8 @@ void TTurnierdauerDlg::AlleTurnierzeitenNeuBerechnen() {
     if (app.UebersichtDlg) {
         app.UebersichtDlg->BerechnenInitialisieren();
         app.UebersichtDlg->Berechnen();
+        if (app.EndrundenDlg)
+            app.EndrundenDlg->EndrundenFensterAktualisieren();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/Anwendung.h"
 #include "scheduling/Uebersicht.h"
 #include "core/TurnierMain.h"
+#include "finals/EndrundenPlanung.h"
 #include "printing/DruckDlg.h"
 #include "printing/DrutilsSchrift.h"
 #include "settings/Einstell.h"
@@ -357,6 +358,7 @@ void TGrNameDlg::AutoFusszeileErstellen(QString& Auto_FZ_1, QString& Auto_FZ_2) 
     else
         Auto_FZ_2 = QStringLiteral("Platz A: ") + A + QStringLiteral(" / ") + QStringLiteral("Platz B") +
                     QStringLiteral(": ") + B;
-    // A final round on one pitch adds " / Endrunde auf Platz: " + A here once
-    // the final round planning window is part of the program.
+    const TEndrundenPlanungDlg* endrunde = app.EndrundenPlanungDlg.get();
+    if (endrunde && endrunde->MitEndrunde.Checked() && endrunde->CheckBoxEndrEinPlatz.Checked())
+        Auto_FZ_2 += QStringLiteral(" / Endrunde auf Platz: ") + A;
 }

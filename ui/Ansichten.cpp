@@ -1,5 +1,11 @@
 #include "ui/Ansichten.h"
 
+#include "finals/Endergebnis.h"
+#include "finals/Endrunden.h"
+#include "finals/EndrundenPlanung.h"
+#include "ui/EndergebnisDlgView.h"
+#include "ui/EndrundenDlgView.h"
+#include "ui/EndrundenPlanungDlgView.h"
 #include "core/Intro.h"
 #include "core/TurnierMain.h"
 #include "scheduling/NeueStartZeit.h"
@@ -62,5 +68,11 @@ QWidget* AnsichtFuer(TForm& fenster) {
         return new TVereinsdatenDlgView(*v);
     if (auto* a = dynamic_cast<TAboutBox*>(&fenster))
         return new TAboutBoxView(*a);
+    if (auto* p = dynamic_cast<TEndrundenPlanungDlg*>(&fenster))
+        return new TEndrundenPlanungDlgView(*p);
+    if (auto* r = dynamic_cast<TEndrundenDlg*>(&fenster))
+        return new TEndrundenDlgView(*r);
+    if (auto* g = dynamic_cast<TEndergebnisDlg*>(&fenster))
+        return new TEndergebnisDlgView(*g);
     return nullptr;
 }

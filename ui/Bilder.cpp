@@ -108,4 +108,27 @@ QIcon programmSymbol() {
     return QIcon(pm);
 }
 
+QPixmap spielfeld(int breite, int hoehe, const QString& beschriftung) {
+    QPixmap pm(breite, hoehe);
+    pm.fill(QColor(46, 132, 56));
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < 6; i += 2)
+        p.fillRect(QRect(i * breite / 6, 0, breite / 6, hoehe), QColor(40, 120, 50));
+    p.setPen(QPen(Qt::white, 2));
+    const QRect feld(6, 6, breite - 12, hoehe - 12);
+    p.drawRect(feld);
+    p.drawLine(feld.center().x(), feld.top(), feld.center().x(), feld.bottom());
+    p.drawEllipse(feld.center(), hoehe / 6, hoehe / 6);
+    const int sw = breite / 8, sh = hoehe / 2;
+    p.drawRect(QRect(feld.left(), feld.center().y() - sh / 2, sw, sh));
+    p.drawRect(QRect(feld.right() - sw, feld.center().y() - sh / 2, sw, sh));
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(hoehe / 4);
+    p.setFont(f);
+    p.drawText(feld, Qt::AlignCenter, beschriftung);
+    return pm;
+}
+
 }  // namespace Bilder

@@ -14,4 +14,6 @@ QPixmap introHintergrund(int breite, int hoehe);
 // Light enough to read black text on it.
 QPixmap infoHintergrund(int breite, int hoehe);
 QIcon programmSymbol();
+// A pitch seen from above with its label in the centre circle.
+QPixmap spielfeld(int breite, int hoehe, const QString& beschriftung);
 }  // namespace Bilder

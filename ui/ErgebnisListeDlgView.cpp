@@ -2,72 +2,14 @@
 
 #include "results/Ergebnisliste.h"
 #include "ui/Bindung.h"
+#include "ui/ErgebnisEditor.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-// The in-place editor of the result column: every key goes through the
-// window's key rules; Enter stores the text and applies all results.
-class TErgebnisEditor : public QStyledItemDelegate {
-public:
-    TErgebnisEditor(TErgebnisListeDlg& m, QObject* eltern) : QStyledItemDelegate(eltern), m(m) {}
-
-    QWidget* createEditor(QWidget* eltern, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
-        if (i.column() != cErgebnisListeErgebnis || i.row() < 1)
-            return nullptr;
-        auto* e = static_cast<QLineEdit*>(QStyledItemDelegate::createEditor(eltern, o, i));
-        e->setAlignment(Qt::AlignCenter);
-        e->setProperty("zeile", i.row());
-        e->installEventFilter(const_cast<TErgebnisEditor*>(this));
-        return e;
-    }
-
-    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& i) const override {
-        m.ErgebnisseDerGruppe.setCells(cErgebnisListeErgebnis, i.row(), static_cast<QLineEdit*>(editor)->text());
-    }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        auto* editor = qobject_cast<QLineEdit*>(o);
-        if (!editor || e->type() != QEvent::KeyPress)
-            return QStyledItemDelegate::eventFilter(o, e);
-        auto* k = static_cast<QKeyEvent*>(e);
-        QChar taste;
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
-            taste = u'\r';
-        else if (k->key() == Qt::Key_Backspace)
-            taste = QChar(8);
-        else if (!k->text().isEmpty() && k->text().front().isPrint())
-            taste = k->text().front();
-        else
-            return QStyledItemDelegate::eventFilter(o, e);  // arrows, Tab, Escape
-        if (taste == QChar(u'\r'))
-            m.ErgebnisseDerGruppe.setCells(cErgebnisListeErgebnis, editor->property("zeile").toInt(), editor->text());
-        QString text = editor->text();
-        const bool weiter = m.ErgebnisseDerGruppeKeyPress(taste, text);
-        if (text != editor->text())
-            editor->setText(text);
-        if (weiter && taste == QChar(8))
-            editor->backspace();
-        else if (weiter && !taste.isNull())
-            editor->insert(QString(taste));
-        return true;
-    }
-
-private:
-    TErgebnisListeDlg& m;
-};
-
-}  // namespace
 
 TErgebnisListeDlgView::TErgebnisListeDlgView(TErgebnisListeDlg& modell) : TFensterView(modell), m(modell) {
     auto* layout = new QVBoxLayout(this);
@@ -75,7 +17,10 @@ TErgebnisListeDlgView::TErgebnisListeDlgView(TErgebnisListeDlg& modell) : TFenst
     layout->setSpacing(0);
     m_tabelle = new QTableWidget(this);
     Bindung::gitter(m.ErgebnisseDerGruppe, m_tabelle);
-    m_tabelle->setItemDelegate(new TErgebnisEditor(m, m_tabelle));
+    m_tabelle->setItemDelegate(new TErgebnisEditor(
+        cErgebnisListeErgebnis,
+        [this](int zeile, const QString& text) { m.ErgebnisseDerGruppe.setCells(cErgebnisListeErgebnis, zeile, text); },
+        [this](int, QChar& taste, QString& text) { return m.ErgebnisseDerGruppeKeyPress(taste, text); }, m_tabelle));
     m_tabelle->setEditTriggers(QAbstractItemView::AllEditTriggers);
     m_tabelle->verticalHeader()->setDefaultSectionSize(TErgebnisListeDlg::ZeilenHoehe);
     layout->addWidget(m_tabelle);

@@ -1,0 +1,150 @@
+#pragma once
+// The final-round window: turns the group tables into the games of the
+// crosswise intermediate round, the placement games and the final, takes their
+// kick-off times, referees and results, and derives the final standings. Its
+// four grids are the data of the final round: printing, the export and the
+// tournament file read them cell by cell.
+
+#include "core/Fenster.h"
+#include "core/Steuerelemente.h"
+#include "core/TurnierDefinitionen.h"
+
+#include <QHash>
+#include <QPair>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <utility>
+
+class TAnwendung;
+class TEndrundenPlanungDlg;
+
+// A final-round grid with the colour of its fixed cells.
+class TEndrundenGitter : public TStringGrid {
+    Q_OBJECT
+public:
+    using TStringGrid::TStringGrid;
+    TColor FixedColor() const { return m_fixedColor; }
+    void setFixedColor(TColor c);
+    // Height of a row in window pixels; rows are placed one below the other.
+    static constexpr int cZeilenHoehe = 24;
+    int GitterHoehe() const { return RowCount() * cZeilenHoehe; }
+    int GitterBreite() const;
+
+private:
+    TColor m_fixedColor = 0x00FFFF;
+};
+
+class TEndrundenDlg : public TForm {
+    Q_OBJECT
+public:
+    explicit TEndrundenDlg(TAnwendung& app);
+
+    TEndrundenGitter ZwrPlatz1{QStringLiteral("ZwrPlatz1")};
+    TEndrundenGitter ZwrPlatz2{QStringLiteral("ZwrPlatz2")};
+    TEndrundenGitter Platz1{QStringLiteral("Platz1")};
+    TEndrundenGitter Platz2{QStringLiteral("Platz2")};
+    TLabel ZwrLabel{QStringLiteral("ZwrLabel")};
+    TLabel EndrundeLabel{QStringLiteral("EndrundeLabel")};
+    TLabel LabelGroessenTest{QStringLiteral("LabelGroessenTest")};
+    TButton BtnOk{QStringLiteral("BtnOk")};
+    TButton BtnDrucken{QStringLiteral("BtnDrucken")};
+    TButton Button_FTPkopieren{QStringLiteral("Button_FTPkopieren")};
+    TButton SpeedButton_SpielplanImBrowser{QStringLiteral("SpeedButton_SpielplanImBrowser")};
+    // The referee popup menu: one caption per item.
+    QStringList SchiriMenue;
+
+    int MaxFensterhoehe1Platz = 0;
+    int MaxFensterHoehe2Plaetze = 0;
+    int AktuelleZeileInDerTabelle = 0;
+    int AktuelleSpalteInDerTabelle = 0;
+    TStringGrid* AktuelleTabelle = nullptr;
+    bool NochKeinZwiRundenSpiel = true;
+    bool EndrundeErstellt() const { return GetEndrundeErstellt(); }
+    bool GetEndrundeErstellt() const { return EndrErstellt; }
+    int ClientWidth = 0;
+    int ClientHeight = 0;
+    // Text width in the window font; the view measures, without one an
+    // average character width stands in.
+    std::function<int(const QString&)> TextBreite;
+
+    // The grids in the order of the window (and of the file).
+    std::array<TEndrundenGitter*, 4> Gitter() { return {&ZwrPlatz1, &ZwrPlatz2, &Platz1, &Platz2}; }
+    std::array<const TEndrundenGitter*, 4> Gitter() const { return {&ZwrPlatz1, &ZwrPlatz2, &Platz1, &Platz2}; }
+
+    // --- operations ---
+    void EndrundenFensterAktualisieren();
+    void FensterGestaltung();
+    void TeamsEintragen();
+    void TeamsEintragen_InZwischenrundenTabelle();
+    void TeamsEintragen_1Platz();
+    void TeamsEintragen_1Platz_MitPlatzierungsspiele();
+    void TeamsEintragen_2Plaetze();
+    void TeamsEintragen_2Plaetze_MitPlatzierungsspiele();
+    void SpielanfangszeitEintragen();
+    void EndergebnisDarstellen();
+    void EndergebnisseZerlegen(int EndPlatz, int SpielNr, TStringGrid& pVonPl, bool& KeinErgebnisGefunden);
+    void EndergebnisslisteVervollstaendigen(bool Alle);
+    void EndrundeInitialisieren();
+    void EndrundeLaden(const QString& MeineDatei);
+    void EndrundeSpeichern(const QString& MeineDatei) const;
+
+    // --- layout ---
+    bool ZweiPlatzLayout() const;
+    bool MitZwischenrunde() const;
+    bool MitPlatzierungsspielen() const;
+    bool MitEndrunde() const;
+
+    // --- user input ---
+    // Right mouse button released over a grid at (X, Y) inside the grid.
+    void Platz1MouseUp(TStringGrid& gitter, int X, int Y);
+    void SchiriAuswahl1Click(const QString& caption);
+    // A key typed into a grid; text is the cell editor's text and may change.
+    // Returns the key to insert, '\0' when it was swallowed.
+    // Enter puts the text into the result cell of the row and refills everything.
+    QChar Platz1KeyPress(TStringGrid& gitter, int zeile, QString& text, QChar key);
+    void BtnOkClick() { TeamsEintragen(); }
+    void BtnDruckenClick();
+
+    void FormCreate() override;
+    void FormShow() override;
+
+Q_SIGNALS:
+    void layoutGeaendert();
+    // The referee menu pops up at this point of the window's client area.
+    void schiriMenueZeigen(int x, int y);
+
+private:
+    struct tZiel {
+        TStringGrid* gitter;
+        int zeile;
+    };
+    // Winners and losers of the intermediate games (or placeholders naming the
+    // game) into the rows that `ziele` gives for the pair k.
+    void ZwischenrundeWeitergeben(const std::function<std::pair<tZiel, tZiel>(int k)>& ziele);
+    struct tErgebnis {
+        bool gueltig = false;
+        int heim = 0;
+        int gast = 0;
+    };
+    // Parses a result cell; within one refill each cell is parsed (and an
+    // error reported) only once.
+    tErgebnis Ergebnis(const TStringGrid& gitter, int zeile);
+    static QString Sieger(const TStringGrid& gitter, int zeile, const tErgebnis& e);
+    static QString Verlierer(const TStringGrid& gitter, int zeile, const tErgebnis& e);
+    QString TeamAusGruppe(bool gruppeB, int platz, bool zwischenrunde) const;
+    bool NochKeinVorrundenSpiel() const;
+    QString PlatzTeam(int position) const;
+    // Grid and row of game A or B of the intermediate-round pair k (4, 8, ..).
+    void ZwischenrundenSpiel(int k, TStringGrid*& gitter, int& zeile, bool spielB);
+    void SchiriMenueAufbauen();
+    // Headers, widths and alignment of the four grids.
+    void KoepfeSetzen(int teamBreite);
+    TEndrundenPlanungDlg& planung() const;
+
+    TAnwendung& app;
+    TurnierDaten& d;
+    bool EndrErstellt = false;
+    bool m_fuellen = false;
+    QHash<QPair<const TStringGrid*, int>, tErgebnis> m_ergebnisse;
+};

@@ -1,0 +1,80 @@
+// What the user does in the final-round window: referees and kick-off times by
+// right click, result keys, the print button.
+
+#include "core/Anwendung.h"
+#include "core/TurnierMain.h"
+#include "finals/Endrunden.h"
+#include "finals/EndrundenPlanung.h"
+#include "printing/DruckDlg.h"
+#include "results/Ergebnisliste.h"
+#include "scheduling/NeueStartZeit.h"
+#include "support/INITTools.h"
+
+void TEndrundenDlg::Platz1MouseUp(TStringGrid& gitter, int X, int Y) {
+    AktuelleTabelle = &gitter;
+    AktuelleZeileInDerTabelle = Y / TEndrundenGitter::cZeilenHoehe;
+    int spalte = 1;
+    int rechts = 0;
+    for (int c = 0; c < gitter.ColCount(); ++c) {
+        rechts += gitter.ColWidths(c);
+        if (rechts < X)
+            ++spalte;
+    }
+    AktuelleSpalteInDerTabelle = spalte;
+    // The header row holds no game: its texts are the grid's captions.
+    const int zeile = AktuelleZeileInDerTabelle;
+    if (zeile < 1 || zeile >= gitter.RowCount())
+        return;
+    if (spalte == 1 && app.EndrundenPlanungDlg && planung().CheckBoxEndrundenZeitManuell.Checked()) {
+        Log(QStringLiteral("Endrundenzeit ändern"));
+        TNeueStartZeitDlg* neu = app.NeueStartZeitDlg.get();
+        if (!neu)
+            return;
+        neu->pPlatz = &gitter;
+        neu->AktRow = zeile;
+        neu->LabelPlatz.setCaption(&gitter == &Platz2 || &gitter == &ZwrPlatz2 ? QStringLiteral("B")
+                                                                               : QStringLiteral("A"));
+        // Without a change of the new-time field there is no new time to take.
+        if (neu->ShowModal() == mrOk && !neu->NeueStartzeit.isEmpty()) {
+            gitter.setCells(cEndrundeZeit, zeile, neu->NeueStartzeit);
+            d.EndrundeGeaendert = true;
+        }
+        neu->pPlatz = nullptr;
+    } else if (spalte == 5) {
+        Log(QStringLiteral("Endrunde, Schirizuordnung ändern"));
+        Q_EMIT schiriMenueZeigen(gitter.Left() + X, gitter.Top() + (zeile + 1) * TEndrundenGitter::cZeilenHoehe);
+        d.Geaendert = true;
+    }
+}
+
+void TEndrundenDlg::SchiriAuswahl1Click(const QString& caption) {
+    if (!AktuelleTabelle || AktuelleZeileInDerTabelle < 1)
+        return;
+    QString name = caption;
+    ErsetzeZeichen(name, QStringLiteral("&"), QString());
+    AktuelleTabelle->setCells(cEndrundeSchiri, AktuelleZeileInDerTabelle, name);
+}
+
+QChar TEndrundenDlg::Platz1KeyPress(TStringGrid& gitter, int zeile, QString& text, QChar key) {
+    d.Geaendert = true;
+    if (key == u'\r' || key == u'\n') {
+        gitter.setCells(cEndrundeErgebnis, zeile, text);
+        TeamsEintragen();
+        return QChar(0);
+    }
+    // The result column takes the keys of the result lists.
+    if (!app.ErgebnisListeDlg || !app.ErgebnisListeDlg->ErgebnisseDerGruppeKeyPress(key, text))
+        return QChar(0);
+    return key;
+}
+
+void TEndrundenDlg::BtnDruckenClick() {
+    TDruckDlg* druck = app.DruckDlg.get();
+    if (!druck)
+        return;
+    druck->MitTabelle.setChecked(false);
+    druck->MitErgebnissen.setChecked(true);
+    druck->MitSpieltagListe.setChecked(true);
+    druck->MitSpinne.setChecked(false);
+    druck->ShowModal();
+}

@@ -1,0 +1,92 @@
+// The final standings list: places decided by the final-round games, the
+// teams outside them filled in from the group tables.
+
+#include "core/Anwendung.h"
+#include "finals/Endergebnis.h"
+#include "finals/Endrunden.h"
+
+namespace {
+
+QString zeile(int platz, const QString& team) {
+    return QString::number(platz) + QStringLiteral(": ") + team;
+}
+
+}  // namespace
+
+QString TEndrundenDlg::PlatzTeam(int position) const {
+    if (position < 1 || position > MaxAnzMannschaften)
+        return QString();
+    const int nr = d.SortierteTabelle[position].Nr;
+    // Before the first placement the table is in team order.
+    return d.TeamName(nr >= 1 && nr <= MaxAnzMannschaften ? nr : position);
+}
+
+void TEndrundenDlg::EndergebnisseZerlegen(int EndPlatz, int SpielNr, TStringGrid& pVonPl, bool& KeinErgebnisGefunden) {
+    const tErgebnis e = Ergebnis(pVonPl, SpielNr);
+    if (e.gueltig)
+        KeinErgebnisGefunden = false;
+    for (TEndergebnisDlg* dlg : {app.EndergebnisDlg.get(), app.EndergebnisDlg2.get()}) {
+        if (!dlg)
+            continue;
+        TEndstandListe& liste = dlg->TreeViewEndstand;
+        if (EndPlatz >= liste.Anzahl())
+            continue;
+        if (e.gueltig) {
+            liste.setEintrag(EndPlatz - 1, zeile(EndPlatz - 1, Sieger(pVonPl, SpielNr, e)));
+            liste.setEintrag(EndPlatz, zeile(EndPlatz, Verlierer(pVonPl, SpielNr, e)));
+        } else {
+            // Not played yet: both teams share the upper place of the game.
+            liste.setEintrag(EndPlatz - 1, zeile(EndPlatz - 1, pVonPl.Cells(cEndrundeAusGr1, SpielNr)));
+            liste.setEintrag(EndPlatz, zeile(EndPlatz - 1, pVonPl.Cells(cEndrundeAusGr2, SpielNr)));
+        }
+    }
+}
+
+void TEndrundenDlg::EndergebnisslisteVervollstaendigen(bool Alle) {
+    if (!app.EndergebnisDlg)
+        return;
+    TEndstandListe& liste = app.EndergebnisDlg->TreeViewEndstand;
+    const int P = d.AnzPlatzierungsSpiele;
+    // Teams outside the games played so far share the place after them.
+    const int platz = Alle ? 1 : 2 * P + 1;
+    const int abGruppenplatz = Alle ? 1 : P + 1;
+    const int G1 = d.Turniergruppe[1].GruppenTeilnehmer;
+    const int G2 = d.Turniergruppe[2].GruppenTeilnehmer;
+    int eintrag = platz;
+    for (int p = abGruppenplatz; p <= G1 && eintrag < liste.Anzahl(); ++p)
+        liste.setEintrag(eintrag++, zeile(platz, PlatzTeam(p)));
+    for (int p = abGruppenplatz; p <= G2 && eintrag < liste.Anzahl(); ++p)
+        liste.setEintrag(eintrag++, zeile(platz, PlatzTeam(G1 + p)));
+}
+
+void TEndrundenDlg::EndergebnisDarstellen() {
+    bool KeinErgebnisGefunden = true;
+    EndergebnisslisteVervollstaendigen(true);
+    if (!ZweiPlatzLayout()) {
+        const int RC = Platz1.RowCount();
+        for (int s = 1; s < RC; ++s) {
+            EndergebnisseZerlegen(2 * (RC - s), s, Platz1, KeinErgebnisGefunden);
+            EndergebnisslisteVervollstaendigen(KeinErgebnisGefunden);
+        }
+        return;
+    }
+    const int RC1 = Platz1.RowCount();
+    const int RC2 = Platz2.RowCount();
+    for (int s = 1; s < RC1; ++s) {
+        if (RC1 == RC2) {
+            const int EndPlatz = 4 * (RC1 - s);
+            EndergebnisseZerlegen(EndPlatz, s, Platz2, KeinErgebnisGefunden);
+            EndergebnisslisteVervollstaendigen(KeinErgebnisGefunden);
+            EndergebnisseZerlegen(EndPlatz - 2, s, Platz1, KeinErgebnisGefunden);
+            EndergebnisslisteVervollstaendigen(KeinErgebnisGefunden);
+        } else {
+            const int EndPlatz = 4 * (RC1 - s) - 2;
+            EndergebnisseZerlegen(EndPlatz, s, Platz1, KeinErgebnisGefunden);
+            EndergebnisslisteVervollstaendigen(KeinErgebnisGefunden);
+            if (EndPlatz > 2) {
+                EndergebnisseZerlegen(EndPlatz - 2, s, Platz2, KeinErgebnisGefunden);
+                EndergebnisslisteVervollstaendigen(KeinErgebnisGefunden);
+            }
+        }
+    }
+}

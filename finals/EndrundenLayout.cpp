@@ -1,0 +1,272 @@
+// The final-round window's lifecycle and layout: creation, showing, the grids'
+// headers, widths, row counts and colours, and the reset of its cells.
+
+#include "core/Anwendung.h"
+#include "core/TurnierMain.h"
+#include "finals/Endergebnis.h"
+#include "finals/Endrunden.h"
+#include "finals/EndrundenPlanung.h"
+#include "scheduling/Schiriwahl.h"
+
+namespace {
+
+constexpr TColor cWeiss = 0xFFFFFF;
+constexpr TColor cGelb = 0x00FFFF;
+constexpr TColor cHellgruen = 0x00FF00;
+constexpr int cRand = 8;
+constexpr int cTitelHoehe = 20;
+constexpr int cKnopfHoehe = 28;
+constexpr int cKnopfBreite = 150;
+
+const char* const cGitterHint =
+    "Mit der Rechten Mouse- Taste im Schiri- Feld\nkann der benötigte Schiri eingetragen werden.|";
+
+}  // namespace
+
+void TEndrundenGitter::setFixedColor(TColor c) {
+    aendern(m_fixedColor, c);
+}
+
+int TEndrundenGitter::GitterBreite() const {
+    int b = 0;
+    for (int c = 0; c < ColCount(); ++c)
+        b += ColWidths(c);
+    return b;
+}
+
+TEndrundenDlg::TEndrundenDlg(TAnwendung& a) : TForm(a.dienste, QStringLiteral("EndrundenDlg")), app(a), d(a.daten) {
+    setCaption(QStringLiteral("Endrunden Planung   -   Schiris über rechte Maustaste einfügen"));
+    ZwrLabel.setCaption(QStringLiteral("Zwischenrunde"));
+    EndrundeLabel.setCaption(QStringLiteral("Endrunde"));
+    LabelGroessenTest.setVisible(false);
+    BtnOk.setCaption(QStringLiteral("  &Übernehmen"));
+    BtnDrucken.setCaption(QStringLiteral("  &Drucken"));
+    Button_FTPkopieren.setCaption(QStringLiteral("FTP hochladen"));
+    Button_FTPkopieren.setHint(QStringLiteral("Turnierplan zum FTP Server kopieren."));
+    SpeedButton_SpielplanImBrowser.setCaption(QStringLiteral("Spielplan im Browser darstellen"));
+    // Printing and publishing come with their own windows; until these are part
+    // of the program the buttons stay present but unusable.
+    BtnDrucken.setEnabled(false);
+    for (TButton* b : {&Button_FTPkopieren, &SpeedButton_SpielplanImBrowser}) {
+        b->setEnabled(false);
+        b->setVisible(false);
+    }
+    const TColor entwurf[4] = {cGelb, cHellgruen, cGelb, cHellgruen};
+    int i = 0;
+    for (TEndrundenGitter* g : Gitter()) {
+        g->setColCount(6);
+        g->setRowCount(2);
+        g->setFixedRows(1);
+        g->setFixedCols(5);
+        g->setFixedColor(entwurf[i++]);
+        g->setHint(QString::fromUtf8(cGitterHint));
+    }
+    KoepfeSetzen(130);
+    BtnOk.OnClick = [this] { BtnOkClick(); };
+    BtnDrucken.OnClick = [this] { BtnDruckenClick(); };
+}
+
+TEndrundenPlanungDlg& TEndrundenDlg::planung() const {
+    return *app.EndrundenPlanungDlg;
+}
+
+bool TEndrundenDlg::MitEndrunde() const {
+    return app.EndrundenPlanungDlg && planung().MitEndrunde.Checked();
+}
+
+bool TEndrundenDlg::MitZwischenrunde() const {
+    return app.EndrundenPlanungDlg && planung().MitZwRunde.Checked();
+}
+
+bool TEndrundenDlg::MitPlatzierungsspielen() const {
+    return app.EndrundenPlanungDlg && planung().MitPlatzierungsspielen.Checked();
+}
+
+bool TEndrundenDlg::ZweiPlatzLayout() const {
+    return app.EndrundenPlanungDlg && planung().AufZweiPlaetzen();
+}
+
+// --- lifecycle -------------------------------------------------------------------------------
+
+void TEndrundenDlg::FormCreate() {
+    TForm::FormCreate();
+    EndrundeInitialisieren();
+    EndrErstellt = false;
+    MaxFensterhoehe1Platz = Platz1.GitterHoehe() + 10;
+    MaxFensterHoehe2Plaetze = Platz2.GitterHoehe() + 10;
+}
+
+void TEndrundenDlg::FormShow() {
+    TForm::FormShow();
+    if (NochKeinVorrundenSpiel() && app.Quorvel)
+        app.Quorvel->ErgebnisBtnClick();
+    SchiriMenueAufbauen();
+    EndrundenFensterAktualisieren();
+    // The upload buttons need FTP publishing switched on and an open file;
+    // publishing is not part of the program yet, so they stay hidden.
+    Button_FTPkopieren.setVisible(false);
+    SpeedButton_SpielplanImBrowser.setVisible(false);
+}
+
+void TEndrundenDlg::SchiriMenueAufbauen() {
+    SchiriMenue.clear();
+    if (app.SchiriwahlDlg && app.SchiriwahlDlg->GetmitSchiriListe() == SchirisGestellt) {
+        SchiriMenue = app.SchiriwahlDlg->AusgewaehlteSchiris.Items();
+        return;
+    }
+    const int n = app.Quorvel ? app.Quorvel->Teamanzahl() : 0;
+    for (int i = 1; i <= n; ++i)
+        SchiriMenue << d.TeamName(i);
+}
+
+void TEndrundenDlg::EndrundenFensterAktualisieren() {
+    if (!MitEndrunde())
+        return;
+    FensterGestaltung();
+    if (app.Quorvel)
+        app.Quorvel->DatenFuerChronolixMerken();
+    TeamsEintragen();
+}
+
+void TEndrundenDlg::EndrundeInitialisieren() {
+    if (app.EndrundenPlanungDlg && app.Quorvel) {
+        TEndrundenPlanungDlg& p = planung();
+        p.CheckBoxEndrundenZeitManuell.setChecked(false);
+        p.Spieldauer.setValue(app.Quorvel->Spieldauer.Value());
+        p.SpielPause.setValue(app.Quorvel->SpielPause.Value());
+        p.Zeitversatz.setValue(app.Quorvel->Zeitversatz.Value());
+    }
+    // Every row of every grid: a new tournament must not inherit referees or
+    // results of rows the next layout shows again.
+    for (TEndrundenGitter* g : Gitter()) {
+        for (int r = 1; r < g->RowCount(); ++r) {
+            g->setCells(cEndrundeSchiri, r, QString());
+            g->setCells(cEndrundeErgebnis, r, QString());
+        }
+    }
+}
+
+// --- layout (FensterGestaltung) -------------------------------------------------------------
+
+void TEndrundenDlg::ZwischenrundenSpiel(int k, TStringGrid*& gitter, int& zeile, bool spielB) {
+    const int q = k / 4;
+    if (ZweiPlatzLayout()) {
+        gitter = spielB ? &ZwrPlatz2 : &ZwrPlatz1;
+        zeile = q;
+    } else {
+        gitter = &ZwrPlatz1;
+        zeile = spielB ? 2 * q : 2 * q - 1;
+    }
+}
+
+void TEndrundenDlg::KoepfeSetzen(int teamBreite) {
+    const int breiten[6] = {60, 110, teamBreite, teamBreite, teamBreite, 70};
+    const char* const kopf[6] = {"Zeit", "Spiel um den", "aus Gruppe A", "aus Gruppe B", "Schiedsrichter", "Ergebnis"};
+    for (TEndrundenGitter* g : Gitter()) {
+        const bool zwischen = g == &ZwrPlatz1 || g == &ZwrPlatz2;
+        for (int c = 0; c < 6; ++c) {
+            g->setColWidths(c, breiten[c]);
+            g->setCells(c, cEndrundeUeberschrift, QString::fromUtf8(kopf[c]));
+            g->setColAlignment(c, TStringGrid::Ausrichtung::Links);
+        }
+        g->setColAlignment(cEndrundeErgebnis, TStringGrid::Ausrichtung::Mitte);
+        if (zwischen) {
+            g->setCells(cZwrSpielUm, cZwrUeberschrift, QStringLiteral("Spiel zwischen"));
+            g->setColAlignment(cZwrZeit, TStringGrid::Ausrichtung::Mitte);
+        }
+    }
+}
+
+void TEndrundenDlg::FensterGestaltung() {
+    const bool zweiPlaetze = ZweiPlatzLayout();
+    const bool zwr = MitZwischenrunde();
+    const bool platzierung = MitPlatzierungsspielen();
+    const int N = d.ZwischenrundeBisPlatz;
+    const int Z = d.AnzZwischenrundenSpiele;
+    const int P = d.AnzPlatzierungsSpiele;
+
+    // 1. Widths from the widest team name, headers and alignment.
+    int W = 0;
+    for (int i = 1; i <= qMin(d.Teilnehmer, MaxAnzMannschaften); ++i) {
+        const QString name = d.TeamName(i);
+        W = qMax(W, TextBreite ? TextBreite(name) : 7 * int(name.size()));
+    }
+    KoepfeSetzen(W >= 115 ? W + 15 : 130);
+
+    // 3. Row counts (before the labels, which need the rows).
+    if (zweiPlaetze) {
+        Platz1.setRowCount(platzierung ? (P + 1) / 2 + 1 : (zwr ? Z / 2 + 1 : 2));
+        Platz2.setRowCount(platzierung ? P / 2 + 1 : Z / 2 + 1);
+        ZwrPlatz1.setRowCount(Z / 2 + 1);
+        ZwrPlatz2.setRowCount(Z / 2 + 1);
+    } else {
+        Platz1.setRowCount(platzierung ? P + 1 : (zwr ? Z + 1 : 2));
+        ZwrPlatz1.setRowCount(Z + 1);
+    }
+
+    // 2. Which group places meet in the intermediate round.
+    if (zwr) {
+        for (int k = 4; k <= N; k += 4) {
+            const int t = 2 * ((N - k + 4) / 4);
+            TStringGrid* g = nullptr;
+            int z = 0;
+            ZwischenrundenSpiel(k, g, z, false);
+            g->setCells(
+                cZwrSpielUm, z,
+                QString::number(t) + QStringLiteral(".GrA - ") + QString::number(t - 1) + QStringLiteral(".GrB"));
+            ZwischenrundenSpiel(k, g, z, true);
+            g->setCells(
+                cZwrSpielUm, z,
+                QString::number(t - 1) + QStringLiteral(".GrA - ") + QString::number(t) + QStringLiteral(".GrB"));
+        }
+    }
+
+    // 4. Fixed-cell colours.
+    if (zweiPlaetze) {
+        Platz1.setFixedColor(d.Turniergruppe[1].Gruppenfarbe);
+        ZwrPlatz1.setFixedColor(d.Turniergruppe[1].Gruppenfarbe);
+        Platz2.setFixedColor(d.Turniergruppe[2].Gruppenfarbe);
+        ZwrPlatz2.setFixedColor(d.Turniergruppe[2].Gruppenfarbe);
+    } else {
+        Platz1.setFixedColor(cWeiss);
+        ZwrPlatz1.setFixedColor(cWeiss);
+    }
+
+    // 5. Visibility, then everything top to bottom, each grid as high as its rows.
+    ZwrLabel.setVisible(zwr);
+    ZwrPlatz1.setVisible(zwr);
+    ZwrPlatz2.setVisible(zwr && zweiPlaetze);
+    Platz2.setVisible(zweiPlaetze && Platz2.RowCount() > 1);
+    int oben = cRand;
+    int breite = 0;
+    auto setzen = [&](TSteuerelement& s, int w, int h) {
+        if (!s.Visible())
+            return;
+        s.setGeometrie(cRand, oben, w, h);
+        oben += h + 4;
+        breite = qMax(breite, w);
+    };
+    setzen(ZwrLabel, 200, cTitelHoehe);
+    setzen(ZwrPlatz1, ZwrPlatz1.GitterBreite(), ZwrPlatz1.GitterHoehe());
+    setzen(ZwrPlatz2, ZwrPlatz2.GitterBreite(), ZwrPlatz2.GitterHoehe());
+    setzen(EndrundeLabel, 200, cTitelHoehe);
+    setzen(Platz1, Platz1.GitterBreite(), Platz1.GitterHoehe());
+    setzen(Platz2, Platz2.GitterBreite(), Platz2.GitterHoehe());
+    oben += 4;
+    int links = cRand;
+    for (TButton* b : {&BtnOk, &BtnDrucken, &Button_FTPkopieren, &SpeedButton_SpielplanImBrowser}) {
+        if (!b->Visible())
+            continue;
+        b->setGeometrie(links, oben, cKnopfBreite, cKnopfHoehe);
+        links += cKnopfBreite + 6;
+    }
+    ClientWidth = qMax(breite, links - 6 - cRand) + 2 * cRand;
+    ClientHeight = oben + cKnopfHoehe + cRand;
+    Q_EMIT layoutGeaendert();
+
+    // 6. Both final standings views follow the tournament.
+    const int teams = app.Quorvel ? app.Quorvel->Teamanzahl() : 0;
+    for (TEndergebnisDlg* e : {app.EndergebnisDlg.get(), app.EndergebnisDlg2.get()})
+        if (e)
+            e->TeilnehmerzahlSetzen(d.DerTurniername, teams);
+}

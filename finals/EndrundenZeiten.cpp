@@ -1,0 +1,53 @@
+// Kick-off times of the final-round games, from the time planner with the
+// final round's own timing.
+
+#include "core/Anwendung.h"
+#include "core/TurnierMain.h"
+#include "finals/Endrunden.h"
+#include "finals/EndrundenPlanung.h"
+#include "scheduling/Turnierdauer.h"
+
+void TEndrundenDlg::SpielanfangszeitEintragen() {
+    if (!app.EndrundenPlanungDlg || !app.TurnierdauerDlg || !app.Quorvel)
+        return;
+    const TEndrundenPlanungDlg& p = planung();
+    if (p.CheckBoxEndrundenZeitManuell.Checked())
+        return;
+    TTurnierdauerDlg& zeiten = *app.TurnierdauerDlg;
+    const TQuorvel& q = *app.Quorvel;
+    const TDateTime start = zeiten.AdvDateTimePickerErstesEndrSpiel.Wert();
+    const bool liga = q.ManuellePlanerstellung.Checked();
+    const int dauer = p.Spieldauer.Value();
+    const int pause = p.SpielPause.Value();
+    const int halbzeit = q.HalbzeitPause.Value();
+    auto berechnen = [&](int spiel, int halbzeitPause, int versatz) {
+        return zeiten.ZeitBerechnen(zpEndrunde, quint16(spiel), liga, true, true, start, dauer, halbzeitPause, pause,
+                                    versatz);
+    };
+
+    int offset = 0;
+    if (MitZwischenrunde()) {
+        for (int i = 1; i < ZwrPlatz1.RowCount(); ++i) {
+            ZwrPlatz1.setCells(cZwrZeit, i, berechnen(i, halbzeit, p.Zeitversatz.Value()).GrB.Gr_ZS);
+            if (ZwrPlatz2.Visible())
+                ZwrPlatz2.setCells(cZwrZeit, i, berechnen(i, halbzeit, 0).GrA.Gr_ZS);
+            offset = i;
+        }
+    }
+    TDateTime letztes = 0.0;
+    bool gesetzt = false;
+    for (int i = 1; i < Platz1.RowCount(); ++i) {
+        const tSpielanfang a = berechnen(i + offset, halbzeit, p.Zeitversatz.Value());
+        Platz1.setCells(cEndrundeZeit, i, a.GrB.Gr_ZS);
+        letztes = a.GrB.Gr_DT;
+        gesetzt = true;
+    }
+    if (gesetzt)
+        zeiten.MarkeSetzen(tliLetztesEndrSpiel, letztes + double(dauer + halbzeit) / (24.0 * 60.0));
+    if (Platz2.Visible()) {
+        // Pitch 2 of the final round runs without the half-time break and with
+        // the main window's pitch offset.
+        for (int i = 1; i < Platz2.RowCount(); ++i)
+            Platz2.setCells(cEndrundeZeit, i, berechnen(i + offset, 0, q.Zeitversatz.Value()).GrA.Gr_ZS);
+    }
+}

@@ -1,0 +1,109 @@
+#include "ui/EndrundenDlgView.h"
+
+#include "finals/Endrunden.h"
+#include "ui/Bindung.h"
+#include "ui/ErgebnisEditor.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableWidget>
+
+TEndrundenDlgView::TEndrundenDlgView(TEndrundenDlg& modell) : TFensterView(modell), m(modell) {
+    m.TextBreite = [this](const QString& text) { return QFontMetrics(font()).horizontalAdvance(text); };
+    QFont titelSchrift = font();
+    titelSchrift.setBold(true);
+    titelSchrift.setPointSize(titelSchrift.pointSize() + 2);
+    for (TLabel* l : {&m.ZwrLabel, &m.EndrundeLabel}) {
+        auto* w = new QLabel(this);
+        w->setFont(titelSchrift);
+        Bindung::label(*l, w);
+        Bindung::geometrie(*l, w);
+    }
+    for (TEndrundenGitter* g : m.Gitter())
+        tabelle(*g);
+    for (TButton* b : {&m.BtnOk, &m.BtnDrucken, &m.Button_FTPkopieren, &m.SpeedButton_SpielplanImBrowser}) {
+        auto* w = new QPushButton(this);
+        Bindung::button(*b, w);
+        Bindung::geometrie(*b, w);
+    }
+    auto groesse = [this] {
+        if (m.ClientWidth > 0 && m.ClientHeight > 0)
+            setFixedSize(m.ClientWidth, m.ClientHeight);
+    };
+    groesse();
+    connect(&m, &TEndrundenDlg::layoutGeaendert, this, groesse);
+    connect(&m, &TEndrundenDlg::schiriMenueZeigen, this, &TEndrundenDlgView::schiriMenue);
+}
+
+QTableWidget* TEndrundenDlgView::tabelle(TEndrundenGitter& g) {
+    auto* w = new QTableWidget(this);
+    w->setFrameShape(QFrame::NoFrame);
+    w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    w->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Bindung::gitter(g, w);
+    Bindung::geometrie(g, w);
+    w->verticalHeader()->setMinimumSectionSize(TEndrundenGitter::cZeilenHoehe);
+    w->verticalHeader()->setDefaultSectionSize(TEndrundenGitter::cZeilenHoehe);
+    w->setItemDelegate(new TErgebnisEditor(
+        cEndrundeErgebnis, [&g](int zeile, const QString& text) { g.setCells(cEndrundeErgebnis, zeile, text); },
+        [this, &g](int zeile, QChar& taste, QString& text) {
+            taste = m.Platz1KeyPress(g, zeile, text, taste);
+            return !taste.isNull();
+        },
+        w));
+    w->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    // The grid binding paints its fixed cells first; the group colours follow.
+    auto farben = [this, &g, w] { farbenAnwenden(g, w); };
+    farben();
+    connect(&g, &TStringGrid::strukturGeaendert, w, farben);
+    connect(&g, &TSteuerelement::geaendert, w, farben);
+    connect(&g, &TStringGrid::zelleGeaendert, w, [this, &g, w](int, int) { farbenAnwenden(g, w); });
+    connect(&g, &TSteuerelement::geaendert, w, [&g, w] {
+        if (g.Row() < w->rowCount() && g.Col() < w->columnCount())
+            w->setCurrentCell(g.Row(), g.Col());
+    });
+    w->viewport()->installEventFilter(this);
+    m_gitter.insert(w->viewport(), &g);
+    return w;
+}
+
+void TEndrundenDlgView::farbenAnwenden(TEndrundenGitter& g, QTableWidget* w) {
+    const QColor fest = Bindung::farbe(g.FixedColor());
+    for (int r = 0; r < w->rowCount(); ++r) {
+        for (int c = 0; c < w->columnCount(); ++c) {
+            QTableWidgetItem* item = w->item(r, c);
+            if (!item)
+                continue;
+            const bool fix = r < g.FixedRows() || c < g.FixedCols();
+            item->setBackground(fix ? QBrush(fest) : QBrush(Qt::white));
+            QFont f = w->font();
+            f.setBold(r == 0 || c == cEndrundeZeit);
+            item->setFont(f);
+        }
+    }
+}
+
+bool TEndrundenDlgView::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonRelease) {
+        auto* maus = static_cast<QMouseEvent*>(e);
+        TEndrundenGitter* g = m_gitter.value(o);
+        if (g && maus->button() == Qt::RightButton) {
+            const QPoint p = maus->position().toPoint();
+            m.Platz1MouseUp(*g, p.x(), p.y());
+            return true;
+        }
+    }
+    return TFensterView::eventFilter(o, e);
+}
+
+void TEndrundenDlgView::schiriMenue(int x, int y) {
+    QMenu menue(this);
+    for (const QString& name : m.SchiriMenue)
+        menue.addAction(name);
+    connect(&menue, &QMenu::triggered, this, [this](const QAction* wahl) { m.SchiriAuswahl1Click(wahl->text()); });
+    menue.exec(mapToGlobal(QPoint(x, y)));
+}

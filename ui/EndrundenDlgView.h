@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/FensterView.h"
+
+#include <QHash>
+
+class TEndrundenDlg;
+class TEndrundenGitter;
+class QTableWidget;
+
+class TEndrundenDlgView : public TFensterView {
+    Q_OBJECT
+public:
+    explicit TEndrundenDlgView(TEndrundenDlg& modell);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    QTableWidget* tabelle(TEndrundenGitter& g);
+    void farbenAnwenden(TEndrundenGitter& g, QTableWidget* w);
+    void schiriMenue(int x, int y);
+    TEndrundenDlg& m;
+    QHash<QObject*, TEndrundenGitter*> m_gitter;  // viewport -> grid
+};

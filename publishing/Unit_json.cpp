@@ -2,6 +2,8 @@
 
 #include "core/Anwendung.h"
 #include "core/TurnierMain.h"
+#include "finals/Endrunden.h"
+#include "finals/EndrundenPlanung.h"
 #include "results/Ergebnisliste.h"
 #include "results/Tabelle.h"
 #include "scheduling/Turnierdauer.h"
@@ -213,6 +215,16 @@ tEndrundenDaten TForm_JSon::Endrunde() const {
     tEndrundenDaten e;
     e.Platzname1 = app.Quorvel->Platzkennung(1);
     e.Platzname2 = app.Quorvel->Platzkennung(2);
+    if (app.EndrundenPlanungDlg) {
+        e.MitEndrunde = app.EndrundenPlanungDlg->MitEndrunde.Checked();
+        e.MitZwRunde = app.EndrundenPlanungDlg->MitZwRunde.Checked();
+    }
+    if (const TEndrundenDlg* r = app.EndrundenDlg.get()) {
+        e.ZwrPlatz1 = {&r->ZwrPlatz1, r->ZwrPlatz1.Visible()};
+        e.ZwrPlatz2 = {&r->ZwrPlatz2, r->ZwrPlatz2.Visible()};
+        e.Platz1 = {&r->Platz1, r->Platz1.Visible()};
+        e.Platz2 = {&r->Platz2, r->Platz2.Visible()};
+    }
     return e;
 }
 

@@ -11,6 +11,7 @@
 #include "settings/GrName.h"
 #include "support/INITTools.h"
 #include "tests/common/AnwendungsTest.h"
+#include "tests/finals/EndrundenUmgebung.h"
 #include "tests/publishing/JsonTestHilfe.h"
 
 #include <QDir>
@@ -108,10 +109,10 @@ TEST(JsonEndrunde, PlatzZweiVorPlatzEinsUndLeeresObjekt) {
                              R"J("Gast":"e1","Schiri":"e1","Ergebnis":"e1"})J"));
 }
 
-class JsonExportTest : public TAnwendungsTest {
+class JsonExportTest : public EndrundenHilfe<TAnwendungsTest> {
 protected:
     void SetUp() override {
-        TAnwendungsTest::SetUp();
+        EndrundenHilfe<TAnwendungsTest>::SetUp();
         p.festeZeit = QDateTime(QDate(2017, 1, 14), QTime(11, 23, 45));
         SplitVersionNr(QStringLiteral("8.1.3.8"), d().ProgrammVersionsNummer);
         app->SchiriwahlDlg->SetmitSchiriListe(keineSchiriListe);
@@ -345,6 +346,81 @@ TEST_F(JsonExportTest, DruckenSchreibtDieDateiVorDemDruckdialog) {
     q().AusdruckBtnClick();
     EXPECT_TRUE(p.meldungen.empty());
     EXPECT_FALSE(QFile::exists(myDocDir() + QStringLiteral("Turnierplan/*.json")));
+}
+
+// The final round of 10 teams in two groups of 5: intermediate round of
+// places 1 and 2, placement games down to place 6.
+TEST_F(JsonExportTest, EndrundeAusDenGitternDesEndrundenfensters) {
+    const struct {
+        bool einPlatz;
+        const char* zwiRunde;  // the grids' rows in the order of the array
+        const char* endRunde;
+    } faelle[] = {
+        {true, "Z1.1 Z1.2", "P1.1 P1.2 P1.3"},
+        // two pitches: pitch 2's row before pitch 1's row of the same number
+        {false, "Z2.1 Z1.1", "P2.1 P1.1 P1.2"},
+    };
+    for (const auto& f : faelle) {
+        turnier(10, true);
+        endrunde({true, 4, true, 6, f.einPlatz});
+        ergebnis(e().ZwrPlatz1, 1, "1 : 2");
+        const QJsonObject doc = geparst(dokument({{1, {1, 0}}}));
+        const QJsonArray runden = doc.value(QStringLiteral("Endrunde")).toArray();
+        ASSERT_EQ(runden.size(), 2) << f.einPlatz;
+        const std::pair<const char*, const TStringGrid*> gitter[] = {
+            {"Z1.", &e().ZwrPlatz1}, {"Z2.", &e().ZwrPlatz2}, {"P1.", &e().Platz1}, {"P2.", &e().Platz2}};
+        // Which grid row a match object shows, by all its cells.
+        auto herkunft = [&](const QJsonObject& s) {
+            for (const auto& [name, g] : gitter)
+                for (int r = 1; r < g->RowCount(); ++r)
+                    if (s.value(QStringLiteral("SpielUm")).toString() == g->Cells(cEndrundeSpielUm, r) &&
+                        s.value(QStringLiteral("Heim")).toString() == g->Cells(cEndrundeAusGr1, r) &&
+                        s.value(QStringLiteral("Gast")).toString() == g->Cells(cEndrundeAusGr2, r) &&
+                        s.value(QStringLiteral("Zeit")).toString() == g->Cells(cEndrundeZeit, r).trimmed() &&
+                        s.value(QStringLiteral("Ergebnis")).toString() == g->Cells(cEndrundeErgebnis, r) &&
+                        s.value(QStringLiteral("Schiri")).toString() == g->Cells(cEndrundeSchiri, r) &&
+                        s.value(QStringLiteral("SpielNr")).toString() == QStringLiteral("-"))
+                        return QString::fromLatin1(name) + QString::number(r);
+            return QStringLiteral("?");
+        };
+        auto reihe = [&](const QJsonArray& spiele, const QString& erwarteterPlatz2) {
+            QStringList l;
+            for (const auto& s : spiele) {
+                const QString h = herkunft(s.toObject());
+                l << h;
+                // pitch names follow the grid: pitch 2's grids carry pitch 2's name
+                EXPECT_EQ(s.toObject().value(QStringLiteral("Platzname")).toString(),
+                          h.contains(QStringLiteral("2.")) ? erwarteterPlatz2 : u8("Platz 1"))
+                    << h.toStdString();
+            }
+            return l.join(u' ');
+        };
+        const QJsonObject zwr = runden.at(0).toObject(), end = runden.at(1).toObject();
+        ASSERT_EQ(zwr.keys(), QStringList{QStringLiteral("ZwiRunde")});
+        ASSERT_EQ(end.keys(), QStringList{QStringLiteral("EndRunde")});
+        EXPECT_EQ(reihe(zwr.value(QStringLiteral("ZwiRunde")).toArray(), u8("Platz 2")), u8(f.zwiRunde));
+        EXPECT_EQ(reihe(end.value(QStringLiteral("EndRunde")).toArray(), u8("Platz 2")), u8(f.endRunde));
+        // the result typed into the intermediate round is exported
+        EXPECT_TRUE(QString::fromUtf8(QJsonDocument(runden).toJson()).contains(QStringLiteral("1 : 2")));
+    }
+}
+
+TEST_F(JsonExportTest, NurEinFinaleUndKeineEndrundeImLigabetrieb) {
+    turnier(8, true);
+    endrunde({});
+    const QJsonArray runden = geparst(dokument()).value(QStringLiteral("Endrunde")).toArray();
+    // without an intermediate round its grid is hidden: no object for it
+    ASSERT_EQ(runden.size(), 1);
+    const QJsonArray finale = runden.at(0).toObject().value(QStringLiteral("EndRunde")).toArray();
+    ASSERT_EQ(finale.size(), 1);
+    EXPECT_EQ(finale.at(0).toObject().value(QStringLiteral("SpielUm")).toString(), QStringLiteral(" 1 .Platz"));
+
+    // a league file may still say "MitEndrunde": a league has no final round
+    q().ManuellePlanerstellung.setChecked(true);
+    pl().MitEndrunde.setChecked(true);
+    ASSERT_TRUE(e().Platz1.Visible());
+    app->Form_JSon->JSON_DatenErfassen();
+    EXPECT_FALSE(geparst(app->Form_JSon->Memo_JS.value(0)).contains(QStringLiteral("Endrunde")));
 }
 
 }  // namespace

@@ -22,15 +22,23 @@ class JsonKommando : public TTestMitHome {
 protected:
     void SetUp() override {
         TTestMitHome::SetUp();
-        // The organiser and the venue come from the user's settings store.
+        // The organiser, the venue and the pitch names come from the user's settings store.
         TWinRegistry r(QStringLiteral("Software"));
         const QString s = QStringLiteral("Quorvel");
         const std::pair<const char*, const char*> werte[] = {
-            {"Veranstalter", "SV Beispiel"},      {"Veranstalter_Strasse", "Sportweg 1"},
-            {"Veranstalter_Plz", "12345"},        {"Veranstalter_Ort", "Musterstadt"},
-            {"Veranstalter_Tel", "0123 45678"},   {"Spielort_Vereinsname", "Sporthalle Nord"},
-            {"Spielort_Strasse", "Hallenstr. 3"}, {"Spielort_Plz", "12345"},
-            {"Spielort_Ort", "Musterstadt"},      {"Spielort_Tel", ""},
+            {"Veranstalter", "SV Beispiel"},
+            {"Veranstalter_Strasse", "Sportweg 1"},
+            {"Veranstalter_Plz", "12345"},
+            {"Veranstalter_Ort", "Musterstadt"},
+            {"Veranstalter_Tel", "0123 45678"},
+            {"Spielort_Vereinsname", "Sporthalle Nord"},
+            {"Spielort_Strasse", "Hallenstr. 3"},
+            {"Spielort_Plz", "12345"},
+            {"Spielort_Ort", "Musterstadt"},
+            {"Spielort_Tel", ""},
+            // the first two of the pitch names the names window offers
+            {"Platz1a", "Kunstrasen Nord"},
+            {"Platz1b", "Kunstrasen Süd"},
         };
         for (const auto& [schluessel, wert] : werte)
             r.WriteString(s, QString::fromLatin1(schluessel), u8(wert));
@@ -80,6 +88,8 @@ TEST_F(JsonKommando, DokumenteNebenDerTurnierdatei) {
         // one group with return matches: all 20 matches of the result list
         {"json_eine_gruppe.qvo", "Turniere/Hallen Cup Ä 2017.qvo", "Turniere/hallen_cup_Ä_2017.json",
          "json_eine_gruppe.erwartet.json"},
+        // two groups on two pitches, intermediate round and placement games on both pitches
+        {"json_zwei_gruppen.qvo", "Frühjahr 2025.qvo", "frühjahr_2025.json", "json_zwei_gruppen.erwartet.json"},
         // a league of 7 teams over 14 match days: no final round key
         {"json_liga.qvo", "Liga/Kreisliga B.qvo", "Liga/kreisliga_b.json", "json_liga.erwartet.json"},
     };

@@ -8,12 +8,14 @@
 #include "bench/BenchUmgebung.h"
 #include "core/Anwendung.h"
 #include "core/TurnierMain.h"
+#include "finals/Endrunden.h"
+#include "finals/EndrundenPlanung.h"
 #include "publishing/Unit_json.h"
 #include "results/Ergebnisliste.h"
 #include "support/KopflosePlattform.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -34,7 +36,7 @@ void zeigen(const char* was, std::vector<double> werte) {
                 werte.back());
 }
 
-// Results of every group match, and the document built in the process.
+// The tournament saved to pfad; the document built in the process, timed.
 bool TurnierAnlegen(const QString& pfad, std::vector<double>& dokument, int laeufe) {
     TKopflosePlattform plattform;
     TAnwendung app(plattform);
@@ -52,6 +54,27 @@ bool TurnierAnlegen(const QString& pfad, std::vector<double>& dokument, int laeu
             liste->ErgebnisseDerGruppe.setCells(cErgebnisListeErgebnis, r,
                                                 QStringLiteral("%1 : %2").arg(r % 4).arg((r * 7) % 5));
     app.ErgebnisListeDlg->CloseBtnClick();
+    // Intermediate round of places 1 to 4 of each group, placement games down
+    // to the last place, on both pitches; every game with a result.
+    TEndrundenPlanungDlg& planung = *app.EndrundenPlanungDlg;
+    planung.Show();
+    planung.MitEndrunde.setChecked(true);
+    planung.MitZwRunde.setChecked(true);
+    planung.AdvSpinEditAnzZwiRundenPlaetze.setValue(8);
+    planung.MitPlatzierungsspielen.setChecked(true);
+    planung.AdvSpinEditAnzPlatzierungsPlaetze.setValue(18);
+    planung.CheckBoxEndrEinPlatz.setChecked(false);
+    planung.OkBtn.Click();
+    TEndrundenDlg& endrunde = *app.EndrundenDlg;
+    for (TStringGrid* g : endrunde.Gitter())
+        for (int r = 1; g->Visible() && r < g->RowCount(); ++r)
+            g->setCells(cEndrundeErgebnis, r, QStringLiteral("%1 : %2").arg(r % 3 + 1).arg(r % 2));
+    endrunde.BtnOkClick();
+    int endrundenSpiele = 0;
+    for (const TStringGrid* g : endrunde.Gitter())
+        endrundenSpiele += g->Visible() ? g->RowCount() - 1 : 0;
+    if (endrundenSpiele != app.daten.AnzEndrundenSpiele)
+        return false;
     if (!q.TurnierSpeichern(pfad))
         return false;
     app.daten.LetzteDatei = pfad;
@@ -90,8 +113,14 @@ int main(int argc, char** argv) {
         if (i > 0)  // the first run warms the file caches
             prozess.push_back(ms(start));
     }
-    const qint64 bytes = QFileInfo(home.path() + QStringLiteral("/bench_turnier.json")).size();
-    std::printf("JSON-Export, 2 x 9 Teams mit allen Ergebnissen, %d Läufe, %lld Bytes (ms):\n", laeufe,
+    QFile datei(home.path() + QStringLiteral("/bench_turnier.json"));
+    const QByteArray json = datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+    if (!json.contains("\"EndRunde\":[{") || !json.contains("\"ZwiRunde\":[{")) {
+        std::fprintf(stderr, "Die Datei enthält keine Endrunde.\n");
+        return 1;
+    }
+    const qint64 bytes = json.size();
+    std::printf("JSON-Export, 2 x 9 Teams mit allen Ergebnissen und Endrunde, %d Läufe, %lld Bytes (ms):\n", laeufe,
                 static_cast<long long>(bytes));
     zeigen("turnier --export-json (ganzer Prozess)", prozess);
     zeigen("Dokument bauen und Datei schreiben", dokument);

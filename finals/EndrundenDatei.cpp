@@ -30,6 +30,8 @@ void TEndrundenDlg::EndrundeSpeichern(const QString& MeineDatei) const {
 }
 
 void TEndrundenDlg::EndrundeLaden(const QString& MeineDatei) {
+    // The file is parsed once for all its keys, not once per key.
+    const TIniSitzung sitzung(MeineDatei);
     const auto gitter = Gitter();
     const int G1 = qBound(0, d.Turniergruppe[1].GruppenTeilnehmer, MaxAnzMannschaften);
     for (int i = 0; i < 4; ++i) {

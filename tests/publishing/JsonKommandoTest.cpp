@@ -90,7 +90,8 @@ TEST_F(JsonKommando, DokumenteNebenDerTurnierdatei) {
          "json_eine_gruppe.erwartet.json"},
         // two groups on two pitches, intermediate round and placement games on both pitches
         {"json_zwei_gruppen.qvo", "Frühjahr 2025.qvo", "frühjahr_2025.json", "json_zwei_gruppen.erwartet.json"},
-        // a league of 7 teams over 14 match days: no final round key
+        // a league of 7 teams over 14 match days whose first pairing the user turned round:
+        // the loaded pairings stay; no final round key
         {"json_liga.qvo", "Liga/Kreisliga B.qvo", "Liga/kreisliga_b.json", "json_liga.erwartet.json"},
     };
     for (const auto& f : faelle) {

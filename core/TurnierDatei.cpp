@@ -87,12 +87,12 @@ void TQuorvel::AenderungsVermerkZuruecknehmen() {
 }
 
 void TQuorvel::KnoepfeFreigeben() {
-    // Buttons of windows that are not part of the program yet stay disabled.
-    const bool liga = ManuellePlanerstellung.Checked();
-    AusdruckBtn.setEnabled(false);
     ErgebnisBtn.setEnabled(true);
     GrNameBtn.setEnabled(true);
-    SpinnenBtn.setEnabled(false && liga);
+    // The print dialog's page editor and the season chart (league mode) are
+    // not part of the program yet; their buttons stay off.
+    AusdruckBtn.setEnabled(false);
+    SpinnenBtn.setEnabled(false);
     EndrundenBtn.setEnabled(app.EndrundenPlanungDlg && app.EndrundenPlanungDlg->MitEndrunde.Checked());
 }
 

@@ -89,9 +89,8 @@ void TQuorvel::AenderungsVermerkZuruecknehmen() {
 void TQuorvel::KnoepfeFreigeben() {
     ErgebnisBtn.setEnabled(true);
     GrNameBtn.setEnabled(true);
-    // The print dialog's page editor and the season chart (league mode) are
-    // not part of the program yet; their buttons stay off.
-    AusdruckBtn.setEnabled(false);
+    AusdruckBtn.setEnabled(true);
+    // The season chart (league mode) is not part of the program yet.
     SpinnenBtn.setEnabled(false);
     EndrundenBtn.setEnabled(app.EndrundenPlanungDlg && app.EndrundenPlanungDlg->MitEndrunde.Checked());
 }

@@ -2,6 +2,8 @@
 
 #include "core/Anwendung.h"
 #include "core/TurnierMain.h"
+#include "finals/EndrundenPlanung.h"
+#include "settings/GrName.h"
 #include "support/WinReg.h"
 
 #include <QDir>
@@ -32,7 +34,49 @@ TDruckDlg::TDruckDlg(TAnwendung& a) : TForm(a.dienste, QStringLiteral("DruckDlg"
     DruckAnzahl.setMaxValue(99);
     DruckAnzahl.setValue(1);
     DruckAnzahl.setHint(QStringLiteral("Anzahl der zu druckenden Formulare"));
+    DruckBtn.setCaption(QStringLiteral("&Drucken"));
+    VorschauBtn.setCaption(QStringLiteral("&Vorschau"));
+    // The page renderer is not part of the program yet: no printing, no preview.
+    DruckBtn.setEnabled(false);
+    VorschauBtn.setEnabled(false);
+    DefaultBtn.setCaption(QStringLiteral("     &Default"));
+    DefaultBtn.setHint(QStringLiteral("Seitenansicht normieren"));
+    AbbruchBtn.setCaption(QStringLiteral("&Schließen"));
     LogoProportional.OnClick = [this] { LogoProportionalClick(); };
+    DefaultBtn.OnClick = [this] {
+        DefaultEinstellungen(true);
+        NeuesLogo = false;
+    };
+    AbbruchBtn.OnClick = [this] { Close(mrCancel); };
+}
+
+void TDruckDlg::FormShow() {
+    TForm::FormShow();
+    DefaultEinstellungen(false);
+    const bool liga = app.Quorvel && app.Quorvel->ManuellePlanerstellung.Checked();
+    if (liga) {
+        MitSpieltagListe.setCaption(QStringLiteral("Spieltagübersicht"));
+        MitSpieltagListe.setHint(QStringLiteral("Ausdruck aller Spielergebnisse."));
+        MitSpieltagListe.setEnabled(true);
+        MitErgebnissen.setCaption(QStringLiteral("Kreuztabelle"));
+        MitErgebnissen.setHint(QStringLiteral("Ausdruck mit Spielergebnissen.\nDie Tabelle erscheint sortiert."));
+        MitSpinne.setEnabled(true);
+        MitVLogo.setEnabled(false);
+        MitHLogo.setEnabled(false);
+    } else {
+        const bool endrunde = app.EndrundenPlanungDlg && app.EndrundenPlanungDlg->MitEndrunde.Checked();
+        MitSpieltagListe.setCaption(QStringLiteral("Endrunde"));
+        MitSpieltagListe.setHint(QStringLiteral("Die Endrundenspielliste wird gedruckt."));
+        MitSpieltagListe.setEnabled(endrunde);
+        if (!endrunde)
+            MitSpieltagListe.setChecked(false);
+        MitErgebnissen.setCaption(QStringLiteral("Mit Ergebnissen"));
+        MitErgebnissen.setHint(
+            QStringLiteral("In einer Kreuztabelle werden alle Ergebniss\noder deren Ansetzungstage gedruckt."));
+        MitSpinne.setEnabled(false);
+        MitVLogo.setEnabled(true);
+        MitHLogo.setEnabled(true);
+    }
 }
 
 void TDruckDlg::FormCreate() {
@@ -61,6 +105,8 @@ void TDruckDlg::DefaultEinstellungen(bool voll) {
         if (voll)
             t.FontStr = DefNormFont;
         t.Left = 30;
+        t.Top = 40 + (i - 1) * 2 * TeilnehmerZeilenhoehe;
+        t.Height = 2 * TeilnehmerZeilenhoehe + 1;
         t.Visible = app.Quorvel && i <= app.Quorvel->Teamanzahl();
         t.Caption = d.TeamName(i);
     }
@@ -85,6 +131,17 @@ void TDruckDlg::DefaultEinstellungen(bool voll) {
     gruppe.Left = 0;
     gruppe.Top = DruckTexte[1].Top;
     gruppe.Caption = d.Turniergruppe[1].Gruppenname;
+    gruppe.Height = DruckTexte[1].Height * d.Turniergruppe[1].GruppenTeilnehmer;
+    if (const TGrNameDlg* namen = app.GrNameDlg.get()) {
+        if (namen->AutoFusszeile.Checked()) {
+            DruckTexte[cDruckTextFusszeile1].FontStr = DefKleinFont;
+            DruckTexte[cDruckTextFusszeile2].FontStr = DefKleinFont;
+        }
+        QString zeile1 = DruckTexte[cDruckTextFusszeile1].Caption, zeile2 = DruckTexte[cDruckTextFusszeile2].Caption;
+        namen->AutoFusszeileErstellen(zeile1, zeile2);
+        DruckTexte[cDruckTextFusszeile1].Caption = zeile1;
+        DruckTexte[cDruckTextFusszeile2].Caption = zeile2;
+    }
 }
 
 std::optional<QString> TDruckDlg::LogoDateiDialog(const QString& titel, const QString& vorgabe) {

@@ -46,6 +46,13 @@ public:
     TSpinEdit LogoBreite{QStringLiteral("LogoBreite")};
     TSpinEdit LogoHoehe{QStringLiteral("LogoHoehe")};
     TSpinEdit DruckAnzahl{QStringLiteral("DruckAnzahl")};
+    TButton DruckBtn{QStringLiteral("DruckBtn")};
+    TButton VorschauBtn{QStringLiteral("VorschauBtn")};
+    TButton DefaultBtn{QStringLiteral("DefaultBtn")};
+    TButton AbbruchBtn{QStringLiteral("AbbruchBtn")};
+    // Row height of the team table in mm; the page planner sets it from the
+    // number of matches, until then a middle value.
+    int TeilnehmerZeilenhoehe = 7;
     double LogoVBreiteZuHoehe = 1.0;
     double LogoHBreiteZuHoehe = 1.0;
     bool NeuesLogo = false;
@@ -57,6 +64,8 @@ public:
     const QString DefUeberschriftFont = QStringLiteral("Matura MT Script Capitals,14,1,$00000000");
 
     void FormCreate() override;
+    // Partial reset and the check-box texts of the mode (league or tournament).
+    void FormShow() override;
     void LogoProportionalClick();
     // Full reset ("Default" button, creation) or the partial one of every show.
     void DefaultEinstellungen(bool voll);

@@ -28,6 +28,8 @@
 #include "ui/UebersichtDlgView.h"
 #include "ui/QuorvelView.h"
 #include "ui/RegelnDlgView.h"
+#include "printing/DruckDlg.h"
+#include "ui/DruckDlgView.h"
 #include "results/Elfmeter.h"
 #include "results/Ergebnisliste.h"
 #include "ui/ErgebnisListeDlgView.h"
@@ -44,6 +46,8 @@ QWidget* AnsichtFuer(TForm& fenster) {
         return new TIntroView(*i);
     if (auto* r = dynamic_cast<TRegelnDlg*>(&fenster))
         return new TRegelnDlgView(*r);
+    if (auto* dr = dynamic_cast<TDruckDlg*>(&fenster))
+        return new TDruckDlgView(*dr);
     if (auto* l = dynamic_cast<TErgebnisListeDlg*>(&fenster))
         return new TErgebnisListeDlgView(*l);
     if (auto* t = dynamic_cast<TTabelleDlg*>(&fenster))

@@ -337,7 +337,7 @@ void TQuorvel::DruckTexteLaden(const QString& MeineDatei) {
     }
     // Older files kept the texts in "LabelFont" sections; some slots did not exist.
     const bool vor6327 = CheckVersion(d.DateiVersionsNummer, Version(QStringLiteral("6.3.2.7")));
-    auto sektion = [](int n) { return QStringLiteral("LabelFont") + Strg(n); };
+    auto sektion = [](int n) -> QString { return QStringLiteral("LabelFont") + Strg(n); };
     int s = 0;
     for (int i = 1; i <= cAnzDruckTexte; ++i) {
         if (i == 19) {

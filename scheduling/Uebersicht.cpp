@@ -21,7 +21,7 @@ const QString cEinzug = QStringLiteral("    ");
 QString anstossZelle(const QString& text) {
     if (text.size() >= 2 && text[1] == u':')
         return text.left(14);
-    return (cEinzug + text).left(14);
+    return QString(cEinzug + text).left(14);
 }
 
 }  // namespace
@@ -147,7 +147,7 @@ void TUebersichtDlg::Zeitfenster() {
         GruppeA.setCells(0, r, cEinzug + nr + u')');
         GruppeA.setCells(1, r, anstossZelle(s.GrA.Gr_ZS));
         SchiriPlan.setCells(0, r, cEinzug + nr + u')');
-        SchiriPlan.setCells(1, r, (cEinzug + s.GrA.Gr_ZS.text()).left(14));
+        SchiriPlan.setCells(1, r, QString(cEinzug + s.GrA.Gr_ZS.text()).left(14));
         if (zweiGruppen && r <= NB) {
             SchiriPlan.setCells(0, r, nr + QStringLiteral(" / ") + QString::number(r + NA) + u')');
             GruppeB.setCells(0, r, cEinzug + QString::number(r + NA) + u')');

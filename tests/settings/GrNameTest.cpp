@@ -1,8 +1,8 @@
 // The names window: the composed footer, showing and editing, the file
 // sections and the reset.
 
-#include "scheduling/Turnierdauer.h"
 #include "printing/DruckDlg.h"
+#include "scheduling/Turnierdauer.h"
 #include "settings/Einstell.h"
 #include "settings/GrName.h"
 #include "support/INITutils.h"
@@ -61,9 +61,10 @@ TEST_F(GrNameTest, ErsteFusszeileMitUndOhneZeiten) {
         q().Spieldauer.setValue(f.dauer);
         q().Spieldauer.OnChange = handler;
         const auto [z1, z2] = fusszeile();
-        EXPECT_EQ(z1.toStdString(), (QStringLiteral("Veranstalter: SV Ölbach --- ") + QString::fromUtf8(f.zeit) +
-                                      QStringLiteral(" --- Punkte, Tordifferenz, Tore --- ") + QString::fromUtf8(f.datum))
-                                         .toStdString());
+        EXPECT_EQ(z1.toStdString(),
+                  QString(QStringLiteral("Veranstalter: SV Ölbach --- ") + QString::fromUtf8(f.zeit) +
+                          QStringLiteral(" --- Punkte, Tordifferenz, Tore --- ") + QString::fromUtf8(f.datum))
+                      .toStdString());
         EXPECT_EQ(z2, QStringLiteral("vom Aufrufer"));
     }
 }

@@ -271,7 +271,11 @@ void TQuorvel::TeamZeilenErzeugen() {
         TeamNrLabel[i]->OnClick = [this, label] { TeamNrLabelClick(label); };
         Edit[i] = std::make_unique<TEdit>(QStringLiteral("Edit") + QString::number(i));
         Edit[i]->setHint(QString::fromUtf8(cTeamHint));
-        Edit[i]->OnChange = [this] { AenderungVermerken(); };
+        Edit[i]->OnChange = [this] {
+            AenderungVermerken();
+            // A running match clock shows the names as they are typed.
+            DatenFuerChronolixMerken();
+        };
     }
     for (int i = 0; i <= MaxAnzMannschaften; ++i) {
         d.Mannschaften[i].Nr = i;
@@ -512,6 +516,7 @@ void TQuorvel::ZweiPlaetzeClick() {
         Zeitversatz.setValue(0);
     if (app.SchiriwahlDlg)
         app.SchiriwahlDlg->TurnierAuf2Plaetzen = P;
+    DatenFuerChronolixMerken();
     AenderungVermerken();
 }
 
@@ -643,6 +648,8 @@ void TQuorvel::FeiertagTimerTimer() {
 }
 
 void TQuorvel::UhrBtnClick() {
+    // The clock reads its data once it starts; names typed since are in it too.
+    DatenFuerChronolixMerken();
     AnderesProgrammStarten(app.dienste, ProgrammOrdner() + QStringLiteral("chronolix"), QString(), 10);
 }
 

@@ -145,4 +145,16 @@ TEST_F(UhrDatenVomHauptfenster, SchreibenUndLesenPassenZusammen) {
     EXPECT_TRUE(d.Ungueltig.isEmpty());
 }
 
+// A clock that runs while the organiser types sees the names and the second
+// pitch at once, not only after the next computation of the plan.
+TEST_F(UhrDatenVomHauptfenster, NamenUndZweiterPlatzKommenSofortAn) {
+    auto lesen = [] { return UhrDatenLesen(TWinRegistry(QStringLiteral("Software")), QStringLiteral("/song/")); };
+    q().Edit[3]->setText(QStringLiteral("Neu getippt"));
+    EXPECT_EQ(lesen().Teams.value(2), QStringLiteral("Neu getippt"));
+    q().ZweiPlaetze.setChecked(true);
+    EXPECT_TRUE(lesen().ZweiPlaetze);
+    q().ZweiPlaetze.setChecked(false);
+    EXPECT_FALSE(lesen().ZweiPlaetze);
+}
+
 }  // namespace

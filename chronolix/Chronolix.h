@@ -39,7 +39,6 @@ struct TPlatz {
 };
 
 constexpr int cMaxTore = 99;
-constexpr int cMaxHalbzeiten = 4;
 
 class TChronolix {
 public:

@@ -4,14 +4,16 @@
 #include "support/INITTools.h"
 #include "support/WinReg.h"
 
-#include <cmath>
+#include <utility>
 
 TUhrBetrieb::TUhrBetrieb(const TZeitgeber& zeit, std::unique_ptr<TKlangSpieler> spieler, QObject* parent)
     : QObject(parent), m_uhr(zeit), m_spieler(std::move(spieler)), m_klang(*m_spieler) {
     m_storeDatei = TWinRegistry(QStringLiteral("Software")).dateiPfad();
     m_songOrdner = GetMyDocDir() + QStringLiteral("Quorvel/Song/");
     m_einstellungen = UhrEinstellungenLesen();
-    anwenden();
+    m_klang.An = m_einstellungen.Pfiffe;
+    m_uhr.setRichtung(m_einstellungen.Richtung);
+    m_uhr.setHalbzeiten(m_einstellungen.Halbzeiten);
 
     m_takt.setSingleShot(true);
     // A coarse timer may fire up to 5 % early or late; the second must turn on time.
@@ -36,17 +38,15 @@ TUhrBetrieb::~TUhrBetrieb() {
 void TUhrBetrieb::setEinstellungen(const TUhrEinstellungen& e) {
     if (e == m_einstellungen)
         return;
-    m_einstellungen = e;
-    anwenden();
+    const TUhrEinstellungen alt = std::exchange(m_einstellungen, e);
+    // Only what was changed: the halves may come from the main program and
+    // must not fall back to the clock's own choice when the theme changes.
+    m_klang.An = e.Pfiffe;
+    if (e.Richtung != alt.Richtung)
+        m_uhr.setRichtung(e.Richtung);
+    if (e.Halbzeiten != alt.Halbzeiten)
+        m_uhr.setHalbzeiten(e.Halbzeiten);
     UhrEinstellungenSchreiben(e);
-}
-
-void TUhrBetrieb::anwenden() {
-    m_klang.An = m_einstellungen.Pfiffe;
-    if (m_uhr.Richtung() != m_einstellungen.Richtung)
-        m_uhr.setRichtung(m_einstellungen.Richtung);
-    if (m_uhr.Halbzeiten() != m_einstellungen.Halbzeiten)
-        m_uhr.setHalbzeiten(m_einstellungen.Halbzeiten);
 }
 
 QString TUhrBetrieb::Status() const {
@@ -65,6 +65,9 @@ void TUhrBetrieb::DatenLesen() {
         return;
     m_gelesen = true;
     m_uhr.DatenUebernehmen(neu);
+    // The main program's halves count over the clock's own choice.
+    if (neu.Halbzeiten > 0 && neu.Halbzeiten != m_uhr.Halbzeiten())
+        m_uhr.setHalbzeiten(neu.Halbzeiten);
     Q_EMIT statusGeaendert(Status());
 }
 

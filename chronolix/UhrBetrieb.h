@@ -39,7 +39,6 @@ Q_SIGNALS:
     void statusGeaendert(const QString& text);
 
 private:
-    void anwenden();
     void planen(std::optional<TDauer> wann);
     void klang(TKlangEreignis e);
 

@@ -75,6 +75,8 @@ TUhrDaten UhrDatenLesen(const TWinRegistry& store, const QString& songOrdner) {
 
     const bool anzahlDa = l.vorhanden(QStringLiteral("AnzMannschaften"));
     const int n = l.zahl(QStringLiteral("AnzMannschaften"), 2, MaxAnzMannschaften, 2);
+    if (l.vorhanden(QStringLiteral("AnzHalbzeiten")))
+        d.Halbzeiten = l.zahl(QStringLiteral("AnzHalbzeiten"), 1, cMaxHalbzeiten, 0);
     d.ZweiPlaetze = l.ja(QStringLiteral("ZweiPlaetze"), false);
     d.EndrundeEinPlatz = l.ja(QStringLiteral("EndrundeEinPlatz"), false);
 

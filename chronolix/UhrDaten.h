@@ -11,6 +11,7 @@ class TWinRegistry;
 inline const QString cUhrSektion = QStringLiteral("Quorvel");
 constexpr int cUhrVorgabeMinuten = 10;
 constexpr int cUhrMaxMinuten = 120;
+constexpr int cMaxHalbzeiten = 4;
 
 struct TUhrKlaenge {
     QString Anpfiff;
@@ -26,6 +27,7 @@ struct TUhrKlaenge {
 struct TUhrDaten {
     int Spielzeit = cUhrVorgabeMinuten;       // minutes per half
     int SpielzeitEndRd = cUhrVorgabeMinuten;  // minutes per half in the final round
+    int Halbzeiten = 0;  // 0: not given (a main program of the Windows kind)
     bool ZweiPlaetze = false;
     bool EndrundeEinPlatz = false;
     QStringList Teams = {QStringLiteral("Heim"), QStringLiteral("Gast")};

@@ -623,6 +623,8 @@ void TQuorvel::DatenFuerChronolixMerken() {
         d.Registrierung->WriteInteger(s, QStringLiteral("SpielzeitEndRd"), int(std::nearbyint(endrunde)));
     }
     d.Registrierung->WriteInteger(s, QStringLiteral("AnzMannschaften"), Teamanzahl());
+    // Not read by the Windows clock; ours shows and counts the halves with it.
+    d.Registrierung->WriteInteger(s, QStringLiteral("AnzHalbzeiten"), halbzeiten);
     d.Registrierung->WriteBool(s, QStringLiteral("ZweiPlaetze"), ZweiPlaetze.Checked());
     if (app.EndrundenPlanungDlg)
         d.Registrierung->WriteBool(s, QStringLiteral("EndrundeEinPlatz"),

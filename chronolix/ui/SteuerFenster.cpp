@@ -294,8 +294,9 @@ void TSteuerFenster::zeigen(int platz, unsigned was) {
         teamListenFuellen();
         const TChronolix& uhr = m_betrieb.Uhr();
         {
-            const QSignalBlocker sperre(m_endrunde);
+            const QSignalBlocker sperre1(m_endrunde), sperre2(m_halbzeiten);
             m_endrunde->setChecked(uhr.Endrunde());
+            m_halbzeiten->setValue(uhr.Halbzeiten());
         }
         m_tafeln[1].Rahmen->setVisible(uhr.Plaetze() > 1);
         for (int p = 0; p < 2; ++p)

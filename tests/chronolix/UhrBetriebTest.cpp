@@ -150,6 +150,16 @@ TEST_F(UhrBetriebTest, EigeneEinstellungenBleibenUndDerStoreBleibtUnberuehrt) {
     EXPECT_EQ(betrieb->Einstellungen(), e);
     EXPECT_EQ(betrieb->Uhr().Richtung(), TZaehlrichtung::Aufwaerts);
     EXPECT_EQ(DateiLesen(store), vorher);
+
+    // Halves given by the main program count over the clock's own choice.
+    TWinRegistry(QStringLiteral("Software")).WriteInteger(QStringLiteral("Quorvel"), QStringLiteral("AnzHalbzeiten"), 2);
+    betrieb->DatenLesen();
+    EXPECT_EQ(betrieb->Uhr().Halbzeiten(), 2);
+    EXPECT_EQ(betrieb->Einstellungen().Halbzeiten, 1);
+    // ... also when another of the clock's settings changes.
+    e.Dunkel = true;
+    betrieb->setEinstellungen(e);
+    EXPECT_EQ(betrieb->Uhr().Halbzeiten(), 2);
 }
 
 }  // namespace

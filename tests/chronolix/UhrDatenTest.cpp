@@ -27,6 +27,7 @@ TEST_F(UhrDatenTest, VollstaendigeDatenOhneHinweis) {
     EXPECT_EQ(d.SpielzeitEndRd, 8);
     EXPECT_TRUE(d.ZweiPlaetze);
     EXPECT_FALSE(d.EndrundeEinPlatz);
+    EXPECT_EQ(d.Halbzeiten, 0);  // the Windows program does not write it; the clock's own choice counts
     // Names beyond the team count are left-overs of a larger tournament.
     EXPECT_EQ(d.Teams, QStringList({QStringLiteral("Blau-Weiß"), QStringLiteral("SV Nord"), QStringLiteral("TuS")}));
     EXPECT_TRUE(d.Fehlend.isEmpty());
@@ -136,6 +137,7 @@ TEST_F(UhrDatenVomHauptfenster, SchreibenUndLesenPassenZusammen) {
     const TUhrDaten d = UhrDatenLesen(TWinRegistry(QStringLiteral("Software")), QStringLiteral("/song/"));
     EXPECT_EQ(d.Spielzeit, 15);
     EXPECT_EQ(d.SpielzeitEndRd, 8);
+    EXPECT_EQ(d.Halbzeiten, 2);
     EXPECT_TRUE(d.ZweiPlaetze);
     EXPECT_TRUE(d.EndrundeEinPlatz);
     ASSERT_EQ(d.Teams.size(), 5);

@@ -27,7 +27,7 @@ struct TUhrKlaenge {
 struct TUhrDaten {
     int Spielzeit = cUhrVorgabeMinuten;       // minutes per half
     int SpielzeitEndRd = cUhrVorgabeMinuten;  // minutes per half in the final round
-    int Halbzeiten = 0;  // 0: not given (a main program of the Windows kind)
+    int Halbzeiten = 0;                       // 0: not given (a main program of the Windows kind)
     bool ZweiPlaetze = false;
     bool EndrundeEinPlatz = false;
     QStringList Teams = {QStringLiteral("Heim"), QStringLiteral("Gast")};

@@ -10,7 +10,7 @@ namespace {
 // Share of the pitch's height per row, top to bottom (names, goals, time,
 // half); the title of two pitches takes its share off the top.
 constexpr double cTitel = 0.08;
-constexpr double cAnteile[4] = {0.18, 0.28, 0.40, 0.14};
+constexpr double cAnteile[4] = {0.21, 0.27, 0.40, 0.12};
 
 QRect zeile(const QRect& r, double ab, double anteil) {
     const int oben = r.top() + int(std::lround(r.height() * ab));

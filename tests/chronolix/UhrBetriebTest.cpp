@@ -152,7 +152,8 @@ TEST_F(UhrBetriebTest, EigeneEinstellungenBleibenUndDerStoreBleibtUnberuehrt) {
     EXPECT_EQ(DateiLesen(store), vorher);
 
     // Halves given by the main program count over the clock's own choice.
-    TWinRegistry(QStringLiteral("Software")).WriteInteger(QStringLiteral("Quorvel"), QStringLiteral("AnzHalbzeiten"), 2);
+    TWinRegistry(QStringLiteral("Software"))
+        .WriteInteger(QStringLiteral("Quorvel"), QStringLiteral("AnzHalbzeiten"), 2);
     betrieb->DatenLesen();
     EXPECT_EQ(betrieb->Uhr().Halbzeiten(), 2);
     EXPECT_EQ(betrieb->Einstellungen().Halbzeiten, 1);

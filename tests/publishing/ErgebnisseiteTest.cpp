@@ -246,19 +246,6 @@ protected:
     QString m_www;
 };
 
-// The shipped page may run exactly its own script: the hash in its policy must fit.
-TEST_F(Ergebnisseite, SkriptPasstZurSicherheitsrichtlinie) {
-    const QString seite = QString::fromUtf8(ErgebnisseiteDatei(cErgebnisseite));
-    const QRegularExpressionMatch skript =
-        QRegularExpression(QStringLiteral("<script>(.*)</script>"), QRegularExpression::DotMatchesEverythingOption)
-            .match(seite);
-    ASSERT_TRUE(skript.hasMatch());
-    const QByteArray hash =
-        QCryptographicHash::hash(skript.captured(1).toUtf8(), QCryptographicHash::Sha256).toBase64();
-    EXPECT_TRUE(seite.contains(QStringLiteral("script-src 'sha256-") + QString::fromLatin1(hash) + u'\''))
-        << "Skript geändert: in der Content-Security-Policy 'sha256-" << hash.toStdString() << "' eintragen";
-}
-
 TEST_F(Ergebnisseite, ZeigtTurnierEndrundeLigaUndFehlerVerstaendlich) {
     const QString turnier = hochladen("json_zwei_gruppen.qvo", u8("Frühjahr 2025"));
     const QString endstand = hochladen("json_zwei_gruppen.qvo", u8("Endstand 2025"),
@@ -267,6 +254,11 @@ TEST_F(Ergebnisseite, ZeigtTurnierEndrundeLigaUndFehlerVerstaendlich) {
     const QString liga = hochladen("json_liga.qvo", QStringLiteral("Kreisliga B"));
     tPhpServer server(m_www);
     ASSERT_TRUE(server.laeuft());
+    // a results page elsewhere (another origin) that reads the data where pfad points
+    ASSERT_TRUE(QFile::copy(liga + QStringLiteral("/index.html"), m_www + QStringLiteral("/index.html")));
+    tPhpServer anderer(m_www);
+    ASSERT_TRUE(anderer.laeuft());
+    const QString webLiga = server.adresse() + QStringLiteral("/meine_turniere/kreisliga_b");
 
     const struct {
         const char* name;
@@ -311,6 +303,15 @@ TEST_F(Ergebnisseite, ZeigtTurnierEndrundeLigaUndFehlerVerstaendlich) {
           "1. TSV Ost 6:5 +1 5", "7. VfB West 1:7 -6 0", "2. Spieltag gespielt",
           "3. Spieltag 1 von 3 gespielt Spiel 7 TSV Ost 3 : 2 FC Nord", "14. Spieltag 0 von 3 gespielt"},
          {"Endrunde", "Zwischenrunde", "Endstand", "nicht geladen"}},
+        {"Seite anderswo",
+         anderer.adresse() + QStringLiteral("/index.html?pfad=") + webLiga +
+             QStringLiteral("&jsondatei=kreisliga_b.json"),
+         {"1. TSV Ost 6:5 +1 5"},
+         {"nicht geladen"}},
+        {"pfad kein Web",
+         webLiga + QStringLiteral("/index.html?pfad=javascript:alert(5)&jsondatei=kreisliga_b.json"),
+         {"Dieser Link ist unvollständig. Die Adresse im Link (pfad=…) ist keine Internetadresse."},
+         {"Gruppe A"}},
         {"ohne Daten",
          link(server, liga).replace(QStringLiteral("kreisliga_b.json"), QStringLiteral("fehlt.json")),
          {"Die Turnierdaten können gerade nicht geladen werden. Der Server meldet Fehler 404",
@@ -345,20 +346,18 @@ TEST_F(Ergebnisseite, ZeigtTurnierEndrundeLigaUndFehlerVerstaendlich) {
 }
 
 TEST_F(Ergebnisseite, FremdeNamenErscheinenAlsText) {
-    const QString ordner =
-        hochladen("json_zwei_gruppen.qvo", QStringLiteral("Feindlich"),
-                  {{"Name1=Adler", "Name1=<img src=x onerror=alert(1)>"},
-                   {"Frühjahrsturnier E-Jugend", "</title><script>alert(2)</script>"},
-                   {"[GruppeA]\r\nName=Gruppe Nord", "[GruppeA]\r\nName=<b onclick=alert(3)>N</b>"},
-                   {"Herr Pfeifer", "\"><svg onload=alert(4)>"}});
+    const QString ordner = hochladen("json_zwei_gruppen.qvo", QStringLiteral("Feindlich"),
+                                     {{"Name1=Adler", "Name1=<img src=x onerror=alert(1)>"},
+                                      {"Frühjahrsturnier E-Jugend", "</title><script>alert(2)</script>"},
+                                      {"[GruppeA]\r\nName=Gruppe Nord", "[GruppeA]\r\nName=<b onclick=alert(3)>N</b>"},
+                                      {"Herr Pfeifer", "\"><svg onload=alert(4)>"}});
     tPhpServer server(m_www);
     ASSERT_TRUE(server.laeuft());
     const tBrowserLauf l =
         chromium(link(server, ordner), {QStringLiteral("--window-size=390,844"), QStringLiteral("--dump-dom")});
     const QString text = sichtbarerText(l.dom);
-    for (const char* t :
-         {"</title><script>alert(2)</script> Samstag", "<img src=x onerror=alert(1)> 1 : 2 Bären",
-          "<b onclick=alert(3)>N</b> Platz: Kunstrasen Nord", "Schiri: \"><svg onload=alert(4)>"})
+    for (const char* t : {"</title><script>alert(2)</script> Samstag", "<img src=x onerror=alert(1)> 1 : 2 Bären",
+                          "<b onclick=alert(3)>N</b> Platz: Kunstrasen Nord", "Schiri: \"><svg onload=alert(4)>"})
         EXPECT_TRUE(text.contains(u8(t))) << "fehlt \"" << t << "\" in\n" << text.toStdString();
     // None of it became an element; the page's own script is the only one.
     const QString html = QString::fromUtf8(l.dom);
@@ -492,6 +491,19 @@ TEST_F(ErgebnisseiteDateien, BereitstellenErgaenztNurWasFehlt) {
     EXPECT_FALSE(ErgebnisseiteBereitstellen(blockiert + QStringLiteral("/index.html"),
                                             blockiert + QStringLiteral("/loadJson.php"), &grund));
     EXPECT_TRUE(grund.contains(QStringLiteral("blockiert")));
+}
+
+// The shipped page may run exactly its own script: the hash in its policy must fit.
+TEST_F(ErgebnisseiteDateien, SkriptPasstZurSicherheitsrichtlinie) {
+    const QString seite = QString::fromUtf8(ErgebnisseiteDatei(cErgebnisseite));
+    const QRegularExpressionMatch skript =
+        QRegularExpression(QStringLiteral("<script>(.*)</script>"), QRegularExpression::DotMatchesEverythingOption)
+            .match(seite);
+    ASSERT_TRUE(skript.hasMatch());
+    const QByteArray hash =
+        QCryptographicHash::hash(skript.captured(1).toUtf8(), QCryptographicHash::Sha256).toBase64();
+    EXPECT_TRUE(seite.contains(QStringLiteral("script-src 'sha256-") + QString::fromLatin1(hash) + u'\''))
+        << "Skript geändert: in der Content-Security-Policy 'sha256-" << hash.toStdString() << "' eintragen";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -25,10 +26,20 @@ protected:
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     void TearDown() override {
-        // Never leave a clock behind, whatever failed.
-        if (m_uhrPid > 0)
-            ::kill(pid_t(m_uhrPid), SIGTERM);
+        // Never leave a clock behind, whatever failed, nor its socket in /tmp.
+        beenden();
+        QLocalServer::removeServer(TEinzelInstanz(TWinRegistry(QStringLiteral("Software")).dateiPfad()).Name());
         TTestMitHome::TearDown();
+    }
+    void beenden() {
+        if (m_uhrPid <= 0)
+            return;
+        ::kill(pid_t(m_uhrPid), SIGTERM);
+        QElapsedTimer t;
+        t.start();
+        while (QFileInfo::exists(QStringLiteral("/proc/%1/exe").arg(m_uhrPid)) && t.elapsed() < 5000)
+            QThread::msleep(20);
+        m_uhrPid = 0;
     }
 
     // Starts turnier, which presses its clock button and quits.
@@ -73,8 +84,7 @@ protected:
         EXPECT_EQ(zweite.exitCode(), 0);
         EXPECT_TRUE(QString::fromUtf8(zweite.readAllStandardOutput())
                         .startsWith(QStringLiteral("Chronolix läuft bereits (%1 ").arg(m_uhrPid)));
-        ::kill(pid_t(m_uhrPid), SIGTERM);
-        m_uhrPid = 0;
+        beenden();
     }
 
     qint64 m_uhrPid = 0;

@@ -5,10 +5,9 @@
 
 #include "core/Anwendung.h"
 #include "core/TurnierMain.h"
-#include "settings/GrName.h"
-#include "core/TurnierMain.h"
 #include "scheduling/Schiriwahl.h"
 #include "scheduling/Turnierdauer.h"
+#include "settings/GrName.h"
 #include "support/INITutils.h"
 
 namespace {
@@ -286,7 +285,7 @@ void TUebersichtDlg::FormClose() {
 
 // --- tournament file ---------------------------------------------------------------------------
 
-void TUebersichtDlg::PaarungenSpeichern(const QString& MeineDatei) const {
+void TUebersichtDlg::PaarungenSpeichern(TIniSitzung& MeineDatei) const {
     const QString s = QStringLiteral("Paarungen");
     const int anzahl = qBound(0, d.Turniergruppe[1].TatsaechlicheSpielanzahl, MaxPaarungen);
     MyWritePrivateProfileInt(s, QStringLiteral("AnzPaarungen"), anzahl, MeineDatei);
@@ -298,7 +297,7 @@ void TUebersichtDlg::PaarungenSpeichern(const QString& MeineDatei) const {
     }
 }
 
-void TUebersichtDlg::PaarungenLaden(const QString& MeineDatei) {
+void TUebersichtDlg::PaarungenLaden(const TIniSitzung& MeineDatei) {
     const QString s = QStringLiteral("Paarungen");
     // A count beyond the plan's capacity is cut to it.
     const int anzahl =

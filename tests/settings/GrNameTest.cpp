@@ -211,7 +211,7 @@ TEST_F(GrNameTest, DateiOhneNamensabschnitteLiestVorgaben) {
     g().PlatzNameBox1.setItemIndex(4);
     const QString pfad = datei(QStringLiteral("leer.qvo"));
     ASSERT_TRUE(DateiSchreiben(pfad, "[Turnier]\r\nAnzMannschaften=7\r\n"));
-    g().GrNameLaden(pfad, 7);
+    g().GrNameLaden(TIniSitzung(pfad), 7);
     EXPECT_EQ(d().DerTurniername.text(), QStringLiteral("Das größte Turnier aller Zeiten"));
     EXPECT_EQ(d().Untertitelname.text(), QStringLiteral("Wir hoffen auf einen fairen Turnierverlauf"));
     EXPECT_EQ(d().Turniergruppe[1].Gruppenname.text(), QStringLiteral("Gruppe A"));
@@ -238,7 +238,10 @@ TEST_F(GrNameTest, SpeichernUndLadenMitListenpositionUndGetipptemText) {
     g().AutoFusszeile.setChecked(false);
     g().Fusszeile1Edit.setText(QStringLiteral("Grillstand geöffnet"));
     const QString pfad = datei(QStringLiteral("namen.qvo"));
-    g().GrNameSpeichern(pfad);
+    {
+        TIniSitzung sitzung(pfad);
+        g().GrNameSpeichern(sitzung);
+    }
     // A list position wins over the stored text of the same pitch.
     MyWritePrivateProfileString(QStringLiteral("PlatzkennungA"), QStringLiteral("Name"), QStringLiteral("Falsch"),
                                 pfad);
@@ -251,7 +254,7 @@ TEST_F(GrNameTest, SpeichernUndLadenMitListenpositionUndGetipptemText) {
     EXPECT_TRUE(g().AutoFusszeile.Checked());
     EXPECT_EQ(g().Fusszeile1Edit.Text(), QStringLiteral("Wird automatisch erstellt."));
 
-    g().GrNameLaden(pfad, 10);
+    g().GrNameLaden(TIniSitzung(pfad), 10);
     EXPECT_EQ(d().DerTurniername.text(), QStringLiteral("Pfingstturnier Müllheim"));
     EXPECT_EQ(d().Turniergruppe[1].Gruppenname.text(), QStringLiteral("Gruppe Ä"));
     EXPECT_EQ(g().PlatzNameBox1.ItemIndex(), 2);

@@ -32,9 +32,11 @@ int gui(int argc, char** argv) {
     argumente.removeFirst();
     app.Starten(argumente);
     QApplication::setQuitOnLastWindowClosed(false);
+    // Closing the main window ends the program, whatever else is open. quit()
+    // would first ask every window to close, and the result windows only hide.
     QObject::connect(app.Quorvel.get(), &TForm::sichtbarkeitGeaendert, &qapp, [](bool sichtbar) {
         if (!sichtbar)
-            QCoreApplication::quit();
+            QCoreApplication::exit(0);
     });
     if (!qEnvironmentVariableIsEmpty("QUORVEL_NACH_START_BEENDEN")) {
         // For start-up measurements: leave as soon as the main window is shown.

@@ -52,6 +52,10 @@ public:
     // the key is swallowed (editorText may have changed).
     bool ErgebnisseDerGruppeKeyPress(QChar& Key, QString& editorText);
     void CloseBtnClick();
+    // Enter in the result cell of a row, or leaving the cell after a change: the
+    // text is already in the grid and everything is applied as Enter does. True
+    // when the row holds a result or nothing, so the cursor may move on.
+    bool EintragUebernehmen(int zeile);
     void ElfMeterBtnClick();
     void TimerElferTimer();
     void Button_FTPkopierenClick();

@@ -8,6 +8,7 @@ class QCheckBox;
 class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 class QWidget;
 
 namespace Bausteine {
@@ -15,6 +16,9 @@ namespace Bausteine {
 QLineEdit* feld(TEdit& e, QWidget* eltern);
 QCheckBox* haken(TCheckBox& c, QWidget* eltern);
 QPushButton* knopf(TButton& b, QWidget* eltern);
+// A number field that takes typed numbers as well as its arrows; when the field
+// is left, a number beyond the range becomes the nearer bound.
+QSpinBox* zahl(TSpinEdit& s, QWidget* eltern);
 // The OK button at the right, the default button of the window.
 QHBoxLayout* okZeile(TButton& ok, QWidget* eltern);
 

@@ -17,11 +17,11 @@ TErgebnisListeDlgView::TErgebnisListeDlgView(TErgebnisListeDlg& modell) : TFenst
     layout->setSpacing(0);
     m_tabelle = new QTableWidget(this);
     Bindung::gitter(m.ErgebnisseDerGruppe, m_tabelle);
-    m_tabelle->setItemDelegate(new TErgebnisEditor(
+    new TErgebnisEditor(
         cErgebnisListeErgebnis,
         [this](int zeile, const QString& text) { m.ErgebnisseDerGruppe.setCells(cErgebnisListeErgebnis, zeile, text); },
-        [this](int, QChar& taste, QString& text) { return m.ErgebnisseDerGruppeKeyPress(taste, text); }, m_tabelle));
-    m_tabelle->setEditTriggers(QAbstractItemView::AllEditTriggers);
+        [this](int, QChar& taste, QString& text) { return m.ErgebnisseDerGruppeKeyPress(taste, text); },
+        [this](int zeile) { return m.EintragUebernehmen(zeile); }, m_tabelle);
     m_tabelle->verticalHeader()->setDefaultSectionSize(TErgebnisListeDlg::ZeilenHoehe);
     layout->addWidget(m_tabelle);
     m.NamensBreite = [this](const QString& name) {
@@ -63,6 +63,6 @@ void TErgebnisListeDlgView::geometrieAnwenden() {
     m_tabelle->setVerticalScrollBarPolicy(m.Rollbalken ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     if (m.ClientWidth > 0 && m.ClientHeight > 0) {
         resize(m.ClientWidth, m.ClientHeight);
-        move(m.Left, m.Top);
+        rahmenPlatzieren(QPoint(m.Left, m.Top));
     }
 }

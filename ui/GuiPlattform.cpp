@@ -4,6 +4,7 @@
 #include "ui/Ansichten.h"
 #include "support/INITTools.h"
 #include "ui/Bindung.h"
+#include "ui/FensterView.h"
 #include "ui/QtDrucker.h"
 #include "ui/KlangSpieler.h"
 
@@ -15,7 +16,9 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFontDialog>
+#include <QIdentityProxyModel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QProcess>
@@ -102,33 +105,73 @@ TModalResult TGuiPlattform::MessageDlg(const QString& text, TMsgDlgType art, TMs
 }
 
 namespace {
-QString startPfad(const TDateiDialogAngaben& a) {
-    QString name = a.DateiName;
-    if (name.contains(u'*'))
-        name.clear();
-    return a.Verzeichnis.isEmpty() ? name : QDir(a.Verzeichnis).filePath(name);
-}
-}  // namespace
 
-std::optional<QString> TGuiPlattform::DateiOeffnenDialog(const TDateiDialogAngaben& a) {
-    const QString datei = QFileDialog::getOpenFileName(QApplication::activeWindow(), a.Titel, startPfad(a),
-                                                       QtFilter(a.Filter));
-    if (datei.isEmpty())
-        return std::nullopt;
-    return datei;
+// Sizes and dates of the file list as a German reader expects them ("12,3 KB",
+// "05.12.2024 14:03"); Qt's own list takes them from the system's locale,
+// which may be English or plain C.
+class TDeutscheDateiliste : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& i, int rolle) const override {
+        const auto* dateien = qobject_cast<const QFileSystemModel*>(sourceModel());
+        const QModelIndex quelle = mapToSource(i);
+        if (rolle != Qt::DisplayRole || !dateien || !quelle.isValid() || (i.column() != 1 && i.column() != 3))
+            return QIdentityProxyModel::data(i, rolle);
+        const QLocale deutsch(QLocale::German, QLocale::Germany);
+        if (i.column() == 3)
+            return deutsch.toString(dateien->lastModified(quelle), QStringLiteral("dd.MM.yyyy HH:mm"));
+        if (dateien->isDir(quelle))
+            return QString();
+        return deutsch.formattedDataSize(dateien->size(quelle), 1, QLocale::DataSizeTraditionalFormat);
+    }
+};
+
+// The folder the dialog opens in: the given one, or the nearest that exists
+// (a stored folder may be gone, or the default one not created yet).
+QString startOrdner(const TDateiDialogAngaben& a) {
+    QString pfad = QDir::cleanPath(QDir(QDir::homePath()).absoluteFilePath(a.Verzeichnis));
+    while (!QFileInfo(pfad).isDir()) {
+        const QString oben = QFileInfo(pfad).path();
+        if (oben == pfad)
+            break;
+        pfad = oben;
+    }
+    return pfad;
 }
 
-std::optional<QString> TGuiPlattform::DateiSpeichernDialog(const TDateiDialogAngaben& a) {
-    QFileDialog dlg(QApplication::activeWindow(), a.Titel, a.Verzeichnis, QtFilter(a.Filter));
-    dlg.setAcceptMode(QFileDialog::AcceptSave);
-    dlg.setDefaultSuffix(a.StandardEndung);
-    if (!a.UeberschreibenFragen)
-        dlg.setOption(QFileDialog::DontConfirmOverwrite);
-    if (!a.DateiName.contains(u'*'))
-        dlg.selectFile(a.DateiName);
+// Qt's own dialog in German, the same on every desktop.
+std::unique_ptr<QFileDialog> dateiDialog(const TDateiDialogAngaben& a) {
+    auto dlg = std::make_unique<QFileDialog>(QApplication::activeWindow(), a.Titel, startOrdner(a), QtFilter(a.Filter));
+    dlg->setOption(QFileDialog::DontUseNativeDialog);
+    dlg->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    dlg->setProxyModel(new TDeutscheDateiliste(dlg.get()));
+    if (!a.DateiName.isEmpty() && !a.DateiName.contains(u'*'))
+        dlg->selectFile(a.DateiName);
+    return dlg;
+}
+
+std::optional<QString> gewaehlt(QFileDialog& dlg) {
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return std::nullopt;
     return dlg.selectedFiles().first();
+}
+
+}  // namespace
+
+std::optional<QString> TGuiPlattform::DateiOeffnenDialog(const TDateiDialogAngaben& a) {
+    const auto dlg = dateiDialog(a);
+    dlg->setAcceptMode(QFileDialog::AcceptOpen);
+    dlg->setFileMode(QFileDialog::ExistingFile);
+    return gewaehlt(*dlg);
+}
+
+std::optional<QString> TGuiPlattform::DateiSpeichernDialog(const TDateiDialogAngaben& a) {
+    const auto dlg = dateiDialog(a);
+    dlg->setAcceptMode(QFileDialog::AcceptSave);
+    dlg->setDefaultSuffix(a.StandardEndung);
+    if (!a.UeberschreibenFragen)
+        dlg->setOption(QFileDialog::DontConfirmOverwrite);
+    return gewaehlt(*dlg);
 }
 
 std::optional<TColor> TGuiPlattform::FarbDialog(TColor start) {
@@ -199,6 +242,10 @@ QRect TGuiPlattform::Arbeitsbereich() const {
     if (const QScreen* s = QGuiApplication::primaryScreen())
         return s->availableGeometry();
     return TPlattform::Arbeitsbereich();
+}
+
+QMargins TGuiPlattform::Fensterrahmen() const {
+    return TFensterView::bekannterRahmen();
 }
 
 void TGuiPlattform::Pause(int ms) {

@@ -107,8 +107,14 @@ void TErgebnisListeDlg::InitialisiereLayout(int AktGruppe, int AnzGrSpiele, bool
         Top = bereich.top();
     else
         Top = app.ErgebnisListeDlg->Top + app.ErgebnisListeDlg->ClientHeight + rahmenHoehe;  // below group A's frame
-    ButtonPanelFarbe = (ZweiGruppen || AktGruppe == 2) ? d.Turniergruppe[AktGruppe].Gruppenfarbe : -1;
+    PanelFarbeSetzen(ZweiGruppen);
     Q_EMIT layoutGeaendert();
+}
+
+void TErgebnisListeDlg::PanelFarbeSetzen(bool ZweiGruppen) {
+    ButtonPanelFarbe =
+        (ZweiGruppen || WelcheGruppe == 2) ? app.daten.Turniergruppe[WelcheGruppe].Gruppenfarbe : TColor(-1);
+    Q_EMIT farbeGeaendert();
 }
 
 void TErgebnisListeDlg::InitialisiereTabelle(int AktGruppe, int AnzGrSpiele, bool ZweiGruppen) {

@@ -48,6 +48,9 @@ public:
     void InitialisiereTabelle(int AktGruppe, int AnzGrSpiele, bool ZweiGruppen);
     void ErgebnissePruefen(bool ZweiGruppen);
     void ErgebnislisteInitialisieren() { NochKeinVorrundenSpiel = true; }
+    // The button panel takes the group's colour when two groups are played
+    // (group B always), else the standard bar colour.
+    void PanelFarbeSetzen(bool ZweiGruppen);
     // A key typed into the result cell whose editor holds editorText; false when
     // the key is swallowed (editorText may have changed).
     bool ErgebnisseDerGruppeKeyPress(QChar& Key, QString& editorText);
@@ -64,6 +67,7 @@ public:
 
 Q_SIGNALS:
     void layoutGeaendert();
+    void farbeGeaendert();
 
 private:
     bool mitSchiriListe() const;

@@ -142,6 +142,9 @@ void TGrNameDlg::AnzeigenNachfuehren() {
     if (!haupt)
         return;
     haupt->TeamFarbenSetzen();
+    for (TErgebnisListeDlg* liste : {app.ErgebnisListeDlg.get(), app.ErgebnisListeDlg2.get()})
+        if (liste)
+            liste->PanelFarbeSetzen(haupt->ZweiGruppen.Checked());
     if (app.ErgebnisListeDlg && app.ErgebnisListeDlg2 && app.TabelleDlg && app.TabelleDlg2)
         haupt->ErgebnisFensterBeschriften();
     if (app.TabelleDlg && app.TabelleDlg->Visible()) {

@@ -15,6 +15,10 @@ class TZahlFeld : public QSpinBox {
 public:
     explicit TZahlFeld(QWidget* eltern) : QSpinBox(eltern) {
         setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+        // A typed number counts once it is complete: on Enter or when the field
+        // is left, not for every digit (each value runs the window's handlers,
+        // which may ask or warn).
+        setKeyboardTracking(false);
     }
 
 protected:
@@ -66,6 +70,12 @@ QSpinBox* zahl(TSpinEdit& s, QWidget* eltern) {
     auto* w = new TZahlFeld(eltern);
     Bindung::spinEdit(s, w);
     return w;
+}
+
+void festeGroesse(QBoxLayout* gesamt, int mindestBreite) {
+    const QMargins rand = gesamt->contentsMargins();
+    gesamt->addStrut(mindestBreite - rand.left() - rand.right());
+    gesamt->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QHBoxLayout* okZeile(TButton& ok, QWidget* eltern) {

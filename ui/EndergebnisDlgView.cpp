@@ -29,13 +29,16 @@ TEndergebnisDlgView::TEndergebnisDlgView(TEndergebnisDlg& modell) : TFensterView
         rahmenPlatzieren([this](const QSize&, const QRect&) { return QPoint(m.Left, m.Top); });
 }
 
-// The sized height holds 16.5 pixels per line; a taller font gets the lines
-// it needs, so that no place is hidden.
+// The sized height holds 16.5 pixels per line; a taller font (Page Up) gets
+// the lines and the width it needs, so that no place and no name is cut.
 void TEndergebnisDlgView::groesseAnwenden() {
     const int zeilen = m.TreeViewEndstand.Anzahl();
-    const int zeile = qMax(m_liste->sizeHintForRow(0), m_liste->fontMetrics().height() + 4);
-    const int noetig = zeilen * zeile + 2 * m_liste->frameWidth();
-    resize(m.ClientWidth, qMax(m.ClientHeight, noetig));
+    const int gemessen = m_liste->sizeHintForRow(0);
+    const int zeile = gemessen > 0 ? gemessen : m_liste->fontMetrics().height() + 4;
+    const int rand = 2 * m_liste->frameWidth();
+    const int hoehe = zeilen * zeile + rand;
+    const int breite = static_cast<const QAbstractItemView*>(m_liste)->sizeHintForColumn(0) + rand + 4;
+    resize(qMax(m.ClientWidth, breite), qMax(m.ClientHeight, hoehe));
 }
 
 void TEndergebnisDlgView::eintraegeAnwenden() {

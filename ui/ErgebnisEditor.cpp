@@ -13,11 +13,14 @@ TErgebnisEditor::TErgebnisEditor(int spalte, Speichern speichern, Taste taste, U
       m_uebernehmen(std::move(uebernehmen)),
       m_view(view) {
     view->setItemDelegate(this);
-    // A click into the current cell opens the editor at once: the view's delayed
-    // start (it waits for a possible double click) would hand a digit typed in
-    // the meantime to its keyboard search, and the digit would be lost.
-    view->setEditTriggers(QAbstractItemView::EditTriggers(QAbstractItemView::AllEditTriggers) &
-                          ~QAbstractItemView::EditTriggers(QAbstractItemView::SelectedClicked));
+    // A click into a result cell opens the editor at once: the view's delayed
+    // start on the current cell (it waits for a possible double click) would
+    // hand a digit typed in the meantime to its keyboard search, and the digit
+    // would be lost. A cursor the window moves itself opens no editor, so that
+    // nothing typed lands in a cell the user did not choose; typing into the
+    // current cell starts editing it.
+    view->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                          QAbstractItemView::EditKeyPressed);
     connect(view, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
         if (m_view && i.column() == m_spalte && m_view->currentIndex() == i)
             m_view->edit(i);
@@ -61,8 +64,10 @@ void TErgebnisEditor::uebernehmen(int zeile, bool weiter) {
         return;
     // A wrong entry keeps the cursor on its row for the correction.
     const QModelIndex naechste = m_view->model()->index(zeile + 1, m_spalte);
-    if (naechste.isValid())
+    if (naechste.isValid()) {
         m_view->setCurrentIndex(naechste);
+        m_view->edit(naechste);
+    }
 }
 
 bool TErgebnisEditor::eventFilter(QObject* o, QEvent* e) {

@@ -52,14 +52,19 @@ TErgebnisListeDlgView::TErgebnisListeDlgView(TErgebnisListeDlg& modell) : TFenst
     layout->addWidget(m_knopfleiste);
 
     connect(&m, &TErgebnisListeDlg::layoutGeaendert, this, &TErgebnisListeDlgView::geometrieAnwenden);
+    connect(&m, &TErgebnisListeDlg::farbeGeaendert, this, &TErgebnisListeDlgView::farbeAnwenden);
+    farbeAnwenden();
     geometrieAnwenden();
 }
 
-void TErgebnisListeDlgView::geometrieAnwenden() {
+void TErgebnisListeDlgView::farbeAnwenden() {
     QPalette p = m_knopfleiste->palette();
     p.setColor(QPalette::Window, m.ButtonPanelFarbe >= 0 ? Bindung::farbe(m.ButtonPanelFarbe)
                                                          : palette().color(QPalette::Window));
     m_knopfleiste->setPalette(p);
+}
+
+void TErgebnisListeDlgView::geometrieAnwenden() {
     m_tabelle->setVerticalScrollBarPolicy(m.Rollbalken ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     if (m.ClientWidth > 0 && m.ClientHeight > 0) {
         resize(m.ClientWidth, m.ClientHeight);

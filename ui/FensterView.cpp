@@ -67,6 +67,9 @@ void TFensterView::verbergen() {
 }
 
 void TFensterView::closeEvent(QCloseEvent* e) {
+    // A field still being typed in ends its input first, so that it counts.
+    if (QWidget* eingabe = focusWidget())
+        eingabe->clearFocus();
     // The model decides (FormCloseQuery); hiding follows through verbergen().
     if (m_modell && m_modell->Visible())
         m_modell->Close(mrCancel);

@@ -85,5 +85,5 @@ TGrNameDlgView::TGrNameDlgView(TGrNameDlg& m) : TFensterView(m) {
     gesamt->addWidget(fuss);
     gesamt->addLayout(schriften);
     gesamt->addLayout(Bausteine::okZeile(m.OkBtn, this));
-    setFixedSize(sizeHint().expandedTo(QSize(560, 0)));
+    Bausteine::festeGroesse(gesamt, 560);
 }

@@ -106,9 +106,9 @@ TModalResult TGuiPlattform::MessageDlg(const QString& text, TMsgDlgType art, TMs
 
 namespace {
 
-// Sizes and dates of the file list as a German reader expects them ("12,3 KB",
-// "05.12.2024 14:03"); Qt's own list takes them from the system's locale,
-// which may be English or plain C.
+// Sizes and dates of the file list as a German reader expects them ("12,3 kB",
+// "05.12.24 14:03"); Qt's own list takes them from the system's locale, which
+// may be English or plain C.
 class TDeutscheDateiliste : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
@@ -119,7 +119,7 @@ public:
             return QIdentityProxyModel::data(i, rolle);
         const QLocale deutsch(QLocale::German, QLocale::Germany);
         if (i.column() == 3)
-            return deutsch.toString(dateien->lastModified(quelle), QStringLiteral("dd.MM.yyyy HH:mm"));
+            return deutsch.toString(dateien->lastModified(quelle), QLocale::ShortFormat);
         if (dateien->isDir(quelle))
             return QString();
         return deutsch.formattedDataSize(dateien->size(quelle), 1, QLocale::DataSizeTraditionalFormat);

@@ -89,7 +89,8 @@ private:
                 auto* tabelle = liste ? liste->findChild<QTableWidget*>() : nullptr;
                 if (!tabelle)
                     break;
-                tabelle->setCurrentCell(1, 5);  // opens the editor as a click does
+                tabelle->setCurrentCell(1, 5);
+                tabelle->edit(tabelle->currentIndex());
                 for (QLineEdit* editor : tabelle->findChildren<QLineEdit*>()) {
                     if (!editor->isVisible())
                         continue;

@@ -36,7 +36,8 @@ public:
     // Window geometry on the screen work area.
     int Left = 0, Top = 0, ClientWidth = 0, ClientHeight = 0;
     bool Rollbalken = false;
-    static constexpr int ZeilenHoehe = 20;
+    // Row height; the view raises it where its font needs more.
+    int ZeilenHoehe = 20;
     static constexpr int LinienBreite = 1;
     static constexpr int ButtonPanelHoehe = 41;
     // Width of a team name in the small test label font; the view sets it.

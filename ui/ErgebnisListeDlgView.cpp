@@ -22,7 +22,9 @@ TErgebnisListeDlgView::TErgebnisListeDlgView(TErgebnisListeDlg& modell) : TFenst
         [this](int zeile, const QString& text) { m.ErgebnisseDerGruppe.setCells(cErgebnisListeErgebnis, zeile, text); },
         [this](int, QChar& taste, QString& text) { return m.ErgebnisseDerGruppeKeyPress(taste, text); },
         [this](int zeile) { return m.EintragUebernehmen(zeile); }, m_tabelle);
-    m_tabelle->verticalHeader()->setDefaultSectionSize(TErgebnisListeDlg::ZeilenHoehe);
+    // Rows as high as the font needs, editor frame included.
+    m.ZeilenHoehe = qMax(m.ZeilenHoehe, m_tabelle->fontMetrics().height() + 5);
+    m_tabelle->verticalHeader()->setDefaultSectionSize(m.ZeilenHoehe);
     layout->addWidget(m_tabelle);
     m.NamensBreite = [this](const QString& name) {
         QFont klein = font();

@@ -8,6 +8,7 @@
 #include "scheduling/Uebersicht.h"
 #include "tests/ui/AnsichtenUmgebung.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -160,6 +161,23 @@ TEST_F(ErgebnisEingabeTest, VerlassenDerZelleUebernimmtDenEintrag) {
     klicken(7);
     abwarten();
     EXPECT_TRUE(p.meldungen.empty()) << p.meldungsTexte().join(u'|').toStdString();
+}
+
+// Capital umlauts and descenders stay whole in the standings (the window for
+// the projector): every label is as high as its font needs.
+TEST_F(ErgebnisEingabeTest, TabellenzeilenInVollerSchrifthoehe) {
+    app->Quorvel->Edit[1]->setText(QStringLiteral("FC Öschelbronn"));
+    app->Quorvel->ErgebnisBtnClick();
+    QWidget* tabelle = fenster(QStringLiteral("TabelleDlg"));
+    ASSERT_NE(tabelle, nullptr);
+    int gesehen = 0;
+    for (const QLabel* l : tabelle->findChildren<QLabel*>()) {
+        if (!l->isVisible())
+            continue;
+        ++gesehen;
+        EXPECT_GE(l->height(), l->fontMetrics().height() + 2) << l->text().toStdString();
+    }
+    EXPECT_GT(gesehen, 6 * 6);
 }
 
 }  // namespace

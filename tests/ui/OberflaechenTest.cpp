@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <memory>
 
 namespace {
 
@@ -29,15 +30,21 @@ protected:
                 return w;
         return nullptr;
     }
+    // The program started with views; its main window.
+    QWidget* starten() {
+        p.beiAnsicht = [](TForm& f) { AnsichtFuer(f); };
+        anwendung = std::make_unique<TAnwendung>(p);
+        anwendung->Starten({});
+        return fenster(QStringLiteral("Quorvel"));
+    }
+    TTestPlattform p;
+    std::unique_ptr<TAnwendung> anwendung;
 };
 
 TEST_F(OberflaechenTest, HauptfensterZeigtModellUndLeitetEingabenWeiter) {
-    TTestPlattform p;
-    p.beiAnsicht = [](TForm& f) { AnsichtFuer(f); };
-    TAnwendung app(p);
-    app.Starten({});
-    QWidget* haupt = fenster(QStringLiteral("Quorvel"));
+    QWidget* haupt = starten();
     ASSERT_NE(haupt, nullptr);
+    TAnwendung& app = *anwendung;
     EXPECT_TRUE(haupt->isVisible());
     EXPECT_EQ(haupt->windowTitle(), QStringLiteral("Quorvel    (Keine Datei geöffnet)"));
     // The splash is gone once the main window is up.
@@ -79,12 +86,9 @@ TEST_F(OberflaechenTest, HauptfensterZeigtModellUndLeitetEingabenWeiter) {
 // Number fields take typed numbers; the range applies when the field is left
 // (a number beyond it becomes the nearer bound), and the window's rules follow.
 TEST_F(OberflaechenTest, ZahlenfelderNehmenGetippteZahlen) {
-    TTestPlattform p;
-    p.beiAnsicht = [](TForm& f) { AnsichtFuer(f); };
-    TAnwendung app(p);
-    app.Starten({});
-    QWidget* haupt = fenster(QStringLiteral("Quorvel"));
+    QWidget* haupt = starten();
     ASSERT_NE(haupt, nullptr);
+    TAnwendung& app = *anwendung;
     haupt->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(haupt));
     struct Fall {

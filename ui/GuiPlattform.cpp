@@ -20,6 +20,7 @@
 #include <QFontDialog>
 #include <QIdentityProxyModel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
@@ -48,14 +49,17 @@ TDrucker* TGuiPlattform::Drucker() {
 
 bool TGuiPlattform::DruckerEinrichtenDialog() {
     Drucker();
-    QPrintDialog dialog(&m_drucker->Printer(), QApplication::activeWindow());
-    dialog.setWindowTitle(QStringLiteral("Drucker einrichten"));
+    // Owned by the active window, which may go while the dialog runs.
+    const QPointer<QPrintDialog> dialog = new QPrintDialog(&m_drucker->Printer(), QApplication::activeWindow());
+    dialog->setWindowTitle(QStringLiteral("Drucker einrichten"));
     // Setting up prints nothing yet.
-    if (auto* knoepfe = dialog.findChild<QDialogButtonBox*>())
+    if (auto* knoepfe = dialog->findChild<QDialogButtonBox*>())
         for (QAbstractButton* k : knoepfe->buttons())
             if (knoepfe->buttonRole(k) == QDialogButtonBox::AcceptRole)
                 k->setText(QStringLiteral("OK"));
-    return dialog.exec() == QDialog::Accepted;
+    const bool ok = dialog->exec() == QDialog::Accepted;
+    delete dialog.data();
+    return ok;
 }
 
 TModalResult TGuiPlattform::MessageDlg(const QString& text, TMsgDlgType art, TMsgDlgButtons knoepfe) {
@@ -139,39 +143,43 @@ QString startOrdner(const TDateiDialogAngaben& a) {
     return pfad;
 }
 
-// Qt's own dialog in German, the same on every desktop.
-std::unique_ptr<QFileDialog> dateiDialog(const TDateiDialogAngaben& a) {
-    auto dlg = std::make_unique<QFileDialog>(QApplication::activeWindow(), a.Titel, startOrdner(a), QtFilter(a.Filter));
+// Qt's own dialog in German, the same on every desktop. It belongs to the
+// active window, which may go while the dialog runs: hence a guarded pointer.
+QPointer<QFileDialog> dateiDialog(const TDateiDialogAngaben& a) {
+    QPointer<QFileDialog> dlg =
+        new QFileDialog(QApplication::activeWindow(), a.Titel, startOrdner(a), QtFilter(a.Filter));
     dlg->setOption(QFileDialog::DontUseNativeDialog);
     dlg->setLocale(QLocale(QLocale::German, QLocale::Germany));
-    dlg->setProxyModel(new TDeutscheDateiliste(dlg.get()));
+    dlg->setProxyModel(new TDeutscheDateiliste(dlg));
     if (!a.DateiName.isEmpty() && !a.DateiName.contains(u'*'))
         dlg->selectFile(a.DateiName);
     return dlg;
 }
 
-std::optional<QString> gewaehlt(QFileDialog& dlg) {
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dlg.selectedFiles().first();
+std::optional<QString> gewaehlt(const QPointer<QFileDialog>& dlg) {
+    std::optional<QString> datei;
+    if (dlg->exec() == QDialog::Accepted && dlg && !dlg->selectedFiles().isEmpty())
+        datei = dlg->selectedFiles().first();
+    delete dlg.data();
+    return datei;
 }
 
 }  // namespace
 
 std::optional<QString> TGuiPlattform::DateiOeffnenDialog(const TDateiDialogAngaben& a) {
-    const auto dlg = dateiDialog(a);
+    const QPointer<QFileDialog> dlg = dateiDialog(a);
     dlg->setAcceptMode(QFileDialog::AcceptOpen);
     dlg->setFileMode(QFileDialog::ExistingFile);
-    return gewaehlt(*dlg);
+    return gewaehlt(dlg);
 }
 
 std::optional<QString> TGuiPlattform::DateiSpeichernDialog(const TDateiDialogAngaben& a) {
-    const auto dlg = dateiDialog(a);
+    const QPointer<QFileDialog> dlg = dateiDialog(a);
     dlg->setAcceptMode(QFileDialog::AcceptSave);
     dlg->setDefaultSuffix(a.StandardEndung);
     if (!a.UeberschreibenFragen)
         dlg->setOption(QFileDialog::DontConfirmOverwrite);
-    return gewaehlt(*dlg);
+    return gewaehlt(dlg);
 }
 
 std::optional<TColor> TGuiPlattform::FarbDialog(TColor start) {

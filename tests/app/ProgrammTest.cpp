@@ -21,6 +21,9 @@ TEST_F(ProgrammTest, SchliessenMitOffenenErgebnisfensternBeendetDasProgramm) {
     umgebung.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(TURNIER_PLUGINS));
     umgebung.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("turnierdrehbuch"));
     umgebung.insert(QStringLiteral("QUORVEL_OHNE_STARTPAUSEN"), QStringLiteral("1"));
+    // Built with TURNIER_ASAN the program would end with 1 for the sound
+    // library's caches; memory errors still end it so.
+    umgebung.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     programm.setProcessEnvironment(umgebung);
     programm.start(QStringLiteral(TURNIER_PROGRAMM), {pfad});
     const bool beendet = programm.waitForFinished(30000);

@@ -24,6 +24,11 @@ namespace {
 
 class OberflaechenTest : public TTestMitHome {
 protected:
+    void SetUp() override {
+        TTestMitHome::SetUp();
+        // Views of an earlier test's windows go now, not inside a dialog's loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     QWidget* fenster(const QString& name) {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == name)

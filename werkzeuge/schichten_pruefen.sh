@@ -9,11 +9,28 @@ cd "$(dirname "$0")/.."
 # Bottom to top. Folders not listed here (tests, bench, resources, other
 # programs) sit above all of them; nothing listed may include them.
 SCHICHTEN=(support core scheduling results finals printing settings publishing application ui app)
+# Upward edges that still exist, as "lower higher": the windows of these folders
+# still call each other directly. Each one is a debt (ARCHITECTURE.md); remove
+# its line once the edge is gone. Any other upward include or link fails.
+BEKANNT=(
+    "core scheduling" "core results" "core finals" "core printing" "core settings" "core publishing"
+    "scheduling results" "scheduling finals" "scheduling settings"
+    "results finals" "results settings"
+    "finals printing"
+    "printing settings"
+    "settings publishing"
+)
 # Qt modules a folder may include; a folder not named here may use any.
 declare -A QT_MODULE=(
     [support]="QtCore" [core]="QtCore" [scheduling]="QtCore" [results]="QtCore" [finals]="QtCore"
     [settings]="QtCore" [printing]="QtCore QtGui" [publishing]="QtCore QtGui" [application]="QtCore QtGui")
 QT_INCLUDE=$(pkg-config --variable=includedir Qt6Core 2>/dev/null || echo /usr/include/x86_64-linux-gnu/qt6)
+
+declare -A bekannt
+for kante in "${BEKANNT[@]}"; do
+    bekannt[$kante]=1
+done
+genutzt=()
 
 declare -A rang
 for i in "${!SCHICHTEN[@]}"; do
@@ -48,7 +65,11 @@ for ordner in "${SCHICHTEN[@]}"; do
         if [ -z "${rang[$ziel]+x}" ]; then
             melden "$datei:$zeile: $ordner/ bindet $ziel/ ein, das über allen Schichten liegt"
         elif [ "${rang[$ziel]}" -gt "$eigener" ]; then
-            melden "$datei:$zeile: $ordner/ bindet die höhere Schicht $ziel/ ein"
+            if [ -n "${bekannt[$ordner $ziel]+x}" ]; then
+                genutzt+=("$ordner $ziel")
+            else
+                melden "$datei:$zeile: $ordner/ bindet die höhere Schicht $ziel/ ein"
+            fi
         fi
     done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"/]+/' "$ordner" \
                  --include='*.h' --include='*.cpp' || true)
@@ -74,14 +95,27 @@ for ordner in "${SCHICHTEN[@]}"; do
         while IFS= read -r lib; do
             ziel=${lib#turnier_}
             if [ -n "${rang[$ziel]+x}" ] && [ "${rang[$ziel]}" -ge "$eigener" ] && [ "$ziel" != "$ordner" ]; then
-                melden "$ordner/CMakeLists.txt: $ordner/ linkt die höhere Schicht $lib"
+                if [ -n "${bekannt[$ordner $ziel]+x}" ]; then
+                    genutzt+=("$ordner $ziel")
+                else
+                    melden "$ordner/CMakeLists.txt: $ordner/ linkt die höhere Schicht $lib"
+                fi
             fi
         done < <(tr '\n' ' ' <"$ordner/CMakeLists.txt" | grep -oE 'target_link_libraries\([^)]*\)' |
                      grep -oE 'turnier_[a-z]+' | grep -v "^turnier_flags$" || true)
     fi
 done
 
+# A listed edge that no longer exists is taken off the list, so it cannot return unseen.
+for kante in "${BEKANNT[@]}"; do
+    gefunden=0
+    for g in "${genutzt[@]}"; do
+        [ "$g" = "$kante" ] && gefunden=1 && break
+    done
+    [ "$gefunden" -eq 1 ] || melden "werkzeuge/schichten_pruefen.sh: die Kante \"$kante\" gibt es nicht mehr; aus BEKANNT streichen"
+done
+
 if [ "$fehler" -eq 0 ]; then
-    echo "Schichten in Ordnung: ${SCHICHTEN[*]}"
+    echo "Schichten in Ordnung: ${SCHICHTEN[*]} (noch ${#BEKANNT[@]} Kanten nach oben)"
 fi
 exit "$fehler"

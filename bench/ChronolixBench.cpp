@@ -6,6 +6,7 @@
 //   chronolix_bench [SEKUNDEN] [BREITExHOEHE]
 
 #include "bench/BenchUmgebung.h"
+#include "bench/Messung.h"
 #include "chronolix/UhrBetrieb.h"
 #include "chronolix/ui/SteuerFenster.h"
 #include "support/WinReg.h"
@@ -84,7 +85,6 @@ int main(int argc, char** argv) {
     QApplication::exec();
     const double cpu = cpuSekunden() - cpu0;
 
-    std::sort(verspaetungMs.begin(), verspaetungMs.end());
     const double anteil = 100.0 * cpu / sekunden;
     const double fensterFlaeche = double(groesse.width()) * groesse.height();
     std::printf("Chronolix-Anzeige %dx%d, 2 Plätze laufen, %d s, Plattform %s:\n", groesse.width(), groesse.height(),
@@ -94,9 +94,11 @@ int main(int argc, char** argv) {
         "  Zeichnungen    %d (%.1f je Sekunde), im Mittel %.1f %% der Fensterfläche\n", anzeige.Zeichnungen,
         double(anzeige.Zeichnungen) / sekunden,
         anzeige.Zeichnungen ? 100.0 * double(anzeige.GemalteFlaeche) / anzeige.Zeichnungen / fensterFlaeche : 0.0);
-    if (!verspaetungMs.empty())
+    if (!verspaetungMs.empty()) {
+        const TStreuung m = Streuung(verspaetungMs);
         std::printf("  Sekundenwechsel nach der wahren Sekunde: Median %.2f ms, Maximum %.2f ms (%zu Wechsel)\n",
-                    verspaetungMs[verspaetungMs.size() / 2], verspaetungMs.back(), verspaetungMs.size());
+                    m.median, m.maximum, verspaetungMs.size());
+    }
     std::printf("  Ziel: unter 2 %% eines Kerns: %s\n", anteil < 2.0 ? "erreicht" : "VERFEHLT");
     return anteil < 2.0 ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 // games and every result, and a tournament of two groups of nine teams.
 // Opening runs what the open command runs (reset, load, plan computation).
 
+#include "bench/Messung.h"
 #include "core/Anwendung.h"
 #include "core/TurnierMain.h"
 #include "support/KopflosePlattform.h"
@@ -14,11 +15,6 @@
 #include <vector>
 
 namespace {
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 void messen(TAnwendung& app, const char* name, int laeufe) {
     TQuorvel& q = *app.Quorvel;
@@ -38,8 +34,7 @@ void messen(TAnwendung& app, const char* name, int laeufe) {
         q.TurnierOeffnenBtnClick(false);
         oeffnen.push_back(double(t.nsecsElapsed()) / 1e6);
     }
-    std::printf("%-40s speichern Median %6.2f ms   öffnen Median %6.2f ms\n", name, median(speichern),
-                median(oeffnen));
+    std::printf("%-40s speichern Median %6.2f ms   öffnen Median %6.2f ms\n", name, median(speichern), median(oeffnen));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // start), the address book file with many clubs, and creating the Qt media
 // player the settings window plays through (start-up).
 
+#include "bench/Messung.h"
 #include "settings/Klaenge.h"
 #include "settings/Vereinsdaten.h"
 #include "ui/KlangSpieler.h"
@@ -15,11 +16,6 @@
 #include <vector>
 
 namespace {
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 double ms(const std::function<void()>& f) {
     QElapsedTimer t;

@@ -3,6 +3,7 @@
 // one pitch and on two; every game has a result.
 
 #include "bench/BenchUmgebung.h"
+#include "bench/Messung.h"
 #include "core/Anwendung.h"
 #include "core/TurnierMain.h"
 #include "finals/Endergebnis.h"
@@ -20,12 +21,8 @@
 
 namespace {
 
-struct tMessung {
-    double median, minimum, maximum;
-};
-
 template <class F>
-tMessung messen(F&& f) {
+TStreuung messen(F&& f) {
     std::vector<double> zeiten;
     for (int i = 0; i < 300; ++i) {
         QElapsedTimer t;
@@ -33,11 +30,10 @@ tMessung messen(F&& f) {
         f();
         zeiten.push_back(double(t.nsecsElapsed()) / 1e3);
     }
-    std::sort(zeiten.begin(), zeiten.end());
-    return {zeiten[zeiten.size() / 2], zeiten.front(), zeiten.back()};
+    return Streuung(zeiten);
 }
 
-void ausgeben(const char* was, const tMessung& m) {
+void ausgeben(const char* was, const TStreuung& m) {
     std::printf("  %-52s Median %7.1f µs   Minimum %7.1f µs   Maximum %7.1f µs\n", was, m.median, m.minimum, m.maximum);
 }
 
@@ -77,8 +73,8 @@ int main(int argc, char** argv) {
                             QString::number(n % 3) + QStringLiteral(" : ") + QString::number(n % 2));
         app.ErgebnisListeDlg->ErgebnissePruefen(true);
         QString text = e.Platz1.Cells(cEndrundeErgebnis, 1);
-        const tMessung enter = messen([&] { e.Platz1KeyPress(e.Platz1, 1, text, QChar(u'\r')); });
-        const tMessung alles = messen([&] { app.ErgebnisListeDlg->ErgebnissePruefen(true); });
+        const TStreuung enter = messen([&] { e.Platz1KeyPress(e.Platz1, 1, text, QChar(u'\r')); });
+        const TStreuung alles = messen([&] { app.ErgebnisListeDlg->ErgebnissePruefen(true); });
         std::printf(" %s (%d Spiele):\n", zweiPlaetze ? "zwei Plätze" : "ein Platz", app.daten.AnzEndrundenSpiele);
         ausgeben("Ergebnis mit Enter übernehmen (TeamsEintragen)", enter);
         ausgeben("Gruppenergebnisse neu berechnen samt Endrunde", alles);

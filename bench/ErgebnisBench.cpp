@@ -1,6 +1,7 @@
 // Full recomputation after a typed result: 20 teams, home and away, all 380
 // results, league mode (table positions after every match day included).
 
+#include "bench/Messung.h"
 #include "core/Anwendung.h"
 #include "core/TurnierMain.h"
 #include "results/Ergebnisliste.h"
@@ -65,10 +66,10 @@ int main(int argc, char** argv) {
         liste.ErgebnissePruefen(false);
         zeiten.push_back(double(t.nsecsElapsed()) / 1e3);
     }
-    std::sort(zeiten.begin(), zeiten.end());
+    const TStreuung t = Streuung(zeiten);
     std::printf("Neuberechnung 20 Mannschaften, 380 Ergebnisse (Liga, mit Tabellenplätzen je Spieltag):\n");
-    std::printf("  Median %.1f µs   Minimum %.1f µs   Maximum %.1f µs   (Ziel < 1000 µs)\n", zeiten[zeiten.size() / 2],
-                zeiten.front(), zeiten.back());
+    std::printf("  Median %.1f µs   Minimum %.1f µs   Maximum %.1f µs   (Ziel < 1000 µs)\n", t.median, t.minimum,
+                t.maximum);
     std::printf("  Kontrolle: Tabellenerster %s mit %d Punkten\n", qPrintable(d.TeamName(d.SortierteTabelle[1].Nr)),
                 d.SortierteTabelle[1].Punkte);
     return 0;

@@ -6,6 +6,7 @@
 // and the file take inside the process.
 
 #include "bench/BenchUmgebung.h"
+#include "bench/Messung.h"
 #include "core/Anwendung.h"
 #include "core/TurnierMain.h"
 #include "finals/Endrunden.h"
@@ -31,9 +32,8 @@ double ms(Uhr::time_point von) {
 }
 
 void zeigen(const char* was, std::vector<double> werte) {
-    std::sort(werte.begin(), werte.end());
-    std::printf("  %-44s Median %7.1f  Minimum %7.1f  Maximum %7.1f\n", was, werte[werte.size() / 2], werte.front(),
-                werte.back());
+    const TStreuung m = Streuung(std::move(werte));
+    std::printf("  %-44s Median %7.1f  Minimum %7.1f  Maximum %7.1f\n", was, m.median, m.minimum, m.maximum);
 }
 
 // The tournament saved to pfad; the document built in the process, timed.

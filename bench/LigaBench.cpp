@@ -4,6 +4,7 @@
 // file. Prints the median and the slowest run in milliseconds.
 
 #include "bench/BenchUmgebung.h"
+#include "bench/Messung.h"
 #include "core/Anwendung.h"
 #include "core/TurnierMain.h"
 #include "scheduling/Spielplan.h"
@@ -30,8 +31,8 @@ void messen(const char* name, int laeufe, const std::function<void()>& schritt) 
         if (i > 0)  // the first run warms the caches
             ms.push_back(std::chrono::duration<double, std::milli>(ende - start).count());
     }
-    std::sort(ms.begin(), ms.end());
-    std::printf("  %-52s %8.3f / %8.3f\n", name, ms[ms.size() / 2], ms.back());
+    const TStreuung m = Streuung(ms);
+    std::printf("  %-52s %8.3f / %8.3f\n", name, m.median, m.maximum);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // again from the start time). Prints the median and the slowest run per plan.
 
 #include "bench/BenchUmgebung.h"
+#include "bench/Messung.h"
 #include "core/Anwendung.h"
 #include "core/TurnierMain.h"
 #include "scheduling/Schiriwahl.h"
@@ -81,9 +82,8 @@ int main(int argc, char** argv) {
             if (i > 0)  // the first run warms the caches
                 ms.push_back(std::chrono::duration<double, std::milli>(ende - start).count());
         }
-        std::sort(ms.begin(), ms.end());
-        std::printf("  %-55s %7.3f / %7.3f   (%d Zeilen)\n", f.name, ms[ms.size() / 2], ms.back(),
-                    plan.GruppeA.RowCount() - 1);
+        const TStreuung m = Streuung(ms);
+        std::printf("  %-55s %7.3f / %7.3f   (%d Zeilen)\n", f.name, m.median, m.maximum, plan.GruppeA.RowCount() - 1);
     }
     return 0;
 }

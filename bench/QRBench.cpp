@@ -4,6 +4,7 @@
 // ratio ours/libqrencode, and whether both matrices agree module for module
 // when built with the same mask.
 
+#include "bench/Messung.h"
 #include "publishing/QRSymbol.h"
 
 #include <qrencode.h>
@@ -19,11 +20,6 @@
 namespace {
 
 using Uhr = std::chrono::steady_clock;
-
-double Median(std::vector<double> werte) {
-    std::sort(werte.begin(), werte.end());
-    return werte[werte.size() / 2];
-}
 
 QByteArray Auffuellen(QByteArray text, int laenge, const char* fuell) {
     while (text.size() < laenge)
@@ -78,8 +74,8 @@ void Messen(const char* name, const QByteArray& text, int wiederholungen) {
     TQRMatrix gleicheMaske;
     QRSymbolBauen(daten.Bytes, version, gleicheMaske, FremdeMaske(code));
 
-    const double mu = Median(unsere);
-    const double mf = Median(fremde);
+    const double mu = median(unsere);
+    const double mf = median(fremde);
     std::printf("%s (%lld Zeichen, Version %d, %d Wiederholungen)\n", name, static_cast<long long>(text.size()),
                 version, wiederholungen);
     std::printf("  Turnier      Median %8.1f µs  (Maske %d)\n", mu, unsereMaske);

@@ -2,14 +2,16 @@
 // program prints a line then and quits), without the splash pauses, offscreen.
 // Prints the median time and the peak memory over several runs.
 
+#include "bench/Messung.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 int main(int argc, char** argv) {
@@ -53,10 +55,9 @@ int main(int argc, char** argv) {
         zeiten.push_back(ms);
         maxRssKb = std::max(maxRssKb, nutzung.ru_maxrss);
     }
-    std::sort(zeiten.begin(), zeiten.end());
+    const TStreuung m = Streuung(zeiten);
     std::printf("Start bis Hauptfenster (ohne Startpausen), %d Läufe:\n", laeufe);
-    std::printf("  Median  %.1f ms\n  Minimum %.1f ms\n  Maximum %.1f ms\n", zeiten[zeiten.size() / 2], zeiten.front(),
-                zeiten.back());
+    std::printf("  Median  %.1f ms\n  Minimum %.1f ms\n  Maximum %.1f ms\n", m.median, m.minimum, m.maximum);
     std::printf("  Spitzenspeicher %.1f MB\n", double(maxRssKb) / 1024.0);
     const std::string aufraeumen = std::string("rm -rf ") + home;
     return std::system(aufraeumen.c_str()) == 0 ? 0 : 1;

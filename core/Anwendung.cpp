@@ -46,10 +46,56 @@ template <class T, class... A>
 T* TAnwendung::erzeugen(std::unique_ptr<T>& ziel, A&&... args) {
     ziel = std::make_unique<T>(std::forward<A>(args)...);
     ziel->OnHilfe = [this] { HilfeDateiStarten(dienste, daten.HelpFileName); };
+    verbinden(*ziel);
     ziel->FormCreate();
     m_fenster.push_back(ziel.get());
     plattform.AnsichtErzeugen(*ziel);
     return ziel.get();
+}
+
+void TAnwendung::verbinden(TTurnierdauerDlg& f) {
+    f.OnGruppeAufEinemPlatz = [this] { return !EinstellDlg || EinstellDlg->CheckBoxGruppeAuf1Platz.Checked(); };
+    f.OnZeitenNeuBerechnet = [this] {
+        if (EndrundenDlg)
+            EndrundenDlg->EndrundenFensterAktualisieren();
+    };
+}
+
+void TAnwendung::verbinden(TUebersichtDlg& f) {
+    f.OnTurnierMatrixWahl = [this] { return RegelnDlg ? RegelnDlg->TurnierMatrixGroup1.ItemIndex() : cQuorvelMatrix; };
+    f.OnGruppenNamenBearbeiten = [this] {
+        if (!GrNameDlg)
+            return;
+        const TQuorvel& q = *Quorvel;
+        GrNameDlg->GrNameFormShow(q.ZweiGruppen.Checked(), q.ZweiPlaetze.Checked(), q.ManuellePlanerstellung.Checked(),
+                                  q.Teamanzahl());
+    };
+}
+
+void TAnwendung::verbinden(TErgebnisListeDlg& f) {
+    f.OnEndrundeAktualisieren = [this] {
+        if (EndrundenPlanungDlg && EndrundenPlanungDlg->MitEndrunde.Checked() && EndrundenDlg)
+            EndrundenDlg->TeamsEintragen();
+    };
+}
+
+void TAnwendung::verbinden(TTabelleDlg& f) {
+    f.OnMitHeimAusw = [this] { return EinstellDlg && EinstellDlg->CheckBox_TabHeimAusw.Checked(); };
+    f.OnLigaPlatzFarbe = [this](int platz, TColor farbe) {
+        return GrNameDlg ? GrNameDlg->LigaPlatzFarbe(platz, farbe) : farbe;
+    };
+}
+
+void TAnwendung::verbinden(TEndrundenDlg& f) {
+    f.OnDrucken = [this] {
+        if (!DruckDlg)
+            return;
+        DruckDlg->MitTabelle.setChecked(false);
+        DruckDlg->MitErgebnissen.setChecked(true);
+        DruckDlg->MitSpieltagListe.setChecked(true);
+        DruckDlg->MitSpinne.setChecked(false);
+        DruckDlg->ShowModal();
+    };
 }
 
 void TAnwendung::ModuleStarten() {
@@ -66,7 +112,8 @@ void TAnwendung::ModuleStarten() {
     if (programm.isEmpty())
         programm = QStringLiteral("Turnier");
     const int punkt = int(programm.lastIndexOf(u'.'));
-    daten.IniName = (punkt > int(programm.lastIndexOf(u'/')) ? programm.left(punkt) : programm) + QStringLiteral(".qvo");
+    daten.IniName =
+        (punkt > int(programm.lastIndexOf(u'/')) ? programm.left(punkt) : programm) + QStringLiteral(".qvo");
 }
 
 void TAnwendung::FensterErzeugen(bool mitIntro) {
@@ -176,4 +223,5 @@ void TAnwendung::Beenden() {
     for (auto it = m_fenster.rbegin(); it != m_fenster.rend(); ++it)
         (*it)->FormDestroy();
     m_fenster.clear();
+    plattform.AnsichtenEntfernen();
 }

@@ -94,6 +94,14 @@ private:
     void Pause();
     template <class T, class... A>
     T* erzeugen(std::unique_ptr<T>& ziel, A&&... args);
+    // The calls of a window up to windows above its layer, connected before its
+    // FormCreate; each asks for the other window when it runs, as it may come later.
+    void verbinden(TForm&) {}
+    void verbinden(TTurnierdauerDlg& f);
+    void verbinden(TUebersichtDlg& f);
+    void verbinden(TErgebnisListeDlg& f);
+    void verbinden(TTabelleDlg& f);
+    void verbinden(TEndrundenDlg& f);
     std::vector<TForm*> m_fenster;  // creation order, for FormDestroy
     bool m_beendet = false;
 };

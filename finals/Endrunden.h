@@ -110,6 +110,8 @@ public:
     bool EintragUebernehmen(TStringGrid& gitter, int zeile);
     void BtnOkClick() { TeamsEintragen(); }
     void BtnDruckenClick();
+    // The print window with the pages of the final round (connected by the application object).
+    THandler OnDrucken;
 
     void FormCreate() override;
     void FormShow() override;

@@ -5,7 +5,6 @@
 #include "core/TurnierMain.h"
 #include "finals/Endrunden.h"
 #include "finals/EndrundenPlanung.h"
-#include "printing/DruckDlg.h"
 #include "results/Ergebnisliste.h"
 #include "results/Ergebniszerlegung.h"
 #include "scheduling/NeueStartZeit.h"
@@ -76,12 +75,6 @@ bool TEndrundenDlg::EintragUebernehmen(TStringGrid& gitter, int zeile) {
 }
 
 void TEndrundenDlg::BtnDruckenClick() {
-    TDruckDlg* druck = app.DruckDlg.get();
-    if (!druck)
-        return;
-    druck->MitTabelle.setChecked(false);
-    druck->MitErgebnissen.setChecked(true);
-    druck->MitSpieltagListe.setChecked(true);
-    druck->MitSpinne.setChecked(false);
-    druck->ShowModal();
+    if (OnDrucken)
+        OnDrucken();
 }

@@ -4,6 +4,7 @@
 #include "core/TurnierMain.h"
 #include "finals/Endrunden.h"
 #include "finals/EndrundenPlanung.h"
+#include "publishing/Ergebnisseite.h"
 #include "results/Ergebnisliste.h"
 #include "results/Tabelle.h"
 #include "scheduling/Turnierdauer.h"
@@ -110,6 +111,13 @@ TForm_JSon::TForm_JSon(TAnwendung& a) : TForm(a.dienste, QStringLiteral("Form_JS
     setCaption(QStringLiteral("Darstellung der JSon Daten"));
     Btn_ErstelleJSon.setCaption(QStringLiteral("JSon erstellen"));
     Btn_ErstelleJSon.OnClick = [this] { Btn_ErstelleJSonClick(); };
+}
+
+void TForm_JSon::FormCreate() {
+    TForm::FormCreate();
+    QString grund;
+    if (!ErgebnisseiteBereitstellen(d.IndexHtmlDatei, d.JsonPHPdatei, &grund))
+        Log(QStringLiteral("Ergebnisseite nicht angelegt: ") + grund);
 }
 
 bool TForm_JSon::Btn_ErstelleJSonClick(QString* fehler) {

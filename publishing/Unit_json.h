@@ -51,6 +51,8 @@ class TForm_JSon : public TForm {
     Q_OBJECT
 public:
     explicit TForm_JSon(TAnwendung& app);
+    // A new installation gets the results page beside the data it shows.
+    void FormCreate() override;
 
     // The last document built, as its only line.
     QStringList Memo_JS;

@@ -2,8 +2,6 @@
 
 #include "core/Anwendung.h"
 #include "core/TurnierMain.h"
-#include "finals/Endrunden.h"
-#include "finals/EndrundenPlanung.h"
 #include "results/Elfmeter.h"
 #include "results/Ergebniszerlegung.h"
 #include "results/Platzierung.h"
@@ -15,7 +13,9 @@
 #include <cmath>
 
 TErgebnisListeDlg::TErgebnisListeDlg(TAnwendung& a, int welcheGruppe, const QString& name)
-    : TForm(a.dienste, name), WelcheGruppe(welcheGruppe), TimerElfer(QStringLiteral("TimerElfer"), a.plattform),
+    : TForm(a.dienste, name),
+      WelcheGruppe(welcheGruppe),
+      TimerElfer(QStringLiteral("TimerElfer"), a.plattform),
       app(a) {
     ErgebnisseDerGruppe.setColCount(6);
     ErgebnisseDerGruppe.setRowCount(2);
@@ -144,7 +144,8 @@ void TErgebnisListeDlg::InitialisiereTabelle(int AktGruppe, int AnzGrSpiele, boo
         g.setCells(cErgebnisListeSchiri, i, schiri && plan ? plan->SchiriPlan.Cells(AktGruppe + 1, i) : QString());
         const tPaarungen& e = d.Ergebnisse[AktGruppe][i];
         if (e.Heim >= 0) {
-            g.setCells(cErgebnisListeErgebnis, i, QString::number(e.Heim) + QStringLiteral(" : ") + QString::number(e.Gast));
+            g.setCells(cErgebnisListeErgebnis, i,
+                       QString::number(e.Heim) + QStringLiteral(" : ") + QString::number(e.Gast));
         } else {
             g.setCells(cErgebnisListeErgebnis, i, QString());
             if (ErsteOffeneZeile == 0)
@@ -209,8 +210,8 @@ void TErgebnisListeDlg::ErgebnissePruefen(bool ZweiGruppen) {
         app.TabelleDlg->ErgebnisseInTabelleEintragen(pktDif);
     if (app.TabelleDlg2)
         app.TabelleDlg2->ErgebnisseInTabelleEintragen(pktDif);
-    if (app.EndrundenPlanungDlg && app.EndrundenPlanungDlg->MitEndrunde.Checked() && app.EndrundenDlg)
-        app.EndrundenDlg->TeamsEintragen();
+    if (OnEndrundeAktualisieren)
+        OnEndrundeAktualisieren();
 }
 
 bool TErgebnisListeDlg::ErgebnisseDerGruppeKeyPress(QChar& Key, QString& editorText) {
@@ -256,4 +257,6 @@ void TErgebnisListeDlg::TimerElferTimer() {
     }
 }
 
-void TErgebnisListeDlg::Button_FTPkopierenClick() { ErgebnissePruefen(app.Quorvel->ZweiGruppen.Checked()); }
+void TErgebnisListeDlg::Button_FTPkopierenClick() {
+    ErgebnissePruefen(app.Quorvel->ZweiGruppen.Checked());
+}

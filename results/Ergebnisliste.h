@@ -42,6 +42,9 @@ public:
     static constexpr int ButtonPanelHoehe = 41;
     // Width of a team name in the small test label font; the view sets it.
     std::function<int(const QString&)> NamensBreite;
+    // After the standings took new results: the final round's teams follow
+    // (connected by the application object).
+    THandler OnEndrundeAktualisieren;
 
     void FormShow() override;
     void Update(int welcheGruppe, bool ZweiGruppen);

@@ -3,8 +3,6 @@
 #include "core/Anwendung.h"
 #include "core/TurnierMain.h"
 #include "results/Regeln.h"
-#include "settings/Einstell.h"
-#include "settings/GrName.h"
 #include "support/WinReg.h"
 
 #include <algorithm>
@@ -17,9 +15,9 @@ constexpr TColor cSilber = 0xC0C0C0;
 }  // namespace
 
 std::array<TLabel*, 16> tTabellenZeile::alle() const {
-    return {Platz.get(),   Name.get(), Spiele.get(), Tore.get(),    Punkte.get(), Elfer.get(),
-            HSpiele.get(), HGew.get(), HUnent.get(), HVerl.get(),   HTore.get(),  ASpiele.get(),
-            AGew.get(),    AUnent.get(), AVerl.get(), ATore.get()};
+    return {Platz.get(),   Name.get(),   Spiele.get(), Tore.get(),  Punkte.get(), Elfer.get(),
+            HSpiele.get(), HGew.get(),   HUnent.get(), HVerl.get(), HTore.get(),  ASpiele.get(),
+            AGew.get(),    AUnent.get(), AVerl.get(),  ATore.get()};
 }
 
 std::array<TLabel*, 10> tTabellenZeile::heimAusw() const {
@@ -77,21 +75,29 @@ void TTabelleDlg::FormCreate() {
 }
 
 bool TTabelleDlg::MitHeimAusw() const {
-    return app.EinstellDlg && app.EinstellDlg->CheckBox_TabHeimAusw.Checked();
+    return OnMitHeimAusw && OnMitHeimAusw();
 }
 
 void TTabelleDlg::Initialisieren() {
     const QString einheit = app.RegelnDlg ? app.RegelnDlg->BewertungsArt.Text() : QStringLiteral("Tore");
     const tTabellenZeile& k = TabellenInhalt[0];
     const std::pair<TLabel*, QString> kopf[] = {
-        {k.Platz.get(), QStringLiteral("Platz")},  {k.Name.get(), QStringLiteral("Mannschaft")},
-        {k.Spiele.get(), QStringLiteral("Spiele")}, {k.Tore.get(), einheit},
-        {k.Punkte.get(), QStringLiteral("Punkte")}, {k.Elfer.get(), QStringLiteral("9/11m")},
-        {k.HSpiele.get(), QStringLiteral("Heim")},  {k.HGew.get(), QStringLiteral("G")},
-        {k.HUnent.get(), QStringLiteral("U")},      {k.HVerl.get(), QStringLiteral("V")},
-        {k.HTore.get(), einheit},                   {k.ASpiele.get(), QStringLiteral("Ausw")},
-        {k.AGew.get(), QStringLiteral("G")},        {k.AUnent.get(), QStringLiteral("U")},
-        {k.AVerl.get(), QStringLiteral("V")},       {k.ATore.get(), einheit},
+        {k.Platz.get(), QStringLiteral("Platz")},
+        {k.Name.get(), QStringLiteral("Mannschaft")},
+        {k.Spiele.get(), QStringLiteral("Spiele")},
+        {k.Tore.get(), einheit},
+        {k.Punkte.get(), QStringLiteral("Punkte")},
+        {k.Elfer.get(), QStringLiteral("9/11m")},
+        {k.HSpiele.get(), QStringLiteral("Heim")},
+        {k.HGew.get(), QStringLiteral("G")},
+        {k.HUnent.get(), QStringLiteral("U")},
+        {k.HVerl.get(), QStringLiteral("V")},
+        {k.HTore.get(), einheit},
+        {k.ASpiele.get(), QStringLiteral("Ausw")},
+        {k.AGew.get(), QStringLiteral("G")},
+        {k.AUnent.get(), QStringLiteral("U")},
+        {k.AVerl.get(), QStringLiteral("V")},
+        {k.ATore.get(), einheit},
     };
     for (const auto& [l, text] : kopf) {
         l->setCaption(text);
@@ -116,16 +122,9 @@ void TTabelleDlg::Initialisieren() {
 }
 
 TColor TTabelleDlg::FarbeAendern(int Platz, TColor NeueFarbe) const {
-    const TGrNameDlg* namen = app.GrNameDlg.get();
-    if (!namen || !app.Quorvel->ManuellePlanerstellung.Checked())
+    if (!OnLigaPlatzFarbe || !app.Quorvel->ManuellePlanerstellung.Checked())
         return NeueFarbe;
-    TColor farbe = NeueFarbe;
-    if (Platz <= namen->AufsteigerBisEdit.Value())
-        farbe = namen->AufsteigerBisLabel.Color();
-    // Relegation wins where both apply.
-    if (Platz >= namen->AbsteigerAbEdit.Value())
-        farbe = namen->AbsteigerAbLabel.Color();
-    return farbe;
+    return OnLigaPlatzFarbe(Platz, NeueFarbe);
 }
 
 void TTabelleDlg::ErgebnisseInTabelleEintragen(bool PktDifAnzeigen) {
@@ -165,8 +164,8 @@ void TTabelleDlg::ErgebnisseInTabelleEintragen(bool PktDifAnzeigen) {
         z.ATore->setCaption(QString::number(T.aTore) + u':' + QString::number(T.aGegentore));
         WelcherSpieltagIstHeute = qMax(WelcherSpieltagIstHeute, heim + ausw);
         TorVerhStellenzahl = qMax(TorVerhStellenzahl, int(tore.size()));
-        const TColor feld = (T.Nr >= 1 && app.Quorvel && app.Quorvel->Edit[T.Nr]) ? app.Quorvel->Edit[T.Nr]->Color()
-                                                                                   : cSilber;
+        const TColor feld =
+            (T.Nr >= 1 && app.Quorvel && app.Quorvel->Edit[T.Nr]) ? app.Quorvel->Edit[T.Nr]->Color() : cSilber;
         const TColor farbe = FarbeAendern(i, feld);
         for (TLabel* l : z.alle())
             l->setColor(farbe);
@@ -220,8 +219,7 @@ void TTabelleDlg::ErgebnissLabelAusrichten() {
             const int breite = int(std::lround(basis * faktor));
             l->setGeometrie(links, oben, breite, hoehe);
             links += breite;
-            const bool istHeimAusw =
-                std::find(heimAuswLabels.begin(), heimAuswLabels.end(), l) != heimAuswLabels.end();
+            const bool istHeimAusw = std::find(heimAuswLabels.begin(), heimAuswLabels.end(), l) != heimAuswLabels.end();
             l->setVisible(sichtbar && (heimAusw || !istHeimAusw));
         }
         if (sichtbar) {

@@ -5,9 +5,7 @@
 
 #include "core/Anwendung.h"
 #include "core/TurnierMain.h"
-#include "finals/Endrunden.h"
 #include "scheduling/Uebersicht.h"
-#include "settings/Einstell.h"
 #include "support/INITutils.h"
 #include "support/WinReg.h"
 
@@ -168,8 +166,8 @@ void TTurnierdauerDlg::AlleTurnierzeitenNeuBerechnen() {
     if (app.UebersichtDlg) {
         app.UebersichtDlg->BerechnenInitialisieren();
         app.UebersichtDlg->Berechnen();
-        if (app.EndrundenDlg)
-            app.EndrundenDlg->EndrundenFensterAktualisieren();
+        if (OnZeitenNeuBerechnet)
+            OnZeitenNeuBerechnet();
     }
 }
 
@@ -411,5 +409,5 @@ void TTurnierdauerDlg::TurnierLaden(const QString& ProgName, const TIniSitzung& 
 }
 
 bool TTurnierdauerDlg::GruppeAufEinemPlatz() const {
-    return !app.EinstellDlg || app.EinstellDlg->CheckBoxGruppeAuf1Platz.Checked();
+    return !OnGruppeAufEinemPlatz || OnGruppeAufEinemPlatz();
 }

@@ -96,6 +96,10 @@ public:
     // The program setting "Jede Gruppe spielt immer auf dem gleichen Platz" of
     // the settings window (on while that window does not exist).
     bool GruppeAufEinemPlatz() const;
+    // What the windows above this one answer and do; the application object
+    // connects them. Unset: the setting is on, nothing follows new times.
+    std::function<bool()> OnGruppeAufEinemPlatz;
+    THandler OnZeitenNeuBerechnet;  // after the plan followed new kick-off times
 
     TDatumsFeld& Zeitpunkt(int i);
     const TDatumsFeld& Zeitpunkt(int i) const;

@@ -7,7 +7,6 @@
 #include "core/TurnierMain.h"
 #include "scheduling/Schiriwahl.h"
 #include "scheduling/Turnierdauer.h"
-#include "settings/GrName.h"
 #include "support/INITutils.h"
 
 namespace {
@@ -55,11 +54,9 @@ TUebersichtDlg::TUebersichtDlg(TAnwendung& a)
     LichtDunkel.setHint(lichtHint);
     GruppenBtn.setCaption(QStringLiteral("Turniername"));
     GruppenBtn.OnClick = [this] {
-        if (!app.GrNameDlg)
+        if (!OnGruppenNamenBearbeiten)
             return;
-        const TQuorvel& q = *app.Quorvel;
-        app.GrNameDlg->GrNameFormShow(q.ZweiGruppen.Checked(), q.ZweiPlaetze.Checked(),
-                                      q.ManuellePlanerstellung.Checked(), q.Teamanzahl());
+        OnGruppenNamenBearbeiten();
         GruppenNamenAktualisieren();
     };
     OkBtn.setCaption(QStringLiteral("OK"));

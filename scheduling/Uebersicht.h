@@ -33,6 +33,10 @@ public:
 
     // The pairing order chosen in the rules window.
     int TurnierMatrixWahl() const;
+    // Connected by the application object: the rules window's pairing order
+    // (unset: the program's own), and the names window the "Turniername" button opens.
+    std::function<int()> OnTurnierMatrixWahl;
+    THandler OnGruppenNamenBearbeiten;
 
     // --- controls ---
     TPageControl PageControl{QStringLiteral("PageControl")};

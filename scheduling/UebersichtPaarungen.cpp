@@ -2,7 +2,6 @@
 // the pairing matrix file, its checks, and the repetition check.
 
 #include "core/Anwendung.h"
-#include "results/Regeln.h"
 #include "scheduling/Schiriwahl.h"
 #include "scheduling/Uebersicht.h"
 #include "support/INITutils.h"
@@ -138,5 +137,5 @@ bool TUebersichtDlg::GibtEsWiederholungen(int g) const {
 }
 
 int TUebersichtDlg::TurnierMatrixWahl() const {
-    return app.RegelnDlg ? app.RegelnDlg->TurnierMatrixGroup1.ItemIndex() : cQuorvelMatrix;
+    return OnTurnierMatrixWahl ? OnTurnierMatrixWahl() : cQuorvelMatrix;
 }

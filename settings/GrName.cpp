@@ -390,3 +390,13 @@ void TGrNameDlg::AutoFusszeileErstellen(QString& Auto_FZ_1, QString& Auto_FZ_2) 
     if (endrunde && endrunde->MitEndrunde.Checked() && endrunde->CheckBoxEndrEinPlatz.Checked())
         Auto_FZ_2 += QStringLiteral(" / Endrunde auf Platz: ") + A;
 }
+
+TColor TGrNameDlg::LigaPlatzFarbe(int Platz, TColor NeueFarbe) const {
+    TColor farbe = NeueFarbe;
+    if (Platz <= AufsteigerBisEdit.Value())
+        farbe = AufsteigerBisLabel.Color();
+    // Relegation wins where both apply.
+    if (Platz >= AbsteigerAbEdit.Value())
+        farbe = AbsteigerAbLabel.Color();
+    return farbe;
+}

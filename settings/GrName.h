@@ -28,6 +28,8 @@ public:
     TListe PlatzNameBox2{QStringLiteral("PlatzNameBox2")};
     TSpinEdit AufsteigerBisEdit{QStringLiteral("AufsteigerBisEdit")};
     TSpinEdit AbsteigerAbEdit{QStringLiteral("AbsteigerAbEdit")};
+    // A league place's colour in the standings: promotion or relegation, else the one given.
+    TColor LigaPlatzFarbe(int Platz, TColor NeueFarbe) const;
     // Their background colours are the colours of promoted and relegated rows.
     TLabel AufsteigerBisLabel{QStringLiteral("AufsteigerBisLabel")};
     TLabel AbsteigerAbLabel{QStringLiteral("AbsteigerAbLabel")};

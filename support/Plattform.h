@@ -43,7 +43,7 @@ using TColor = int;
 
 struct TDateiDialogAngaben {
     QString Titel;
-    QString Filter;          // "Turnierplan|*.qvo" (description|pattern pairs)
+    QString Filter;  // "Turnierplan|*.qvo" (description|pattern pairs)
     QString Verzeichnis;
     QString DateiName;
     QString StandardEndung;  // without the dot
@@ -71,8 +71,7 @@ public:
     virtual std::unique_ptr<TKlangSpieler> KlangSpielerErzeugen();
 
     // Starts a program without waiting; false when it could not be started.
-    virtual bool ProgrammStarten(const QString& programm, const QString& parameter,
-                                 const QString& arbeitsordner) = 0;
+    virtual bool ProgrammStarten(const QString& programm, const QString& parameter, const QString& arbeitsordner) = 0;
     // Opens a document or address with the platform's opener. The result follows
     // the shell convention of the original program: above 32 is success, 2 = file
     // not found, 31 = no application associated, other values are errors.
@@ -94,8 +93,10 @@ public:
     // Whether model timers run (the GUI's event loop); elsewhere tests tick them.
     virtual bool TimerLaufen() const { return false; }
 
-    // Creates the view of a window model (GUI only).
+    // Creates the view of a window model (GUI only); the platform owns it.
     virtual void AnsichtErzeugen(TForm& fenster) { (void)fenster; }
+    // Destroys the views, last made first, while the models still live (program end).
+    virtual void AnsichtenEntfernen() {}
 
     // The printer interface (printing/). The GUI brings the system's printers;
     // the other platforms get a device plugged in, because printing/ builds on

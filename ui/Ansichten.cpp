@@ -1,13 +1,15 @@
 #include "ui/Ansichten.h"
 
+#include "core/Intro.h"
+#include "core/TurnierMain.h"
 #include "finals/Endergebnis.h"
 #include "finals/Endrunden.h"
 #include "finals/EndrundenPlanung.h"
-#include "ui/EndergebnisDlgView.h"
-#include "ui/EndrundenDlgView.h"
-#include "ui/EndrundenPlanungDlgView.h"
-#include "core/Intro.h"
-#include "core/TurnierMain.h"
+#include "printing/DruckDlg.h"
+#include "results/Elfmeter.h"
+#include "results/Ergebnisliste.h"
+#include "results/Regeln.h"
+#include "results/Tabelle.h"
 #include "scheduling/NeueStartZeit.h"
 #include "scheduling/Schiriwahl.h"
 #include "scheduling/Spielplan.h"
@@ -18,65 +20,77 @@
 #include "settings/GrName.h"
 #include "settings/Vereinsdaten.h"
 #include "ui/AboutBoxView.h"
+#include "ui/DruckDlgView.h"
 #include "ui/EinstellDlgView.h"
+#include "ui/ElfmeterDlgView.h"
+#include "ui/EndergebnisDlgView.h"
+#include "ui/EndrundenDlgView.h"
+#include "ui/EndrundenPlanungDlgView.h"
+#include "ui/ErgebnisListeDlgView.h"
 #include "ui/GrNameDlgView.h"
 #include "ui/IntroView.h"
 #include "ui/NeueStartZeitDlgView.h"
-#include "ui/SchiriwahlDlgView.h"
-#include "ui/SpielplanDlgView.h"
-#include "ui/TurnierdauerDlgView.h"
-#include "ui/UebersichtDlgView.h"
 #include "ui/QuorvelView.h"
 #include "ui/RegelnDlgView.h"
-#include "printing/DruckDlg.h"
-#include "ui/DruckDlgView.h"
-#include "results/Elfmeter.h"
-#include "results/Ergebnisliste.h"
-#include "ui/ErgebnisListeDlgView.h"
-#include "results/Regeln.h"
-#include "results/Tabelle.h"
-#include "ui/ElfmeterDlgView.h"
+#include "ui/SchiriwahlDlgView.h"
+#include "ui/SpielplanDlgView.h"
 #include "ui/TabelleDlgView.h"
+#include "ui/TurnierdauerDlgView.h"
+#include "ui/UebersichtDlgView.h"
 #include "ui/VereinsdatenDlgView.h"
 
-QWidget* AnsichtFuer(TForm& fenster) {
-    if (auto* q = dynamic_cast<TQuorvel*>(&fenster))
-        return new TQuorvelView(*q);
-    if (auto* i = dynamic_cast<TIntroFenster*>(&fenster))
-        return new TIntroView(*i);
-    if (auto* r = dynamic_cast<TRegelnDlg*>(&fenster))
-        return new TRegelnDlgView(*r);
-    if (auto* dr = dynamic_cast<TDruckDlg*>(&fenster))
-        return new TDruckDlgView(*dr);
-    if (auto* l = dynamic_cast<TErgebnisListeDlg*>(&fenster))
-        return new TErgebnisListeDlgView(*l);
-    if (auto* t = dynamic_cast<TTabelleDlg*>(&fenster))
-        return new TTabelleDlgView(*t);
-    if (auto* e = dynamic_cast<TElfmeterDlg*>(&fenster))
-        return new TElfmeterDlgView(*e);
-    if (auto* u = dynamic_cast<TUebersichtDlg*>(&fenster))
-        return new TUebersichtDlgView(*u);
-    if (auto* t = dynamic_cast<TTurnierdauerDlg*>(&fenster))
-        return new TTurnierdauerDlgView(*t);
-    if (auto* n = dynamic_cast<TNeueStartZeitDlg*>(&fenster))
-        return new TNeueStartZeitDlgView(*n);
-    if (auto* s = dynamic_cast<TSchiriwahlDlg*>(&fenster))
-        return new TSchiriwahlDlgView(*s);
-    if (auto* l = dynamic_cast<TSpielplanDlg*>(&fenster))
-        return new TSpielplanDlgView(*l);
-    if (auto* e = dynamic_cast<TEinstellDlg*>(&fenster))
-        return new TEinstellDlgView(*e);
-    if (auto* g = dynamic_cast<TGrNameDlg*>(&fenster))
-        return new TGrNameDlgView(*g);
-    if (auto* v = dynamic_cast<TVereinsdatenDlg*>(&fenster))
-        return new TVereinsdatenDlgView(*v);
-    if (auto* a = dynamic_cast<TAboutBox*>(&fenster))
-        return new TAboutBoxView(*a);
-    if (auto* p = dynamic_cast<TEndrundenPlanungDlg*>(&fenster))
-        return new TEndrundenPlanungDlgView(*p);
-    if (auto* r = dynamic_cast<TEndrundenDlg*>(&fenster))
-        return new TEndrundenDlgView(*r);
-    if (auto* g = dynamic_cast<TEndergebnisDlg*>(&fenster))
-        return new TEndergebnisDlgView(*g);
-    return nullptr;
+#include <algorithm>
+
+TAnsichten::TAnsichten() {
+    anmelden<TQuorvel, TQuorvelView>();
+    anmelden<TIntroFenster, TIntroView>();
+    anmelden<TRegelnDlg, TRegelnDlgView>();
+    anmelden<TDruckDlg, TDruckDlgView>();
+    anmelden<TErgebnisListeDlg, TErgebnisListeDlgView>();
+    anmelden<TTabelleDlg, TTabelleDlgView>();
+    anmelden<TElfmeterDlg, TElfmeterDlgView>();
+    anmelden<TUebersichtDlg, TUebersichtDlgView>();
+    anmelden<TTurnierdauerDlg, TTurnierdauerDlgView>();
+    anmelden<TNeueStartZeitDlg, TNeueStartZeitDlgView>();
+    anmelden<TSchiriwahlDlg, TSchiriwahlDlgView>();
+    anmelden<TSpielplanDlg, TSpielplanDlgView>();
+    anmelden<TEinstellDlg, TEinstellDlgView>();
+    anmelden<TGrNameDlg, TGrNameDlgView>();
+    anmelden<TVereinsdatenDlg, TVereinsdatenDlgView>();
+    anmelden<TAboutBox, TAboutBoxView>();
+    anmelden<TEndrundenPlanungDlg, TEndrundenPlanungDlgView>();
+    anmelden<TEndrundenDlg, TEndrundenDlgView>();
+    anmelden<TEndergebnisDlg, TEndergebnisDlgView>();
+}
+
+TAnsichten::~TAnsichten() {
+    entfernen();
+}
+
+TFensterView* TAnsichten::erzeugen(TForm& modell) {
+    const auto fabrik = m_fabriken.find(std::type_index(typeid(modell)));
+    if (fabrik == m_fabriken.end())
+        return nullptr;
+    m_ansichten.push_back(fabrik->second(modell));
+    TFensterView* ansicht = m_ansichten.back().get();
+    // A model that goes before the end (the splash window) takes its view along.
+    connect(&modell, &QObject::destroyed, this, [this, ansicht] { entfernen(ansicht); });
+    return ansicht;
+}
+
+void TAnsichten::entfernen(TFensterView* ansicht) {
+    const auto it =
+        std::find_if(m_ansichten.begin(), m_ansichten.end(), [ansicht](const auto& a) { return a.get() == ansicht; });
+    if (it == m_ansichten.end())
+        return;
+    std::unique_ptr<TFensterView> weg = std::move(*it);
+    m_ansichten.erase(it);
+    // A view inside its modal loop is still on the stack: it goes once the loop has returned.
+    if (weg->modalAktiv())
+        weg.release()->deleteLater();
+}
+
+void TAnsichten::entfernen() {
+    while (!m_ansichten.empty())
+        entfernen(m_ansichten.back().get());
 }

@@ -24,11 +24,10 @@ TFensterView::TFensterView(TForm& modell, QWidget* parent) : QWidget(parent, Qt:
     setObjectName(modell.Name());
     setWindowTitle(modell.Caption());
     connect(&modell, &TForm::captionGeaendert, this, [this] { setWindowTitle(m_modell->Caption()); });
-    // The model lives from start-up to program end; a view never outlives it.
+    // The owner of the views (TAnsichten) destroys a view with its model; a modal loop ends first.
     connect(&modell, &QObject::destroyed, this, [this] {
         if (m_schleife)
             m_schleife->quit();
-        deleteLater();
     });
     modell.setAnsicht(this);
 }

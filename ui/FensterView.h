@@ -20,6 +20,8 @@ public:
     void zeigen() override;
     void modalZeigen() override;
     void verbergen() override;
+    // Inside modalZeigen: the view is still on the stack.
+    bool modalAktiv() const { return m_schleife != nullptr; }
 
     // Where the window goes: the top left corner of its frame (title bar
     // included) on the screen, given the frame's size and the work area.

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class TAnsichten;
 class TQtDrucker;
 class QObject;
 
@@ -30,10 +31,12 @@ public:
     void NachrichtenVerarbeiten() override;
     bool TimerLaufen() const override { return true; }
     void AnsichtErzeugen(TForm& fenster) override;
+    void AnsichtenEntfernen() override;
     TDrucker* Drucker() override;
     bool DruckerEinrichtenDialog() override;
 
 private:
+    std::unique_ptr<TAnsichten> m_ansichten;
     std::unique_ptr<TQtDrucker> m_drucker;
     std::unique_ptr<QObject> m_hinweisSperre;
 };

@@ -14,11 +14,7 @@ SCHICHTEN=(support core scheduling results finals printing settings publishing a
 # its line once the edge is gone. Any other upward include or link fails.
 BEKANNT=(
     "core scheduling" "core results" "core finals" "core printing" "core settings" "core publishing"
-    "scheduling results" "scheduling finals" "scheduling settings"
-    "results finals" "results settings"
-    "finals printing"
     "printing settings"
-    "settings publishing"
 )
 # Qt modules a folder may include; a folder not named here may use any.
 declare -A QT_MODULE=(

@@ -1,7 +1,17 @@
-// GoogleTest main with a Qt application object; windows and pictures render offscreen.
+// GoogleTest main with the smallest Qt application object the test needs
+// (TURNIER_TEST_QT: 0 QtCore, 1 QtGui, 2 widgets); everything renders offscreen.
 
-#include <QApplication>
 #include <QLocale>
+#if TURNIER_TEST_QT == 2
+#include <QApplication>
+using TTestAnwendung = QApplication;
+#elif TURNIER_TEST_QT == 1
+#include <QGuiApplication>
+using TTestAnwendung = QGuiApplication;
+#else
+#include <QCoreApplication>
+using TTestAnwendung = QCoreApplication;
+#endif
 #include <gtest/gtest.h>
 
 // Built with TURNIER_ASAN: Qt and the font libraries keep caches until the
@@ -24,7 +34,7 @@ extern "C" const char* __ubsan_default_options() {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
-    QApplication app(argc, argv);
+    TTestAnwendung app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -44,8 +44,9 @@ public:
     // Every message also runs a real modal box with its own event loop, as in
     // the GUI, answered from the script once it has taken the focus.
     bool modaleMeldungen = false;
-    // Called where the GUI would create a window's view.
+    // Called where the GUI would create a window's view, and where it destroys them.
     std::function<void(TForm&)> beiAnsicht;
+    std::function<void()> beiEnde;
 
     TModalResult MessageDlg(const QString& text, TMsgDlgType art, TMsgDlgButtons knoepfe) override;
     std::optional<QString> DateiOeffnenDialog(const TDateiDialogAngaben& a) override;
@@ -63,6 +64,10 @@ public:
     void AnsichtErzeugen(TForm& f) override {
         if (beiAnsicht)
             beiAnsicht(f);
+    }
+    void AnsichtenEntfernen() override {
+        if (beiEnde)
+            beiEnde();
     }
     QDateTime Jetzt() const override { return festeZeit ? *festeZeit : QDateTime::currentDateTime(); }
 

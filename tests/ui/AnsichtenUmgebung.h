@@ -14,21 +14,22 @@
 #include <QWidget>
 #include <memory>
 
+// The scripted platform makes and destroys the views as the GUI does.
+inline void ansichtenEinsetzen(TTestPlattform& p, TAnsichten& ansichten) {
+    p.beiAnsicht = [&ansichten](TForm& f) { ansichten.erzeugen(f); };
+    p.beiEnde = [&ansichten] { ansichten.entfernen(); };
+}
+
 class AnsichtenUmgebung : public TTestMitHome {
 protected:
     void SetUp() override {
         TTestMitHome::SetUp();
-        // Views of an earlier test's windows are deleted only now.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        p.beiAnsicht = [](TForm& f) { AnsichtFuer(f); };
+        ansichtenEinsetzen(p, ansichten);
         app = std::make_unique<TAnwendung>(p);
         app->ModelleErzeugen();
         app->Quorvel->TurnierInitialisieren(false);
     }
-    void TearDown() override {
-        app.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void TearDown() override { app.reset(); }
     QWidget* fenster(const QString& name) {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == name && w->isVisible())
@@ -43,5 +44,6 @@ protected:
             bild.save(ordner + u'/' + name + QStringLiteral(".png"));
     }
     TTestPlattform p;
+    TAnsichten ansichten;
     std::unique_ptr<TAnwendung> app;
 };

@@ -11,6 +11,7 @@
 #include "settings/Vereinsdaten.h"
 #include "tests/common/TestPlattform.h"
 #include "tests/common/TestUmgebung.h"
+#include "tests/ui/AnsichtenUmgebung.h"
 #include "ui/Ansichten.h"
 #include "ui/GuiPlattform.h"
 #include "ui/KlangSpieler.h"
@@ -32,15 +33,12 @@ class EinstellAnsichtenTest : public TTestMitHome {
 protected:
     void SetUp() override {
         TTestMitHome::SetUp();
-        // Views of an earlier test's windows go with the next deferred deletion.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        p.beiAnsicht = [](TForm& f) { AnsichtFuer(f); };
+        ansichtenEinsetzen(p, ansichten);
         app = std::make_unique<TAnwendung>(p);
         app->Starten({});
     }
     void TearDown() override {
         app.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         TTestMitHome::TearDown();
     }
     QWidget* fenster(const QString& name) {
@@ -68,6 +66,7 @@ protected:
     void waehrendModal(const std::function<void()>& pruefen) { QTimer::singleShot(0, qApp, pruefen); }
 
     TTestPlattform p;
+    TAnsichten ansichten;
     std::unique_ptr<TAnwendung> app;
 };
 

@@ -5,7 +5,9 @@
 #include "core/TurnierMain.h"
 #include "tests/common/TestPlattform.h"
 #include "tests/common/TestUmgebung.h"
+#include "tests/ui/AnsichtenUmgebung.h"
 #include "ui/Ansichten.h"
+#include "ui/FensterView.h"
 #include "ui/GuiPlattform.h"
 
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -24,11 +27,7 @@ namespace {
 
 class OberflaechenTest : public TTestMitHome {
 protected:
-    void SetUp() override {
-        TTestMitHome::SetUp();
-        // Views of an earlier test's windows go now, not inside a dialog's loop.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void SetUp() override { TTestMitHome::SetUp(); }
     QWidget* fenster(const QString& name) {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == name)
@@ -37,12 +36,13 @@ protected:
     }
     // The program started with views; its main window.
     QWidget* starten() {
-        p.beiAnsicht = [](TForm& f) { AnsichtFuer(f); };
+        ansichtenEinsetzen(p, ansichten);
         anwendung = std::make_unique<TAnwendung>(p);
         anwendung->Starten({});
         return fenster(QStringLiteral("Quorvel"));
     }
     TTestPlattform p;
+    TAnsichten ansichten;
     std::unique_ptr<TAnwendung> anwendung;
 };
 
@@ -52,8 +52,7 @@ TEST_F(OberflaechenTest, HauptfensterZeigtModellUndLeitetEingabenWeiter) {
     TAnwendung& app = *anwendung;
     EXPECT_TRUE(haupt->isVisible());
     EXPECT_EQ(haupt->windowTitle(), QStringLiteral("Quorvel    (Keine Datei geöffnet)"));
-    // The splash is gone once the main window is up.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The splash and its view are gone once the main window is up.
     EXPECT_EQ(fenster(QStringLiteral("IntroFenster")), nullptr);
 
     auto* anzahl = haupt->findChild<QSpinBox*>(QStringLiteral("AnzMannschaften"));
@@ -90,6 +89,28 @@ TEST_F(OberflaechenTest, HauptfensterZeigtModellUndLeitetEingabenWeiter) {
 
 // Number fields take typed numbers; the range applies when the field is left
 // (a number beyond it becomes the nearer bound), and the window's rules follow.
+// At the end every view goes, before the models it shows, without waiting for the event loop.
+TEST_F(OberflaechenTest, AnsichtenGehenVorIhrenModellen) {
+    ASSERT_NE(starten(), nullptr);
+    QPointer<TForm> hauptfenster = anwendung->Quorvel.get();
+    std::vector<QPointer<TFensterView>> ansichtenVorher;
+    QStringList ohneModell;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* ansicht = qobject_cast<TFensterView*>(w)) {
+            ansichtenVorher.emplace_back(ansicht);
+            QObject::connect(ansicht, &QObject::destroyed, qApp, [&ohneModell, &hauptfenster, name = w->objectName()] {
+                if (!hauptfenster)
+                    ohneModell << name;
+            });
+        }
+    }
+    ASSERT_FALSE(ansichtenVorher.empty());
+    anwendung.reset();
+    for (const auto& ansicht : ansichtenVorher)
+        EXPECT_TRUE(ansicht.isNull());
+    EXPECT_TRUE(ohneModell.isEmpty()) << ohneModell.join(u',').toStdString();
+}
+
 TEST_F(OberflaechenTest, ZahlenfelderNehmenGetippteZahlen) {
     QWidget* haupt = starten();
     ASSERT_NE(haupt, nullptr);

@@ -30,6 +30,10 @@
 #include "ui/RegelnDlgView.h"
 #include "printing/DruckDlg.h"
 #include "ui/DruckDlgView.h"
+#include "printing/DrVorschau.h"
+#include "settings/TextDlg.h"
+#include "ui/DruckVorschauView.h"
+#include "ui/TextDlgView.h"
 #include "results/Elfmeter.h"
 #include "results/Ergebnisliste.h"
 #include "ui/ErgebnisListeDlgView.h"
@@ -48,6 +52,10 @@ QWidget* AnsichtFuer(TForm& fenster) {
         return new TRegelnDlgView(*r);
     if (auto* dr = dynamic_cast<TDruckDlg*>(&fenster))
         return new TDruckDlgView(*dr);
+    if (auto* v = dynamic_cast<TDruckVorschau*>(&fenster))
+        return new TDruckVorschauView(*v);
+    if (auto* t = dynamic_cast<TTextDlg*>(&fenster))
+        return new TTextDlgView(*t);
     if (auto* l = dynamic_cast<TErgebnisListeDlg*>(&fenster))
         return new TErgebnisListeDlgView(*l);
     if (auto* t = dynamic_cast<TTabelleDlg*>(&fenster))

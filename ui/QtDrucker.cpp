@@ -75,3 +75,21 @@ void TQtDrucker::setAuftrag(const QString& titel, int kopien) {
     m_printer.setDocName(titel);
     m_printer.setCopyCount(qMax(1, kopien));
 }
+
+bool TQtDrucker::PdfDateiErfragen() const { return m_pdfIstDatei && m_printer.outputFormat() == QPrinter::PdfFormat; }
+
+void TQtDrucker::setAusgabedatei(const QString& pfad) {
+    m_ausgabedatei = pfad;
+    if (PdfDateiErfragen())
+        m_printer.setOutputFileName(pfad);
+}
+
+bool TQtDrucker::DruckEnde(QString* fehler) {
+    if (m_printer.printerState() != QPrinter::Error)
+        return true;
+    if (fehler)
+        *fehler = m_printer.outputFormat() == QPrinter::PdfFormat
+                      ? QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(m_printer.outputFileName())
+                      : QStringLiteral("Der Drucker meldet einen Fehler.");
+    return false;
+}

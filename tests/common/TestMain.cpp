@@ -1,5 +1,7 @@
 // GoogleTest main with a Qt application object; windows and pictures render offscreen.
 
+#include "printing/DruckSchriften.h"
+
 #include <QApplication>
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@ int main(int argc, char** argv) {
     qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    DruckSchriftenEinrichten();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

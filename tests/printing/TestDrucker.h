@@ -42,5 +42,5 @@ public:
     TDruckerGeometrie Geometrie() const override { return geometrie; }
     void setAuftrag(const QString&, int) override {}
     QPagedPaintDevice* Zeichenflaeche() override { return nullptr; }
-    void DruckEnde() override {}
+    bool DruckEnde(QString* = nullptr) override { return true; }
 };

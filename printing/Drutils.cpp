@@ -51,6 +51,9 @@ QFont SchriftAusFont(const TFont& font) {
     f.setItalic(font.Style & fsItalic);
     f.setUnderline(font.Style & fsUnderline);
     f.setStrikeOut(font.Style & fsStrikeOut);
+    // Ligatures of script fonts (Lobster) would leave letters out of the
+    // PDF's text; a spacing too small to see makes Qt shape without them.
+    f.setLetterSpacing(QFont::AbsoluteSpacing, 0.02);
     return f;
 }
 

@@ -179,6 +179,10 @@ TDruckDlgView::TDruckDlgView(TDruckDlg& m) : TFensterView(m) {
     pos->setObjectName(QStringLiteral("PosPanel"));
     pos->setTitle(m.PosPanel.Caption());
     Bindung::allgemein(m.PosPanel, pos);
+    // The read-out comes and goes while dragging; the dialog keeps its room.
+    QSizePolicy platz = pos->sizePolicy();
+    platz.setRetainSizeWhenHidden(true);
+    pos->setSizePolicy(platz);
     auto* pl = new QVBoxLayout(pos);
     for (TLabel* l : {&m.PosX, &m.PosY, &m.PosHoehe, &m.PosBreite})
         pl->addWidget(beschriftung(*l, pos));

@@ -7,7 +7,7 @@
 #include "publishing/Ergebnisseite.h"
 #include "tests/common/TestUmgebung.h"
 #include "tests/publishing/JsonTestHilfe.h"
-#include "tests/publishing/KommandoLauf.h"
+#include "tests/common/KommandoLauf.h"
 
 #include <arpa/inet.h>
 #include <curl/curl.h>

@@ -4,7 +4,7 @@
 
 #include "tests/common/TestUmgebung.h"
 #include "tests/publishing/JsonTestHilfe.h"
-#include "tests/publishing/KommandoLauf.h"
+#include "tests/common/KommandoLauf.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // line and the written picture.
 
 #include "tests/common/TestUmgebung.h"
-#include "tests/publishing/KommandoLauf.h"
+#include "tests/common/KommandoLauf.h"
 #include "tests/publishing/QRPruefung.h"
 
 #include <QFile>

@@ -47,6 +47,11 @@ struct tDruckText {
     bool Visible = false;
 };
 
+// "Leer" in a slot means no text; a slot without any text is the same.
+inline bool TextLeer(const QString& caption) {
+    return caption.trimmed().isEmpty() || caption == QLatin1String("Leer");
+}
+
 enum tDruckSeite { dTabelle = 0, dErgebnisse = 1, dSpieltage = 2, dEndrunde = 3, dSpinne = 4 };
 
 // The surface one page is drawn on: canvas, its parameter set and the scale

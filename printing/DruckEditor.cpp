@@ -85,9 +85,7 @@ int TDruckDlg::SlotAn(int x, int y) const {
             continue;
         if (i == LGruppenName && liga)
             continue;
-        if (i == LUntertitelName && t.Caption == QLatin1String("Leer"))
-            continue;
-        if (i == LFusszeile_2 && t.Caption == QLatin1String("Leer"))
+        if ((i == LUntertitelName || i == LFusszeile_2) && TextLeer(t.Caption))
             continue;
         if (EditorRechteck(i).contains(x, y))
             return i;

@@ -11,7 +11,6 @@
 
 namespace {
 
-const QString cLeer = QStringLiteral("Leer");
 const QString cOhneErgebnis = QStringLiteral("  :  ");
 const QString cOhneEndstand = QStringLiteral("  :      /  ");
 
@@ -154,7 +153,7 @@ void TDruckDlg::DruckeKopf(const tSeite& s, int Gruppen, tDruckSeite DruckSeite,
             RechteckMitText(p, QRect(b.Left, b.Top, b.Width(), titelUnten - b.Top), 0, t.Caption, QString(), true,
                             false, false, true, PosMitte, false, false);
         } else if (i == LUntertitelName) {
-            if (t.Caption == cLeer)
+            if (TextLeer(t.Caption))
                 continue;
             const int hoehe = MmZuPixel(ppiY, t.Height / 2.0, s.Scala);
             RechteckMitText(p, QRect(b.Left, titelUnten, b.Width(), hoehe), 0, t.Caption, QString(), true, false,
@@ -181,7 +180,7 @@ void TDruckDlg::DruckeKopf(const tSeite& s, int Gruppen, tDruckSeite DruckSeite,
     stiftBreiteSetzen(p, PenGroesse(2, s.Scala));
     RechteckMitText(p, QRect(b.Left, b.Bottom - fussHoehe, b.Width(), fussHoehe), zeilenHoehe, fuss1.Caption,
                     QString(), true, true, true, true, PosMitte, false, false);
-    if (fuss2.Caption != cLeer)
+    if (!TextLeer(fuss2.Caption))
         RechteckMitText(p, QRect(b.Left, b.Bottom - zeilenHoehe, b.Width(), zeilenHoehe), 0, fuss2.Caption,
                         QString(), true, true, true, true, PosMitte, false, false);
     p.restore();
@@ -273,7 +272,13 @@ void TDruckDlg::DruckeTabelle(const tSeite& s, int Gruppen, const QRect& Wo) {
         p.setPen(stift);
         const int y = Wo.top() + r * TabHoehe;
         const int position = g.TeamAnfNr + r - 1;
-        const int team = kopf || position < 1 || position > MaxAnzMannschaften ? 0 : d.SortierteTabelle[size_t(position)].Nr;
+        int team = 0;
+        if (!kopf && position >= 1 && position <= MaxAnzMannschaften) {
+            // Before the first placement the table is in team order.
+            team = d.SortierteTabelle[size_t(position)].Nr;
+            if (team < 1 || team > MaxAnzMannschaften)
+                team = position;
+        }
         zelle(p, QRect(Wo.left(), y, 2 * TabBreite, TabHoehe), kopf ? g.Gruppenname.text() : d.TeamName(team), true);
         int gefunden = 0;
         int spiel = 1;

@@ -11,8 +11,6 @@
 
 namespace {
 
-const QString cLeer = QStringLiteral("Leer");
-
 // A page of A4 at 600 pixels per inch, for runs without a printer.
 TDruckerGeometrie ohneDrucker(TPrinterOrientation richtung) {
     TDruckerGeometrie g;
@@ -28,7 +26,7 @@ TDruckerGeometrie ohneDrucker(TPrinterOrientation richtung) {
 void TDruckDlg::DruckParameterFestlegen(int RundenSpiele) {
     tDruckText& fuss1 = DruckTexte[LVeranstalter];
     tDruckText& fuss2 = DruckTexte[LFusszeile_2];
-    const bool zweiteLeer = fuss2.Caption == cLeer;
+    const bool zweiteLeer = TextLeer(fuss2.Caption);
     TDrucker* drucker = dienste.plattform.Drucker();
     TDruckerGeometrie hoch = ohneDrucker(TPrinterOrientation::poPortrait);
     TDruckerGeometrie quer = ohneDrucker(TPrinterOrientation::poLandscape);

@@ -161,9 +161,8 @@ TDruckDlgView::TDruckDlgView(TDruckDlg& m) : TFensterView(m) {
     auto* vl = new QFormLayout(vPanel);
     vl->setContentsMargins(16, 0, 0, 0);
     for (TSpinEdit* s : {&m.LogoBreite, &m.LogoHoehe}) {
-        auto* w = new QSpinBox(vPanel);
+        QSpinBox* w = Bausteine::zahl(*s, vPanel);
         w->setObjectName(s->objectName());
-        Bindung::spinEdit(*s, w);
         vl->addRow(s->Caption(), w);
     }
     vl->addRow(Bausteine::haken(m.LogoProportional, vPanel));
@@ -194,9 +193,8 @@ TDruckDlgView::TDruckDlgView(TDruckDlg& m) : TFensterView(m) {
     hinweis->setWordWrap(true);
     rechts->addWidget(hinweis);
 
-    auto* anzahl = new QSpinBox(this);
+    QSpinBox* anzahl = Bausteine::zahl(m.DruckAnzahl, this);
     anzahl->setObjectName(m.DruckAnzahl.objectName());
-    Bindung::spinEdit(m.DruckAnzahl, anzahl);
     auto* al = new QFormLayout;
     al->addRow(QStringLiteral("Anzahl"), anzahl);
     rechts->addLayout(al);

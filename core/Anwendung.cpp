@@ -69,7 +69,8 @@ void TAnwendung::ModuleStarten() {
     if (programm.isEmpty())
         programm = QStringLiteral("Turnier");
     const int punkt = int(programm.lastIndexOf(u'.'));
-    daten.IniName = (punkt > int(programm.lastIndexOf(u'/')) ? programm.left(punkt) : programm) + QStringLiteral(".qvo");
+    daten.IniName =
+        (punkt > int(programm.lastIndexOf(u'/')) ? programm.left(punkt) : programm) + QStringLiteral(".qvo");
 }
 
 void TAnwendung::FensterErzeugen(bool mitIntro) {

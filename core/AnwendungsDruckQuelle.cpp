@@ -11,15 +11,25 @@
 #include "settings/GrName.h"
 #include "settings/TextDlg.h"
 
-bool TAnwendungsDruckQuelle::Liga() const { return app.Quorvel && app.Quorvel->ManuellePlanerstellung.Checked(); }
+bool TAnwendungsDruckQuelle::Liga() const {
+    return app.Quorvel && app.Quorvel->ManuellePlanerstellung.Checked();
+}
 
-int TAnwendungsDruckQuelle::AnzMannschaften() const { return app.Quorvel ? app.Quorvel->Teamanzahl() : 0; }
+int TAnwendungsDruckQuelle::AnzMannschaften() const {
+    return app.Quorvel ? app.Quorvel->Teamanzahl() : 0;
+}
 
-bool TAnwendungsDruckQuelle::ZweiGruppen() const { return app.Quorvel && app.Quorvel->ZweiGruppen.Checked(); }
+bool TAnwendungsDruckQuelle::ZweiGruppen() const {
+    return app.Quorvel && app.Quorvel->ZweiGruppen.Checked();
+}
 
-bool TAnwendungsDruckQuelle::ZweiPlaetze() const { return app.Quorvel && app.Quorvel->ZweiPlaetze.Checked(); }
+bool TAnwendungsDruckQuelle::ZweiPlaetze() const {
+    return app.Quorvel && app.Quorvel->ZweiPlaetze.Checked();
+}
 
-bool TAnwendungsDruckQuelle::OhneZeiten() const { return app.Quorvel && app.Quorvel->OhneZeiten.Checked(); }
+bool TAnwendungsDruckQuelle::OhneZeiten() const {
+    return app.Quorvel && app.Quorvel->OhneZeiten.Checked();
+}
 
 QString TAnwendungsDruckQuelle::UebersichtZelle(int gruppe, int spalte, int spiel) const {
     const TUebersichtDlg* plan = app.UebersichtDlg.get();
@@ -65,10 +75,14 @@ const TStringGrid* TAnwendungsDruckQuelle::EndrundenGitter(tEndrundenGitterArt a
     if (!r)
         return nullptr;
     switch (art) {
-    case tEndrundenGitterArt::ZwrPlatz1: return &r->ZwrPlatz1;
-    case tEndrundenGitterArt::ZwrPlatz2: return &r->ZwrPlatz2;
-    case tEndrundenGitterArt::Platz1: return &r->Platz1;
-    case tEndrundenGitterArt::Platz2: return &r->Platz2;
+        case tEndrundenGitterArt::ZwrPlatz1:
+            return &r->ZwrPlatz1;
+        case tEndrundenGitterArt::ZwrPlatz2:
+            return &r->ZwrPlatz2;
+        case tEndrundenGitterArt::Platz1:
+            return &r->Platz1;
+        case tEndrundenGitterArt::Platz2:
+            return &r->Platz2;
     }
     return nullptr;
 }
@@ -91,7 +105,9 @@ void TAnwendungsDruckQuelle::Fusszeilen(QString& zeile1, QString& zeile2) const 
         app.GrNameDlg->AutoFusszeileErstellen(zeile1, zeile2);
 }
 
-bool TAnwendungsDruckQuelle::AutoFusszeile() const { return app.GrNameDlg && app.GrNameDlg->AutoFusszeile.Checked(); }
+bool TAnwendungsDruckQuelle::AutoFusszeile() const {
+    return app.GrNameDlg && app.GrNameDlg->AutoFusszeile.Checked();
+}
 
 QImage TAnwendungsDruckQuelle::ErgebnisLinkQRCode() {
     // The upload of the results page brings the link and its picture.

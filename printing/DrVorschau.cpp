@@ -6,7 +6,9 @@ namespace {
 
 const QString cName = QStringLiteral("DruckVorschau");
 
-QString zaehler(const TDrVorschau& e) { return QStringLiteral(". DrCount:") + QString::number(e.DrCount); }
+QString zaehler(const TDrVorschau& e) {
+    return QStringLiteral(". DrCount:") + QString::number(e.DrCount);
+}
 
 }  // namespace
 
@@ -54,7 +56,9 @@ TDrVorschau::TDrVorschau(TDienste& d) : m_dienste(d) {
     d.Log(QStringLiteral("DrVorschau"), QStringLiteral("Initialization. DrCount:0"));
 }
 
-TDrVorschau::~TDrVorschau() { SpeicherFreigeben(); }
+TDrVorschau::~TDrVorschau() {
+    SpeicherFreigeben();
+}
 
 TDruckVorschau* TDrVorschau::SeiteErzeugen() {
     const int slot = DrCount + 1;

@@ -148,7 +148,9 @@ void TDruckDlg::FormClose() {
     TForm::FormClose();
 }
 
-void TDruckDlg::LogoProportionalClick() { LogoHoehe.setEnabled(!LogoProportional.Checked()); }
+void TDruckDlg::LogoProportionalClick() {
+    LogoHoehe.setEnabled(!LogoProportional.Checked());
+}
 
 void TDruckDlg::aenderungVermerken() {
     if (m_intern == 0)

@@ -177,8 +177,7 @@ public:
     void DruckBtnHinweisAktualisieren();
 
     // --- the page renderer (DruckSeiten.cpp) ---
-    void JetztTurnierplanDrucken(const tSeite& s, int WievielGruppen, int Seite, int AnzSeiten,
-                                 tDruckSeite DruckSeite);
+    void JetztTurnierplanDrucken(const tSeite& s, int WievielGruppen, int Seite, int AnzSeiten, tDruckSeite DruckSeite);
     void DruckeKopf(const tSeite& s, int Gruppen, tDruckSeite DruckSeite, bool TabelleDrucken);
     void DruckeSpielliste(const tSeite& s, int Gruppen, int Seite);
     void DruckeTabelle(const tSeite& s, int Gruppen, const QRect& Wo);

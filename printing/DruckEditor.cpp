@@ -23,12 +23,18 @@ QFont editorSchrift(const QString& fontStr) {
 
 QString TDruckDlg::SlotName(int slot) {
     switch (slot) {
-    case LTurnierName: return QStringLiteral("TurniernameLabel");
-    case LUntertitelName: return QStringLiteral("UntertitelLabel");
-    case LGruppenName: return QStringLiteral("GruppenNameLabel");
-    case LVeranstalter: return QStringLiteral("VeranstalterLabel");
-    case LFusszeile_2: return QStringLiteral("Fusszeile_2_Label");
-    default: return QStringLiteral("LabelTeamName") + QString::number(slot - 1);
+        case LTurnierName:
+            return QStringLiteral("TurniernameLabel");
+        case LUntertitelName:
+            return QStringLiteral("UntertitelLabel");
+        case LGruppenName:
+            return QStringLiteral("GruppenNameLabel");
+        case LVeranstalter:
+            return QStringLiteral("VeranstalterLabel");
+        case LFusszeile_2:
+            return QStringLiteral("Fusszeile_2_Label");
+        default:
+            return QStringLiteral("LabelTeamName") + QString::number(slot - 1);
     }
 }
 
@@ -39,7 +45,9 @@ int TDruckDlg::TestLabelAlsSender(const QString& name) const {
     return 0;
 }
 
-int TDruckDlg::SchriftHoeheImEditor(const QString& fontStr) { return editorSchrift(fontStr).pixelSize(); }
+int TDruckDlg::SchriftHoeheImEditor(const QString& fontStr) {
+    return editorSchrift(fontStr).pixelSize();
+}
 
 int TDruckDlg::TextBreiteImEditor(const QString& fontStr, const QString& text) {
     return QFontMetrics(editorSchrift(fontStr)).horizontalAdvance(text);
@@ -68,12 +76,15 @@ QRect TDruckDlg::EditorRechteck(int slot) const {
     const int zeile = cEditorPixelProMm * Layout.VZHmm;
     // Title, subtitle and footer print in bands; the slot is where they print.
     switch (slot) {
-    case LTurnierName: return QRect((breite - t.Width) / 2, 0, t.Width, t.Height);
-    case LUntertitelName:
-        return QRect((breite - t.Width) / 2, DruckTexte[LTurnierName].Height, t.Width, t.Height);
-    case LVeranstalter:
-    case LFusszeile_2: return QRect(0, t.Top, breite, zeile);
-    default: return QRect(t.Left, t.Top, qMax(t.Width, 1), t.Height);
+        case LTurnierName:
+            return QRect((breite - t.Width) / 2, 0, t.Width, t.Height);
+        case LUntertitelName:
+            return QRect((breite - t.Width) / 2, DruckTexte[LTurnierName].Height, t.Width, t.Height);
+        case LVeranstalter:
+        case LFusszeile_2:
+            return QRect(0, t.Top, breite, zeile);
+        default:
+            return QRect(t.Left, t.Top, qMax(t.Width, 1), t.Height);
     }
 }
 
@@ -114,9 +125,8 @@ void TDruckDlg::EditorZeichnen(QImage& blatt) {
         return;
     }
     const tTurniergruppen& g1 = d.Turniergruppe[1];
-    JetztTurnierplanDrucken(s, 1, 1, SeitenProGruppe(g1.TatsaechlicheSpielanzahl, g1.AnzahlSpiele,
-                                                     Layout.PaarungenProSeite),
-                            dTabelle);
+    JetztTurnierplanDrucken(
+        s, 1, 1, SeitenProGruppe(g1.TatsaechlicheSpielanzahl, g1.AnzahlSpiele, Layout.PaarungenProSeite), dTabelle);
 }
 
 void TDruckDlg::LabelTeamNameClick(const QString& name) {

@@ -2,6 +2,7 @@
 
 #include "printing/DrutilsDrucker.h"
 
+// clang-format off
 const tTabParam cTabParam = {
     10, 10, 15, 30, 75, 125, 145,  // insets and column edges
     6,  6,  6,  6,                 // 20, 21, 42 matches
@@ -12,21 +13,29 @@ const tTabParam cTabParam = {
     6,  6,  6,  6,                 // 66
     7,  7,  8,  6,                 // any other count
 };
+// clang-format on
 
 tZeilenHoehen ZeilenHoehenFuer(int RundenSpiele) {
     const tTabParam& t = cTabParam;
     switch (RundenSpiele) {
-    case 20:
-    case 21:
-    case 42: return {21, t.HTeilnZeile_21, t.HTabZeile_21, t.HPaarZeile_21, t.HVeranstZeile_21};
-    case 28: return {14, t.HTeilnZeile_28, t.HTabZeile_28, t.HPaarZeile_28, t.HVeranstZeile_28};
-    case 17:
-    case 36: return {18, t.HTeilnZeile_36, t.HTabZeile_36, t.HPaarZeile_36, t.HVeranstZeile_36};
-    case 45: return {15, t.HTeilnZeile_45, t.HTabZeile_45, t.HPaarZeile_45, t.HVeranstZeile_45};
-    case 55:
-    case 56: return {19, t.HTeilnZeile_55, t.HTabZeile_55, t.HPaarZeile_55, t.HVeranstZeile_55};
-    case 66: return {22, t.HTeilnZeile_66, t.HTabZeile_66, t.HPaarZeile_66, t.HVeranstZeile_66};
-    default: return {15, t.HTeilnZeile_def, t.HTabZeile_def, t.HPaarZeile_def, t.HVeranstZeile_def};
+        case 20:
+        case 21:
+        case 42:
+            return {21, t.HTeilnZeile_21, t.HTabZeile_21, t.HPaarZeile_21, t.HVeranstZeile_21};
+        case 28:
+            return {14, t.HTeilnZeile_28, t.HTabZeile_28, t.HPaarZeile_28, t.HVeranstZeile_28};
+        case 17:
+        case 36:
+            return {18, t.HTeilnZeile_36, t.HTabZeile_36, t.HPaarZeile_36, t.HVeranstZeile_36};
+        case 45:
+            return {15, t.HTeilnZeile_45, t.HTabZeile_45, t.HPaarZeile_45, t.HVeranstZeile_45};
+        case 55:
+        case 56:
+            return {19, t.HTeilnZeile_55, t.HTabZeile_55, t.HPaarZeile_55, t.HVeranstZeile_55};
+        case 66:
+            return {22, t.HTeilnZeile_66, t.HTabZeile_66, t.HPaarZeile_66, t.HVeranstZeile_66};
+        default:
+            return {15, t.HTeilnZeile_def, t.HTabZeile_def, t.HPaarZeile_def, t.HVeranstZeile_def};
     }
 }
 

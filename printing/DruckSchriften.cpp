@@ -13,4 +13,6 @@ void DruckSchriftenEinrichten() {
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
 }
 
-QString DruckSchriftFamilie(const QString& name) { return QFontInfo(QFont(name)).family(); }
+QString DruckSchriftFamilie(const QString& name) {
+    return QFontInfo(QFont(name)).family();
+}

@@ -63,10 +63,9 @@ void TDruckDlg::JetztTurnierplanDrucken(const tSeite& s, int WievielGruppen, int
     Q_UNUSED(AnzSeiten);
     const tDruckLayout& l = Layout;
     // The match list (header and PaarungenProSeite rows) ends on the footer.
-    StartPaarungTop = RundeHalbGerade(s.Param.DrBereich.Bottom -
-                                      ((l.PaarungenProSeite + 1) * static_cast<long double>(l.PaarungZeilenhoehe) +
-                                       l.FussZeilenhoehe) *
-                                          s.Scala);
+    StartPaarungTop = RundeHalbGerade(
+        s.Param.DrBereich.Bottom -
+        ((l.PaarungenProSeite + 1) * static_cast<long double>(l.PaarungZeilenhoehe) + l.FussZeilenhoehe) * s.Scala);
     if (DruckSeite == dEndrunde) {
         DruckeLogo(s, true);
         DruckeKopf(s, 1, dEndrunde, false);
@@ -156,18 +155,18 @@ void TDruckDlg::DruckeKopf(const tSeite& s, int Gruppen, tDruckSeite DruckSeite,
             if (TextLeer(t.Caption))
                 continue;
             const int hoehe = MmZuPixel(ppiY, t.Height / 2.0, s.Scala);
-            RechteckMitText(p, QRect(b.Left, titelUnten, b.Width(), hoehe), 0, t.Caption, QString(), true, false,
-                            false, true, PosMitte, false, false);
+            RechteckMitText(p, QRect(b.Left, titelUnten, b.Width(), hoehe), 0, t.Caption, QString(), true, false, false,
+                            true, PosMitte, false, false);
         } else {
             // The group bar reaches from the first team slot to the group's last.
-            const int letzter = qBound(1, endrunde ? teilnehmer : (Gruppen == 1 ? n1 : teilnehmer - n2),
-                                       MaxAnzMannschaften);
+            const int letzter =
+                qBound(1, endrunde ? teilnehmer : (Gruppen == 1 ? n1 : teilnehmer - n2), MaxAnzMannschaften);
             const tDruckText& erster = DruckTexte[1];
             const tDruckText& ende = DruckTexte[size_t(letzter)];
             t.Height = ende.Top + ende.Height - erster.Top;
             const QString text = endrunde ? QStringLiteral("Endrunde") : d.Turniergruppe[Gruppen].Gruppenname.text();
-            RechteckMitText(p, SlotRechteck(s, t.Left, t.Top, t.Width, t.Height), 0, text, QString(), true, false,
-                            true, true, PosMitte, true, false);
+            RechteckMitText(p, SlotRechteck(s, t.Left, t.Top, t.Width, t.Height), 0, text, QString(), true, false, true,
+                            true, PosMitte, true, false);
         }
     }
 
@@ -178,11 +177,11 @@ void TDruckDlg::DruckeKopf(const tSeite& s, int Gruppen, tDruckSeite DruckSeite,
     const int zeilenHoehe = RundeHalbGerade(Layout.VeranstalterZeilenhoehe * static_cast<long double>(s.Scala));
     slotSchriftSetzen(p, fuss1.FontStr, s.Param.ppiHoehe);
     stiftBreiteSetzen(p, PenGroesse(2, s.Scala));
-    RechteckMitText(p, QRect(b.Left, b.Bottom - fussHoehe, b.Width(), fussHoehe), zeilenHoehe, fuss1.Caption,
-                    QString(), true, true, true, true, PosMitte, false, false);
+    RechteckMitText(p, QRect(b.Left, b.Bottom - fussHoehe, b.Width(), fussHoehe), zeilenHoehe, fuss1.Caption, QString(),
+                    true, true, true, true, PosMitte, false, false);
     if (!TextLeer(fuss2.Caption))
-        RechteckMitText(p, QRect(b.Left, b.Bottom - zeilenHoehe, b.Width(), zeilenHoehe), 0, fuss2.Caption,
-                        QString(), true, true, true, true, PosMitte, false, false);
+        RechteckMitText(p, QRect(b.Left, b.Bottom - zeilenHoehe, b.Width(), zeilenHoehe), 0, fuss2.Caption, QString(),
+                        true, true, true, true, PosMitte, false, false);
     p.restore();
 
     if (TabelleDrucken) {

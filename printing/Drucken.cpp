@@ -79,8 +79,8 @@ bool TDruckDlg::VorschauBtnClick(tWohin Wohin, const QString& pdfDatei) {
     Vorschau.SpeicherFreigeben();
     const QList<tDruckSeitenAuftrag> seiten = SeitenDerAuswahl();
     if (seiten.isEmpty()) {
-        dienste.Meldung(QStringLiteral("Es ist keine Seite zum Drucken ausgewählt."), TMsgDlgType::mtInformation,
-                        mbOK, Name());
+        dienste.Meldung(QStringLiteral("Es ist keine Seite zum Drucken ausgewählt."), TMsgDlgType::mtInformation, mbOK,
+                        Name());
         return false;
     }
     return SeitenAusgeben(Wohin, seiten, pdfDatei);
@@ -152,8 +152,8 @@ bool TDruckDlg::SeitenAusgeben(tWohin Wohin, const QList<tDruckSeitenAuftrag>& s
         a.Titel = QStringLiteral("Ausdruck als PDF speichern");
         a.Filter = QStringLiteral("PDF-Datei|*.pdf");
         a.Verzeichnis = turnier.isFile() ? turnier.absolutePath() : d.MyDocDir;
-        a.DateiName = (turnier.isFile() ? turnier.completeBaseName() : QStringLiteral("Ausdruck")) +
-                      QStringLiteral(".pdf");
+        a.DateiName =
+            (turnier.isFile() ? turnier.completeBaseName() : QStringLiteral("Ausdruck")) + QStringLiteral(".pdf");
         a.StandardEndung = QStringLiteral("pdf");
         a.UeberschreibenFragen = true;
         const auto wahl = dienste.plattform.DateiSpeichernDialog(a);

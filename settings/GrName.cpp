@@ -1,17 +1,17 @@
 #include "settings/GrName.h"
 
 #include "core/Anwendung.h"
-#include "scheduling/Uebersicht.h"
 #include "core/TurnierMain.h"
 #include "finals/Endergebnis.h"
 #include "finals/EndrundenPlanung.h"
 #include "printing/DruckDlg.h"
-#include "settings/TextDlg.h"
 #include "printing/DrutilsSchrift.h"
 #include "results/Ergebnisliste.h"
 #include "results/Regeln.h"
 #include "results/Tabelle.h"
+#include "scheduling/Uebersicht.h"
 #include "settings/Einstell.h"
+#include "settings/TextDlg.h"
 #include "support/INITutils.h"
 
 namespace {

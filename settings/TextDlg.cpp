@@ -23,7 +23,9 @@ TTextDlg::TTextDlg(TDienste& dienste, TurnierDaten& daten, TDruckDlg& dlg)
     AbbruchBtn.OnClick = [this] { Close(mrCancel); };
 }
 
-int TTextDlg::aktiverSlot() const { return druck.AktLabelNr; }
+int TTextDlg::aktiverSlot() const {
+    return druck.AktLabelNr;
+}
 
 void TTextDlg::Bearbeiten(int slot) {
     if (slot < 1 || slot > cAnzDruckTexte)

@@ -6,11 +6,16 @@
 
 QString MeldungsArtText(TMsgDlgType art) {
     switch (art) {
-    case TMsgDlgType::mtWarning: return QStringLiteral("Warnung");
-    case TMsgDlgType::mtError: return QStringLiteral("Fehler");
-    case TMsgDlgType::mtInformation: return QStringLiteral("Information");
-    case TMsgDlgType::mtConfirmation: return QStringLiteral("Frage");
-    case TMsgDlgType::mtCustom: break;
+        case TMsgDlgType::mtWarning:
+            return QStringLiteral("Warnung");
+        case TMsgDlgType::mtError:
+            return QStringLiteral("Fehler");
+        case TMsgDlgType::mtInformation:
+            return QStringLiteral("Information");
+        case TMsgDlgType::mtConfirmation:
+            return QStringLiteral("Frage");
+        case TMsgDlgType::mtCustom:
+            break;
     }
     return QStringLiteral("Meldung");
 }
@@ -70,4 +75,6 @@ void nurFehlerMelden(QtMsgType typ, const QMessageLogContext&, const QString& te
 
 }  // namespace
 
-void QtHinweiseUnterdruecken() { qInstallMessageHandler(nurFehlerMelden); }
+void QtHinweiseUnterdruecken() {
+    qInstallMessageHandler(nurFehlerMelden);
+}

@@ -29,7 +29,9 @@ void TDruckBlatt::neuZeichnen() {
     update();
 }
 
-QPoint TDruckBlatt::imBereich(const QPoint& blattPunkt) { return blattPunkt - cEditorBereich.topLeft(); }
+QPoint TDruckBlatt::imBereich(const QPoint& blattPunkt) {
+    return blattPunkt - cEditorBereich.topLeft();
+}
 
 void TDruckBlatt::paintEvent(QPaintEvent*) {
     if (m_veraltet) {

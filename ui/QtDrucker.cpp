@@ -54,7 +54,9 @@ void TQtDrucker::setOrientation(TPrinterOrientation richtung) {
     raenderDesDruckers();
 }
 
-int TQtDrucker::Papierformat() const { return CodeAusSeitenformat(m_printer.pageLayout().pageSize().id()); }
+int TQtDrucker::Papierformat() const {
+    return CodeAusSeitenformat(m_printer.pageLayout().pageSize().id());
+}
 
 void TQtDrucker::setPapierformat(int code) {
     if (const auto id = SeitenformatAusCode(code))
@@ -76,7 +78,9 @@ void TQtDrucker::setAuftrag(const QString& titel, int kopien) {
     m_printer.setCopyCount(qMax(1, kopien));
 }
 
-bool TQtDrucker::PdfDateiErfragen() const { return m_pdfIstDatei && m_printer.outputFormat() == QPrinter::PdfFormat; }
+bool TQtDrucker::PdfDateiErfragen() const {
+    return m_pdfIstDatei && m_printer.outputFormat() == QPrinter::PdfFormat;
+}
 
 void TQtDrucker::setAusgabedatei(const QString& pfad) {
     m_ausgabedatei = pfad;

@@ -2,9 +2,9 @@
 
 #include "printing/DruckSchriften.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLocale>
-#include <gtest/gtest.h>
 
 // Built with TURNIER_ASAN: Qt and the font libraries keep caches until the
 // process ends, so leaks are not looked for; memory errors and undefined

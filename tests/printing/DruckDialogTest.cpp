@@ -11,7 +11,9 @@
 
 namespace {
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
+QString u8(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 QStringList acht() {
     return {u8("Anker"), u8("Biber"), u8("Condor"), u8("Delfin"), u8("Eule"), u8("Falke"), u8("Gemse"), u8("Hai")};
@@ -39,7 +41,7 @@ TEST_F(DruckDialogTest, ZiehenMitDerRechtenMaustaste) {
     TDruckDlg& dlg = druck();
     const auto top = [&dlg](int i) { return dlg.DruckTexte[size_t(i)].Top; };
     d().Geaendert = false;
-    EXPECT_FALSE(dlg.LabelMouseDown(5, false));  // the left button edits, it does not drag
+    EXPECT_FALSE(dlg.LabelMouseDown(5, false));            // the left button edits, it does not drag
     EXPECT_FALSE(dlg.LabelMouseDown(LTurnierName, true));  // the title stays in its band
 
     // Slot 5 moves alone.

@@ -20,6 +20,7 @@ TDruckerGeometrie a4(int ppi, QMargins raender = QMargins(), bool quer = false) 
 }  // namespace
 
 TEST(DruckLayout, SpieleProSeiteUndSeitenzahl) {
+    // clang-format off
     struct Fall {
         int spiele;      // the page's real match count
         int einfach;     // matches of the single round
@@ -37,6 +38,7 @@ TEST(DruckLayout, SpieleProSeiteUndSeitenzahl) {
         {30, 15, 15, 8, 2},  // 6 teams with return matches
         {10, 10, 15, 8, 1},  // any other count
     };
+    // clang-format on
     for (const Fall& f : faelle) {
         const tZeilenHoehen z = ZeilenHoehenFuer(f.spiele);
         EXPECT_EQ(z.PaarungenProSeite, f.proSeite) << f.spiele;

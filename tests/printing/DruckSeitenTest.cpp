@@ -11,7 +11,9 @@
 
 namespace {
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
+QString u8(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 // The texts appear in this order (each may be followed by anything).
 void inReihenfolge(const QString& text, const QStringList& teile) {
@@ -42,9 +44,11 @@ TEST_F(DruckSeitenTest, EineGruppeMitUndOhneErgebnisse) {
                          u8("1.Spiel"), u8("8.Spiel"), u8("Endstand"), u8("Spiel"), u8("Zeit"), u8("1. Mannschaft"),
                          u8("2. Mannschaft"), u8("Ergebnis"), u8("Schiedsrichter"), u8("Veranstalter:")});
     // A played match, the first of the table and its totals.
-    EXPECT_TRUE(zeileMit(text, u8(R"(^\s*1\.\s+10:00\s+Die "Adler"\s+FC Back\\slash\s+2\s*:\s*1\s+Spvgg Straßberg\s*$)")))
+    EXPECT_TRUE(
+        zeileMit(text, u8(R"(^\s*1\.\s+10:00\s+Die "Adler"\s+FC Back\\slash\s+2\s*:\s*1\s+Spvgg Straßberg\s*$)")))
         << text.toStdString();
-    EXPECT_TRUE(zeileMit(text, u8(R"(^\s*Die "Adler"\s+2\s*:\s*1\s+3\s*:\s*1\s.*1\) 5:2 / 6\s*$)"))) << text.toStdString();
+    EXPECT_TRUE(zeileMit(text, u8(R"(^\s*Die "Adler"\s+2\s*:\s*1\s+3\s*:\s*1\s.*1\) 5:2 / 6\s*$)")))
+        << text.toStdString();
     // Return matches: 20 rows, and one more on the page left empty.
     EXPECT_TRUE(zeileMit(text, u8(R"(^\s*20\.\s+13:48\s+FC Back\\slash\s+Spvgg Straßberg\s+:)")));
     EXPECT_FALSE(zeileMit(text, u8(R"(^\s*21\.)")));
@@ -99,8 +103,8 @@ TEST_F(DruckSeitenTest, LeerUntertitelUndZweiteFusszeile) {
 }
 
 TEST_F(DruckSeitenTest, ZweiteGruppeBeginntEinenPlatzTiefer) {
-    turnier({u8("Anker"), u8("Biber"), u8("Condor"), u8("Delfin"), u8("Eule"), u8("Falke"), u8("Gemse"),
-             u8("Hamster"), u8("Iltis")},
+    turnier({u8("Anker"), u8("Biber"), u8("Condor"), u8("Delfin"), u8("Eule"), u8("Falke"), u8("Gemse"), u8("Hamster"),
+             u8("Iltis")},
             true);
     ASSERT_EQ(d().Turniergruppe[1].GruppenTeilnehmer, 5);
     ASSERT_EQ(d().Turniergruppe[2].GruppenTeilnehmer, 4);
@@ -120,6 +124,7 @@ TEST_F(DruckSeitenTest, ErgebnisTexte) {
         int platz;
         const char* text;
     };
+    // clang-format off
     const Fall faelle[] = {
         {0, false, false, false, true, false, 0, ""},
         {1, false, false, false, true, false, 0, "3 : 1"},
@@ -131,6 +136,7 @@ TEST_F(DruckSeitenTest, ErgebnisTexte) {
         {2, true, false, true, true, false, 10, "10)7:3 / 6"},
         {2, true, false, true, false, false, 2, "  :      /  "},
     };
+    // clang-format on
     for (const Fall& f : faelle) {
         m.Tore = 7;
         m.GegenTore = 3;
@@ -146,10 +152,8 @@ TEST_F(DruckSeitenTest, ErgebnisTexte) {
 
 TEST_F(DruckSeitenTest, DruckschriftenMitEchtenZeichen) {
     const std::pair<const char*, const char*> schriften[] = {
-        {"Arial", "Liberation Sans"},
-        {"Matura MT Script Capitals", "Lobster Two"},
-        {"Maturasc", "Lobster Two"},
-        {"Brush Script MT", "Kaushan Script"},
+        {"Arial", "Liberation Sans"},   {"Matura MT Script Capitals", "Lobster Two"},
+        {"Maturasc", "Lobster Two"},    {"Brush Script MT", "Kaushan Script"},
         {"Brushsci", "Kaushan Script"},
     };
     for (const auto& [name, familie] : schriften)

@@ -11,7 +11,9 @@
 
 namespace {
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
+QString u8(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 class PdfKommando : public TTestMitHome {
 protected:
@@ -55,13 +57,14 @@ TEST_F(PdfKommando, AllesWasDasTurnierHat) {
 TEST_F(PdfKommando, SeitenNachWahl) {
     const QString qvo = turnierDatei("json_zwei_gruppen.qvo", u8("turnier.qvo"));
     const QString aus = datei(u8("ausgabe/nur endrunde.pdf"));
-    const tLauf l = starten({qvo, QStringLiteral("--seiten"), QStringLiteral("Endrunde"), QStringLiteral("--out"), aus});
+    const tLauf l =
+        starten({qvo, QStringLiteral("--seiten"), QStringLiteral("Endrunde"), QStringLiteral("--out"), aus});
     ASSERT_EQ(l.exitCode, 0) << l.fehler.toStdString();
     ASSERT_EQ(PdfSeiten(aus), 1);
     EXPECT_TRUE(PdfText(aus).contains(u8("Spiel um")));
 
-    const tLauf ohneErgebnisse = starten({qvo, QStringLiteral("--seiten"), QStringLiteral("tabelle"),
-                                          QStringLiteral("--out"), aus});
+    const tLauf ohneErgebnisse =
+        starten({qvo, QStringLiteral("--seiten"), QStringLiteral("tabelle"), QStringLiteral("--out"), aus});
     ASSERT_EQ(ohneErgebnisse.exitCode, 0) << ohneErgebnisse.fehler.toStdString();
     ASSERT_EQ(PdfSeiten(aus), 2);
     EXPECT_FALSE(PdfText(aus).contains(u8("6:3 / 10")));
@@ -71,7 +74,8 @@ TEST_F(PdfKommando, Fehler) {
     const QString qvo = turnierDatei("json_eine_gruppe.qvo", u8("eins.qvo"));
     const QString liga = turnierDatei("json_liga.qvo", u8("liga.qvo"));
     fehlerzeile(starten({datei(u8("fehlt.qvo"))}), "existiert nicht");
-    fehlerzeile(starten({qvo, QStringLiteral("--seiten"), QStringLiteral("tabelle,kreuz")}), "Unbekannte Seite „kreuz“");
+    fehlerzeile(starten({qvo, QStringLiteral("--seiten"), QStringLiteral("tabelle,kreuz")}),
+                "Unbekannte Seite „kreuz“");
     fehlerzeile(starten({qvo, QStringLiteral("--seiten"), QStringLiteral("endrunde")}), "endrunde");
     fehlerzeile(starten({qvo, QStringLiteral("--out")}), "Aufruf: turnier --export-pdf");
     // A folder where the file should go: the output cannot be written.

@@ -40,8 +40,9 @@ QString PdfText(const QString& pdf, int seite) {
 }
 
 QList<tPdfWort> PdfWoerter(const QString& pdf, int seite) {
-    const QString html = ausfuehren(QStringLiteral("pdftotext"),
-                                    seitenArgumente(seite) + QStringList{QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const QString html =
+        ausfuehren(QStringLiteral("pdftotext"),
+                   seitenArgumente(seite) + QStringList{QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     static const QRegularExpression wort(QStringLiteral(
         "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
     const double mmProPunkt = 25.4 / 72.0;

@@ -16,10 +16,13 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 
 namespace {
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
+QString u8(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 class DruckAnsichtenTest : public AnsichtenUmgebung {
 protected:
@@ -139,11 +142,18 @@ TEST_F(DruckAnsichtenTest, GezogenerSlotStehtImPdfAnDerselbenStelle) {
     const QString pdf = datei(QStringLiteral("gezogen.pdf"));
     ASSERT_TRUE(druck().SeitenAusgeben(AufDemDrucker, druck().SeitenDerAuswahl(), pdf));
     // Editor pixels are half millimetres from the print area (10 mm, 15 mm);
-    // the name stands left in its row, centred in the row's height.
-    const tPdfWort wort = PdfWort(pdf, 1, u8("Condor"));
+    // the name stands left in its row, centred in the row's height. The name
+    // is also in the group table and the match list: take the nearest one.
+    const double links = 10 + slot.Left / 2.0;
+    const double mitte = 15 + slot.Top / 2.0 + druck().TeilnehmerZeilenhoehe / 2.0;
+    const auto abstand = [&](const tPdfWort& w) { return std::hypot(w.Links - links, (w.Oben + w.Unten) / 2 - mitte); };
+    tPdfWort wort;
+    for (const tPdfWort& w : PdfWoerter(pdf, 1))
+        if (w.Text == u8("Condor") && (wort.Text.isEmpty() || abstand(w) < abstand(wort)))
+            wort = w;
     ASSERT_FALSE(wort.Text.isEmpty());
-    EXPECT_NEAR(wort.Links, 10 + slot.Left / 2.0, 0.6);
-    EXPECT_NEAR((wort.Oben + wort.Unten) / 2, 15 + slot.Top / 2.0 + druck().TeilnehmerZeilenhoehe / 2.0, 0.75);
+    EXPECT_NEAR(wort.Links, links, 0.6);
+    EXPECT_NEAR((wort.Oben + wort.Unten) / 2, mitte, 0.75);
     // The editor shows the name there too: its sheet has ink at the new place.
     QImage bild;
     druck().EditorZeichnen(bild);

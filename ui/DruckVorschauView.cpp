@@ -2,9 +2,14 @@
 
 #include "printing/DrVorschau.h"
 
+#include <QApplication>
 #include <QPainter>
 
-TDruckVorschauView::TDruckVorschauView(TDruckVorschau& modell) : TFensterView(modell), m(modell) {
+// The pages are made while the print dialog runs modally: as its windows they
+// stand above it and take the mouse; as windows of their own the dialog would
+// cover and block them.
+TDruckVorschauView::TDruckVorschauView(TDruckVorschau& modell)
+    : TFensterView(modell, QApplication::activeModalWidget()), m(modell) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_OpaquePaintEvent);

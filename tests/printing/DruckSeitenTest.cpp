@@ -84,6 +84,33 @@ TEST_F(DruckSeitenTest, ZweiGruppenUndEndrundenseite) {
     EXPECT_TRUE(zeileMit(endrunde, u8(R"(B: 13:00\s+Cobras\s+Igel\s+1\s*:\s*1)")));
 }
 
+TEST_F(DruckSeitenTest, SpielnummernUeberMehrereSeiten) {
+    struct Fall {
+        int teams;
+        int proSeite;
+        int seiten;
+    };
+    // One group holds at most ten teams; 45 matches fill three pages exactly.
+    for (const Fall f : {Fall{10, 15, 3}, Fall{9, 18, 2}, Fall{8, 14, 2}}) {
+        starten({});
+        QStringList namen;
+        for (int i = 1; i <= f.teams; ++i)
+            namen << u8("Team ") + QChar(u'@' + i);
+        turnier(namen, false);
+        const int spiele = f.teams * (f.teams - 1) / 2;
+        const QString pdf = drucken(QStringLiteral("%1 Teams.pdf").arg(f.teams));
+        ASSERT_EQ(PdfSeiten(pdf), f.seiten) << f.teams;
+        for (int seite = 1; seite <= f.seiten; ++seite) {
+            const QString text = PdfText(pdf, seite);
+            const int erstes = (seite - 1) * f.proSeite + 1;
+            const int letztes = std::min(seite * f.proSeite, spiele);
+            const auto zeile = [&](int nr) { return zeileMit(text, QStringLiteral(R"(^\s*%1\.\s)").arg(nr)); };
+            EXPECT_TRUE(zeile(erstes) && zeile(letztes)) << f.teams << " Seite " << seite << "\n" << text.toStdString();
+            EXPECT_FALSE(zeile(erstes - 1) || zeile(letztes + 1)) << f.teams << " Seite " << seite;
+        }
+    }
+}
+
 TEST_F(DruckSeitenTest, LeerUntertitelUndZweiteFusszeile) {
     laden("json_eine_gruppe.qvo");
     druck().DruckTexte[LFusszeile_2].Caption = u8("Zweite Zeile unten");

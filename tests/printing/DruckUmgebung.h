@@ -71,10 +71,16 @@ protected:
         q().ErgebnisBtnClick();
         druck().Show();
     }
-    // The pages of the dialog's boxes printed into a PDF file below the home.
+    // The pages of the dialog's boxes printed into a PDF file below the home;
+    // with TURNIER_BILDER_ORDNER set, a copy goes there for a look.
     QString drucken(const QString& name = QStringLiteral("ausdruck.pdf")) {
         const QString pfad = datei(name);
         EXPECT_TRUE(druck().SeitenAusgeben(AufDemDrucker, druck().SeitenDerAuswahl(), pfad));
+        if (const QString ordner = qEnvironmentVariable("TURNIER_BILDER_ORDNER"); !ordner.isEmpty()) {
+            const QString kopie = ordner + u'/' + name;
+            QFile::remove(kopie);
+            QFile::copy(pfad, kopie);
+        }
         return pfad;
     }
 

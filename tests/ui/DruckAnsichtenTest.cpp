@@ -77,6 +77,8 @@ TEST_F(DruckAnsichtenTest, DruckfensterUndVorschauUeberZweiLaeufe) {
             ASSERT_EQ(seiten.size(), 1) << lauf;
             EXPECT_EQ(seiten[0]->windowTitle(), u8("Vorschau Seite: 1"));
             EXPECT_EQ(seiten[0]->size(), QSize(420, 594));
+            // A page of its own would lie under the modal dialog, blocked.
+            EXPECT_EQ(seiten[0]->parentWidget(), f);
             EXPECT_EQ(druck().Vorschau.GetDrVCount(), 1);
             bildSpeichern(seiten[0], QStringLiteral("Vorschau"));
         }

@@ -178,11 +178,15 @@ TEST_F(DruckSeitenTest, ErgebnisTexte) {
 }
 
 TEST_F(DruckSeitenTest, DruckschriftenMitEchtenZeichen) {
+    // clang-format off
     const std::pair<const char*, const char*> schriften[] = {
-        {"Arial", "Liberation Sans"},   {"Matura MT Script Capitals", "Lobster Two"},
-        {"Maturasc", "Lobster Two"},    {"Brush Script MT", "Kaushan Script"},
+        {"Arial", "Liberation Sans"},
+        {"Matura MT Script Capitals", "Lobster Two"},
+        {"Maturasc", "Lobster Two"},
+        {"Brush Script MT", "Kaushan Script"},
         {"Brushsci", "Kaushan Script"},
     };
+    // clang-format on
     for (const auto& [name, familie] : schriften)
         EXPECT_EQ(DruckSchriftFamilie(QString::fromLatin1(name)), QString::fromLatin1(familie)) << name;
     laden("json_eine_gruppe.qvo");

@@ -7,7 +7,7 @@ class TAnwendung;
 
 class TAnwendungsDruckQuelle : public TDruckQuelle {
 public:
-    explicit TAnwendungsDruckQuelle(TAnwendung& app) : app(app) {}
+    explicit TAnwendungsDruckQuelle(TAnwendung& anwendung) : app(anwendung) {}
 
     bool Liga() const override;
     int AnzMannschaften() const override;

@@ -26,8 +26,8 @@ private:
 
 }  // namespace
 
-TDruckDlg::TDruckDlg(TDienste& dienste, TurnierDaten& daten, TDruckQuelle& q)
-    : TForm(dienste, QStringLiteral("DruckDlg")), Vorschau(dienste), d(daten), quelle(q) {
+TDruckDlg::TDruckDlg(TDienste& ds, TurnierDaten& daten, TDruckQuelle& q)
+    : TForm(ds, QStringLiteral("DruckDlg")), Vorschau(ds), d(daten), quelle(q) {
     setCaption(QStringLiteral("Seite einrichten und drucken ... "));
     MitTabelle.setCaption(QStringLiteral("Mit Tabelle"));
     MitErgebnissen.setCaption(QStringLiteral("Mit Ergebnissen"));

@@ -4,8 +4,8 @@
 #include "printing/DruckDlg.h"
 #include "printing/DrutilsSchrift.h"
 
-TTextDlg::TTextDlg(TDienste& dienste, TurnierDaten& daten, TDruckDlg& dlg)
-    : TForm(dienste, QStringLiteral("TextDlg")), d(daten), druck(dlg) {
+TTextDlg::TTextDlg(TDienste& ds, TurnierDaten& daten, TDruckDlg& dlg)
+    : TForm(ds, QStringLiteral("TextDlg")), d(daten), druck(dlg) {
     setCaption(QStringLiteral("Text und Schrift"));
     NeuerEintrag.setMaxLength(tTurnierName::Laenge);
     TestLabel.setColor(0x00FFFF);  // yellow

@@ -16,7 +16,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-TDruckBlatt::TDruckBlatt(TDruckDlg& m, QWidget* eltern) : QWidget(eltern), m(m) {
+TDruckBlatt::TDruckBlatt(TDruckDlg& modell, QWidget* eltern) : QWidget(eltern), m(modell) {
     setObjectName(QStringLiteral("Druckbereich"));
     setFixedSize(cEditorBlattBreite, cEditorBlattHoehe);
     setMouseTracking(true);
@@ -119,7 +119,7 @@ namespace {
 // Refreshes the print button's hint (the printer's name) as the mouse enters it.
 class THinweisBeimBetreten : public QObject {
 public:
-    THinweisBeimBetreten(TDruckDlg& m, QObject* eltern) : QObject(eltern), m(m) {}
+    THinweisBeimBetreten(TDruckDlg& modell, QObject* eltern) : QObject(eltern), m(modell) {}
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {

@@ -14,7 +14,7 @@ class TDruckDlg;
 class TDruckBlatt : public QWidget {
     Q_OBJECT
 public:
-    TDruckBlatt(TDruckDlg& m, QWidget* eltern);
+    TDruckBlatt(TDruckDlg& modell, QWidget* eltern);
     // Print area coordinates (editor pixels) of a point of the sheet.
     static QPoint imBereich(const QPoint& blattPunkt);
 

@@ -5,6 +5,7 @@
 #include "finals/Endergebnis.h"
 #include "finals/Endrunden.h"
 #include "finals/EndrundenPlanung.h"
+#include "printing/DrVorschau.h"
 #include "printing/DruckDlg.h"
 #include "results/Elfmeter.h"
 #include "results/Ergebnisliste.h"
@@ -18,9 +19,11 @@
 #include "settings/About.h"
 #include "settings/Einstell.h"
 #include "settings/GrName.h"
+#include "settings/TextDlg.h"
 #include "settings/Vereinsdaten.h"
 #include "ui/AboutBoxView.h"
 #include "ui/DruckDlgView.h"
+#include "ui/DruckVorschauView.h"
 #include "ui/EinstellDlgView.h"
 #include "ui/ElfmeterDlgView.h"
 #include "ui/EndergebnisDlgView.h"
@@ -35,6 +38,7 @@
 #include "ui/SchiriwahlDlgView.h"
 #include "ui/SpielplanDlgView.h"
 #include "ui/TabelleDlgView.h"
+#include "ui/TextDlgView.h"
 #include "ui/TurnierdauerDlgView.h"
 #include "ui/UebersichtDlgView.h"
 #include "ui/VereinsdatenDlgView.h"
@@ -46,6 +50,8 @@ TAnsichten::TAnsichten() {
     anmelden<TIntroFenster, TIntroView>();
     anmelden<TRegelnDlg, TRegelnDlgView>();
     anmelden<TDruckDlg, TDruckDlgView>();
+    anmelden<TDruckVorschau, TDruckVorschauView>();
+    anmelden<TTextDlg, TTextDlgView>();
     anmelden<TErgebnisListeDlg, TErgebnisListeDlgView>();
     anmelden<TTabelleDlg, TTabelleDlgView>();
     anmelden<TElfmeterDlg, TElfmeterDlgView>();

@@ -14,7 +14,6 @@ SCHICHTEN=(support core scheduling results finals printing settings publishing a
 # its line once the edge is gone. Any other upward include or link fails.
 BEKANNT=(
     "core scheduling" "core results" "core finals" "core printing" "core settings" "core publishing"
-    "printing settings"
 )
 # Qt modules a folder may include; a folder not named here may use any.
 declare -A QT_MODULE=(

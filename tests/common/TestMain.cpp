@@ -1,6 +1,8 @@
 // GoogleTest main with the smallest Qt application object the test needs
 // (TURNIER_TEST_QT: 0 QtCore, 1 QtGui, 2 widgets); everything renders offscreen.
 
+#include "printing/DruckSchriften.h"
+
 #include <QLocale>
 #if TURNIER_TEST_QT == 2
 #include <QApplication>
@@ -36,6 +38,9 @@ int main(int argc, char** argv) {
     qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
     TTestAnwendung app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+#if TURNIER_TEST_QT >= 1
+    DruckSchriftenEinrichten();
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

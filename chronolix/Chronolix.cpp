@@ -150,9 +150,13 @@ void TChronolix::Tor(int p, bool heim, int delta) {
     melden(p, aeStand);
 }
 
-void TChronolix::setHeim(int p, int team) { teamSetzen(p, platz(p).Heim, team); }
+void TChronolix::setHeim(int p, int team) {
+    teamSetzen(p, platz(p).Heim, team);
+}
 
-void TChronolix::setGast(int p, int team) { teamSetzen(p, platz(p).Gast, team); }
+void TChronolix::setGast(int p, int team) {
+    teamSetzen(p, platz(p).Gast, team);
+}
 
 void TChronolix::teamSetzen(int p, int& feld, int team) {
     if (team < 0 || team >= m_daten.Teams.size() || team == feld)

@@ -15,7 +15,9 @@ QString ressource(const QString& name) {
 }
 }  // namespace
 
-QString MimeTypXml() { return ressource(QStringLiteral("quorvel.xml")); }
+QString MimeTypXml() {
+    return ressource(QStringLiteral("quorvel.xml"));
+}
 
 QString DesktopEintrag(const QString& programm) {
     return ressource(QStringLiteral("quorvel.desktop.in")).replace(QStringLiteral("@PROGRAMM@"), programm);

@@ -8,8 +8,7 @@
 class TDienste;
 
 // zielOrdner: the system data folder that holds "mime/packages" and "applications".
-void ExtRegistrieren(TDienste& d, bool istAdmin,
-                     const QString& zielOrdner = QStringLiteral("/usr/local/share"),
+void ExtRegistrieren(TDienste& d, bool istAdmin, const QString& zielOrdner = QStringLiteral("/usr/local/share"),
                      const QString& programm = QString());
 QString MimeTypXml();
 QString DesktopEintrag(const QString& programm);

@@ -1,6 +1,8 @@
 #include "core/Fenster.h"
 
-TForm::TForm(TDienste& d, const QString& name) : dienste(d) { setObjectName(name); }
+TForm::TForm(TDienste& d, const QString& name) : dienste(d) {
+    setObjectName(name);
+}
 
 TForm::~TForm() = default;
 
@@ -59,7 +61,15 @@ void TForm::Hide() {
         m_ansicht->verbergen();
 }
 
-void TForm::FormCreate() { Log(QStringLiteral("FormCreate")); }
-void TForm::FormShow() { Log(QStringLiteral("FormShow")); }
-void TForm::FormClose() { Log(QStringLiteral("FormClose")); }
-void TForm::FormDestroy() { Log(QStringLiteral("FormDestroy")); }
+void TForm::FormCreate() {
+    Log(QStringLiteral("FormCreate"));
+}
+void TForm::FormShow() {
+    Log(QStringLiteral("FormShow"));
+}
+void TForm::FormClose() {
+    Log(QStringLiteral("FormClose"));
+}
+void TForm::FormDestroy() {
+    Log(QStringLiteral("FormDestroy"));
+}

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-TSteuerelement::TSteuerelement(const QString& name, QObject* parent) : QObject(parent) { setObjectName(name); }
+TSteuerelement::TSteuerelement(const QString& name, QObject* parent) : QObject(parent) {
+    setObjectName(name);
+}
 
 void TSteuerelement::setEnabled(bool e) {
     aendern(m_enabled, e);
@@ -30,7 +32,9 @@ void TSteuerelement::setGeometrie(int left, int top, int width, int height) {
     melden();
 }
 
-void TLabel::setBold(bool b) { aendern(m_bold, b); }
+void TLabel::setBold(bool b) {
+    aendern(m_bold, b);
+}
 
 void TCheckBox::setChecked(bool c) {
     if (!aendern(m_checked, c))
@@ -239,7 +243,7 @@ void TStringGrid::setColWidths(int col, int w) {
     Q_EMIT strukturGeaendert();
 }
 
-void TStringGrid::setColAlignment(int col, Ausrichtung a) {
+void TStringGrid::setSpaltenAusrichtung(int col, Ausrichtung a) {
     if (col < 0 || col >= m_cols)
         return;
     if (m_align.size() != m_cols)
@@ -263,7 +267,7 @@ void TStringGrid::leeren() {
 
 TTimer::TTimer(const QString& name, TPlattform& plattform, QObject* parent)
     : TSteuerelement(name, parent), m_plattform(plattform) {
-    connect(&m_qtimer, &QTimer::timeout, this, &TTimer::Tick);
+    connect(&m_qtimer, &QTimer::timeout, this, &TTimer::Ausloesen);
 }
 
 void TTimer::setInterval(int ms) {
@@ -271,7 +275,7 @@ void TTimer::setInterval(int ms) {
     anwenden();
 }
 
-void TTimer::setTimerEnabled(bool e) {
+void TTimer::setAktiv(bool e) {
     m_aktiv = e;
     anwenden();
 }
@@ -309,7 +313,9 @@ void TListBox::setSorted(bool s) {
         melden();
 }
 
-void TListBox::setMultiSelect(bool m) { aendern(m_multi, m); }
+void TListBox::setMultiSelect(bool m) {
+    aendern(m_multi, m);
+}
 
 void TListBox::setItemIndex(int i) {
     if (i < -1 || i >= m_items.size())
@@ -333,7 +339,9 @@ void TListBox::setSelected(int i, bool s) {
     melden();
 }
 
-int TListBox::SelCount() const { return int(std::count(m_selected.begin(), m_selected.end(), true)); }
+int TListBox::SelCount() const {
+    return int(std::count(m_selected.begin(), m_selected.end(), true));
+}
 
 int TListBox::Add(const QString& s) {
     qsizetype pos = m_items.size();

@@ -34,8 +34,8 @@ public:
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     void setGeometrie(int left, int top, int width, int height);
-    int Bottom() const { return m_top + m_height; }
-    int Right() const { return m_left + m_width; }
+    int Unten() const { return m_top + m_height; }
+    int Rechts() const { return m_left + m_width; }
     int Tag = 0;
 
 Q_SIGNALS:
@@ -269,8 +269,8 @@ public:
     void setCells(int col, int row, const QString& text);
     int ColWidths(int col) const { return m_colWidths.value(col, 64); }
     void setColWidths(int col, int w);
-    Ausrichtung ColAlignment(int col) const { return m_align.value(col, Ausrichtung::Links); }
-    void setColAlignment(int col, Ausrichtung a);
+    Ausrichtung SpaltenAusrichtung(int col) const { return m_align.value(col, Ausrichtung::Links); }
+    void setSpaltenAusrichtung(int col, Ausrichtung a);
     int Row() const { return m_row; }
     int Col() const { return m_col; }
     void setSelection(int col, int row);
@@ -294,17 +294,17 @@ private:
 };
 
 // A timer of a window model. It runs on the event loop only where the platform
-// has one (the GUI); tests call Tick() by hand.
+// has one (the GUI); tests call Ausloesen() by hand.
 class TTimer : public TSteuerelement {
     Q_OBJECT
 public:
     TTimer(const QString& name, TPlattform& plattform, QObject* parent = nullptr);
     int Interval() const { return m_interval; }
     void setInterval(int ms);
-    bool TimerEnabled() const { return m_aktiv; }
-    void setTimerEnabled(bool e);
+    bool Aktiv() const { return m_aktiv; }
+    void setAktiv(bool e);
     int Tag = 0;
-    void Tick() {
+    void Ausloesen() {
         if (OnTimer)
             OnTimer();
     }

@@ -3,7 +3,9 @@
 #include "core/Steuerelemente.h"
 #include "support/WinReg.h"
 
-QString tMannschaften::name() const { return Name ? Name->Text() : QString(); }
+QString tMannschaften::name() const {
+    return Name ? Name->Text() : QString();
+}
 
 tVereinInfo BeispielVeranstalter() {
     tVereinInfo v;
@@ -27,8 +29,11 @@ tVereinInfo BeispielSpielort() {
 
 tFTP_Zugang EingebauterFTPZugang() {
     // A local test account: the program ships no real publishing server.
-    return tFTP_Zugang{QStringLiteral("Quorvel"), QStringLiteral("127.0.0.1"), QStringLiteral("quorvel"),
-                       QStringLiteral("Default"), QStringLiteral("http://127.0.0.1/quorvel/"),
+    return tFTP_Zugang{QStringLiteral("Quorvel"),
+                       QStringLiteral("127.0.0.1"),
+                       QStringLiteral("quorvel"),
+                       QStringLiteral("Default"),
+                       QStringLiteral("http://127.0.0.1/quorvel/"),
                        QStringLiteral("Gobelwintoksa")};
 }
 

@@ -174,7 +174,7 @@ struct tGegnerTore {
 // Per team: its matches so far and the goals against every opponent.
 struct tTeamSpieluebersicht {
     int SpielNr = 0;
-    std::array<tSpieluebersicht, MaxSpieltage + 1> Spiel{};             // [1..38]
+    std::array<tSpieluebersicht, MaxSpieltage + 1> Spiel{};            // [1..38]
     std::array<tGegnerTore, MaxAnzMannschaften + 1> GegenManschaft{};  // [1..20]
 };
 

@@ -167,12 +167,12 @@ void TEndrundenDlg::KoepfeSetzen(int teamBreite) {
         for (int c = 0; c < 6; ++c) {
             g->setColWidths(c, breiten[c]);
             g->setCells(c, cEndrundeUeberschrift, QString::fromUtf8(kopf[c]));
-            g->setColAlignment(c, TStringGrid::Ausrichtung::Links);
+            g->setSpaltenAusrichtung(c, TStringGrid::Ausrichtung::Links);
         }
-        g->setColAlignment(cEndrundeErgebnis, TStringGrid::Ausrichtung::Mitte);
+        g->setSpaltenAusrichtung(cEndrundeErgebnis, TStringGrid::Ausrichtung::Mitte);
         if (zwischen) {
             g->setCells(cZwrSpielUm, cZwrUeberschrift, QStringLiteral("Spiel zwischen"));
-            g->setColAlignment(cZwrZeit, TStringGrid::Ausrichtung::Mitte);
+            g->setSpaltenAusrichtung(cZwrZeit, TStringGrid::Ausrichtung::Mitte);
         }
     }
 }

@@ -40,8 +40,8 @@ void CenterText(QPainter& MeinBlatt, int Breite, int Hoehe, tText& sText);
 // A framed or unframed, filled or clear box with a fitted, placed and possibly
 // rotated text; the caller's font size is kept, the brush is left as the fill.
 void RechteckMitText(QPainter& MeinBlatt, QRect r, int Hoehe, const QString& Text1, const QString& Text2,
-                     bool ErsterText, bool MitRand, bool Fuellen, bool Schriftanpassen, tTextPos TextPos,
-                     bool Gedreht, bool AlsFussnote);
+                     bool ErsterText, bool MitRand, bool Fuellen, bool Schriftanpassen, tTextPos TextPos, bool Gedreht,
+                     bool AlsFussnote);
 
 // Text at an angle in tenths of a degree (900: reading upwards), with (x, y)
 // the top-left corner of its cell; the font is the canvas face at a height of

@@ -34,7 +34,9 @@ int RundeHalbGerade(long double wert) {
     return static_cast<int>(r);
 }
 
-int GetDevCaps(const TDrucker* Drucker, int Index) { return Drucker ? Drucker->GetDeviceCaps(Index) : 0; }
+int GetDevCaps(const TDrucker* Drucker, int Index) {
+    return Drucker ? Drucker->GetDeviceCaps(Index) : 0;
+}
 
 void GibPapierGroesse(const TDrucker* Drucker, int& b, int& h) {
     b = GetDevCaps(Drucker, PHYSICALWIDTH);

@@ -2,7 +2,6 @@
 
 #include "printing/DrutilsDrucker.h"
 
-
 namespace {
 
 // An integer as the original's string conversion reads it: optional leading
@@ -31,8 +30,8 @@ QString keinInteger(const QString& feld) {
 }  // namespace
 
 QString FontToStr(const TFont& Font) {
-    return Font.Name + u',' + QString::number(Font.Size) + u',' + QString::number(Font.Style) +
-           QStringLiteral(",$") + QStringLiteral("%1").arg(Font.Color, 8, 16, QLatin1Char('0')).toUpper();
+    return Font.Name + u',' + QString::number(Font.Size) + u',' + QString::number(Font.Style) + QStringLiteral(",$") +
+           QStringLiteral("%1").arg(Font.Color, 8, 16, QLatin1Char('0')).toUpper();
 }
 
 std::optional<TFont> StrToFont(const QString& FoStr, QString* fehler) {

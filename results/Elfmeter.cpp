@@ -59,13 +59,13 @@ void TElfmeterDlg::InitialisiereLayout() {
         if (zweiGruppen && i > d.Turniergruppe[1].GruppenTeilnehmer)
             oben += 5;
         z.Name->setGeometrie(5, oben, nameBreite, 19);
-        z.Tore->setGeometrie(z.Name->Right() + 5, oben, 35, 19);
-        letzteUnterkante = z.Tore->Bottom();
-        rechts = z.Tore->Right();
+        z.Tore->setGeometrie(z.Name->Rechts() + 5, oben, 35, 19);
+        letzteUnterkante = z.Tore->Unten();
+        rechts = z.Tore->Rechts();
     }
     OkBtn.setGeometrie(5, letzteUnterkante + 5, rechts - 5, 25);
     ClientWidth = rechts + 5;
-    ClientHeight = OkBtn.Bottom() + 5;
+    ClientHeight = OkBtn.Unten() + 5;
     Q_EMIT layoutGeaendert();
 }
 
@@ -79,7 +79,9 @@ void TElfmeterDlg::ElferUebernehmen() {
     Geaendert = 0;
 }
 
-void TElfmeterDlg::Edit1KeyPress(QChar& Key) { NurNumZeichen(app.plattform, Key); }
+void TElfmeterDlg::Edit1KeyPress(QChar& Key) {
+    NurNumZeichen(app.plattform, Key);
+}
 
 void TElfmeterDlg::OkBtnClick() {
     ElferUebernehmen();

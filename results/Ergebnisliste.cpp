@@ -82,9 +82,9 @@ void TErgebnisListeDlg::InitialisiereLayout(int AktGruppe, int AnzGrSpiele, bool
     g.setColWidths(cErgebnisListeGast, W);
     g.setColWidths(cErgebnisListeSchiri, schiri ? W : 0);
     g.setColWidths(cErgebnisListeErgebnis, 75);
-    g.setColAlignment(cErgebnisListeSpielNr, TStringGrid::Ausrichtung::Rechts);
-    g.setColAlignment(cErgebnisListeSpielTag, TStringGrid::Ausrichtung::Mitte);
-    g.setColAlignment(cErgebnisListeErgebnis, TStringGrid::Ausrichtung::Mitte);
+    g.setSpaltenAusrichtung(cErgebnisListeSpielNr, TStringGrid::Ausrichtung::Rechts);
+    g.setSpaltenAusrichtung(cErgebnisListeSpielTag, TStringGrid::Ausrichtung::Mitte);
+    g.setSpaltenAusrichtung(cErgebnisListeErgebnis, TStringGrid::Ausrichtung::Mitte);
 
     const QRect bereich = app.plattform.Arbeitsbereich();
     const QMargins rahmen = app.plattform.Fensterrahmen();
@@ -246,7 +246,7 @@ bool TErgebnisListeDlg::EintragUebernehmen(int zeile) {
 void TErgebnisListeDlg::ElfMeterBtnClick() {
     if (app.ElfmeterDlg)
         app.ElfmeterDlg->Show();
-    TimerElfer.setTimerEnabled(true);
+    TimerElfer.setAktiv(true);
 }
 
 void TErgebnisListeDlg::TimerElferTimer() {

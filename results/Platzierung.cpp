@@ -120,15 +120,21 @@ void PlatzierungBestimmen(TurnierDaten& d, bool ZweiGruppen, const tWertung& w) 
         const tMannschaften& b = P[y];
         if (w.MitPunktdifferenz) {
             switch (art) {
-            case PktUndDifGleich: return a.dPunkte == b.dPunkte && a.Punkte == b.Punkte;
-            case PktUngleich: return a.dPunkte < b.dPunkte;
-            case DifGleichPktGleich: return a.dPunkte == b.dPunkte && a.Punkte < b.Punkte;
+                case PktUndDifGleich:
+                    return a.dPunkte == b.dPunkte && a.Punkte == b.Punkte;
+                case PktUngleich:
+                    return a.dPunkte < b.dPunkte;
+                case DifGleichPktGleich:
+                    return a.dPunkte == b.dPunkte && a.Punkte < b.Punkte;
             }
         }
         switch (art) {
-        case PktUndDifGleich: return a.Punkte == b.Punkte;
-        case PktUngleich: return a.Punkte < b.Punkte;
-        case DifGleichPktGleich: return false;
+            case PktUndDifGleich:
+                return a.Punkte == b.Punkte;
+            case PktUngleich:
+                return a.Punkte < b.Punkte;
+            case DifGleichPktGleich:
+                return false;
         }
         return false;
     };

@@ -224,7 +224,7 @@ void TTabelleDlg::ErgebnissLabelAusrichten() {
         }
         if (sichtbar) {
             ClientHeight = oben + hoehe + 5;
-            ClientWidth = (heimAusw ? z.ATore->Right() : z.Elfer->Right()) + 5;
+            ClientWidth = (heimAusw ? z.ATore->Rechts() : z.Elfer->Rechts()) + 5;
         }
         oben += hoehe;
     }

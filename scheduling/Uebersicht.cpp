@@ -40,10 +40,10 @@ TUebersichtDlg::TUebersichtDlg(TAnwendung& a)
         const int breiten[4] = {60, 70, 190, 190};
         for (int c = 0; c < 4; ++c)
             g->setColWidths(c, breiten[c]);
-        g->setColAlignment(0, TStringGrid::Ausrichtung::Links);
-        g->setColAlignment(1, TStringGrid::Ausrichtung::Mitte);
-        g->setColAlignment(2, TStringGrid::Ausrichtung::Rechts);
-        g->setColAlignment(3, TStringGrid::Ausrichtung::Rechts);
+        g->setSpaltenAusrichtung(0, TStringGrid::Ausrichtung::Links);
+        g->setSpaltenAusrichtung(1, TStringGrid::Ausrichtung::Mitte);
+        g->setSpaltenAusrichtung(2, TStringGrid::Ausrichtung::Rechts);
+        g->setSpaltenAusrichtung(3, TStringGrid::Ausrichtung::Rechts);
     }
     PageControl.setSeiten(
         {QStringLiteral("Gruppe A"), QStringLiteral("Gruppe B"), QStringLiteral("Schiedsrichterplan")});
@@ -270,13 +270,13 @@ void TUebersichtDlg::FormShow() {
                                  app.SchiriwahlDlg && app.SchiriwahlDlg->GetmitSchiriListe() != keineSchiriListe);
     GruppenNamenAktualisieren();
     LichtTimerTimer();
-    LichtTimer.setTimerEnabled(true);
-    CaptionTimer.setTimerEnabled(true);
+    LichtTimer.setAktiv(true);
+    CaptionTimer.setAktiv(true);
 }
 
 void TUebersichtDlg::FormClose() {
-    LichtTimer.setTimerEnabled(false);
-    CaptionTimer.setTimerEnabled(false);
+    LichtTimer.setAktiv(false);
+    CaptionTimer.setAktiv(false);
     TForm::FormClose();
 }
 

@@ -6,8 +6,7 @@ void TDienste::Log(const QString& modul, const QString& text) {
     DebugFileEintrag(plattform, modul, LogFileName, text);
 }
 
-TModalResult TDienste::Meldung(const QString& text, TMsgDlgType art, TMsgDlgButtons knoepfe,
-                               const QString& modul) {
+TModalResult TDienste::Meldung(const QString& text, TMsgDlgType art, TMsgDlgButtons knoepfe, const QString& modul) {
     QString einzeilig = text;
     einzeilig.replace(u'\n', u' ').replace(u'\r', u' ');
     Log(modul, einzeilig);

@@ -1,9 +1,9 @@
 #include "support/Dienste.h"
 #include "support/INITTools.h"
 
+#include <curl/curl.h>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <curl/curl.h>
 
 namespace {
 
@@ -19,8 +19,8 @@ struct CurlGlobal {
 
 }  // namespace
 
-bool GetMyInternetFile(TDienste& d, const QString& URLofFile, const QString& FileName,
-                       const QString& ProxyName, int PortNr) {
+bool GetMyInternetFile(TDienste& d, const QString& URLofFile, const QString& FileName, const QString& ProxyName,
+                       int PortNr) {
     static CurlGlobal curlGlobal;
     const QFileInfo info(FileName);
     const QString ziel = info.path() + u'/' + info.completeBaseName() + QStringLiteral(".txt");

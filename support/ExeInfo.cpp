@@ -10,9 +10,16 @@ const QString unbekannt = QStringLiteral("Updated at run-time");
 }
 
 TExeInfo::TExeInfo()
-    : FileVersion(unbekannt), ProductName(unbekannt), CompanyName(unbekannt), FileDescription(unbekannt),
-      LegalCopyright(unbekannt), ComputerName(unbekannt), BetriebssystemName(unbekannt),
-      SystemOrdner(unbekannt), SystemBibliotheksOrdner(unbekannt), TempOrdner(unbekannt) {}
+    : FileVersion(unbekannt),
+      ProductName(unbekannt),
+      CompanyName(unbekannt),
+      FileDescription(unbekannt),
+      LegalCopyright(unbekannt),
+      ComputerName(unbekannt),
+      BetriebssystemName(unbekannt),
+      SystemOrdner(unbekannt),
+      SystemBibliotheksOrdner(unbekannt),
+      TempOrdner(unbekannt) {}
 
 void TExeInfo::lesen() {
     FileVersion = QStringLiteral(TURNIER_VERSION);

@@ -2,6 +2,7 @@
 
 #include "support/Dienste.h"
 
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,6 @@
 #include <QStandardPaths>
 #include <array>
 #include <cmath>
-#include <unistd.h>
 
 // --- log file ------------------------------------------------------------------
 
@@ -49,10 +49,10 @@ void DebugFileInitialisieren(TPlattform& plattform, QString& FileName) {
         ordnerSicherstellen(plattform, FileName, QStringLiteral("DebugFileInitialisieren !"));
     }
     // A log line that cannot be written never stops the caller.
-    zeileSchreiben(FileName,
-                   Konventionen::DatumZeit(plattform.Jetzt()) + QStringLiteral("\tLogfile initialisieren: \t") +
-                       FileName,
-                   QIODevice::Truncate);
+    zeileSchreiben(
+        FileName,
+        Konventionen::DatumZeit(plattform.Jetzt()) + QStringLiteral("\tLogfile initialisieren: \t") + FileName,
+        QIODevice::Truncate);
 }
 
 void DebugFileEintrag(TPlattform& plattform, const QString& Modul, QString& FileName, const QString& Text) {
@@ -85,8 +85,7 @@ bool SplitVersionNr(const QString& MyVersion, tVersionNr& SplitVersion) {
     int teile[4] = {0, 0, 0, 0};
     const bool ok = p1 > 0 && p2 > 0 && p3 > 0 && ganzeZahl(MyVersion.left(p1 - 1), teile[0]) &&
                     ganzeZahl(MyVersion.mid(p1, p2 - p1 - 1), teile[1]) &&
-                    ganzeZahl(MyVersion.mid(p2, p3 - p2 - 1), teile[2]) &&
-                    ganzeZahl(MyVersion.mid(p3), teile[3]);
+                    ganzeZahl(MyVersion.mid(p2, p3 - p2 - 1), teile[2]) && ganzeZahl(MyVersion.mid(p3), teile[3]);
     if (!ok) {
         SplitVersion.HauptVersion = 1;
         SplitVersion.Nebenversion = 0;
@@ -153,29 +152,41 @@ bool AnderesProgrammStarten(TDienste& d, const QString& PgmName, const QString& 
 
 QString ShellFehlerText(int code) {
     switch (code) {
-    case 0: return QStringLiteral("The operating system is out of memory or resources.");
-    case 2: return QStringLiteral("The specified file was not found.");
-    case 3: return QStringLiteral("The specified path was not found.");
-    case 5: return QStringLiteral("The operating system denied access to the specified file.");
-    case 8: return QStringLiteral("There was not enough memory to complete the operation.");
-    case 26: return QStringLiteral("A sharing violation occurred.");
-    case 27: return QStringLiteral("The filename association is incomplete or invalid. ");
-    case 28: return QStringLiteral("The DDE transaction could not be completed because the request timed out.");
-    case 29: return QStringLiteral("The DDE transaction failed.");
-    case 30:
-        return QStringLiteral(
-            "The DDE transaction could not be completed because other DDE transactions were being processed.");
-    case 31: return QStringLiteral("There is no application associated with the given filename extension.");
-    case 32: return QStringLiteral("The specified dynamic-link library was not found.");
-    default: return QStringLiteral("Fehler: ") + QString::number(code);
+        case 0:
+            return QStringLiteral("The operating system is out of memory or resources.");
+        case 2:
+            return QStringLiteral("The specified file was not found.");
+        case 3:
+            return QStringLiteral("The specified path was not found.");
+        case 5:
+            return QStringLiteral("The operating system denied access to the specified file.");
+        case 8:
+            return QStringLiteral("There was not enough memory to complete the operation.");
+        case 26:
+            return QStringLiteral("A sharing violation occurred.");
+        case 27:
+            return QStringLiteral("The filename association is incomplete or invalid. ");
+        case 28:
+            return QStringLiteral("The DDE transaction could not be completed because the request timed out.");
+        case 29:
+            return QStringLiteral("The DDE transaction failed.");
+        case 30:
+            return QStringLiteral(
+                "The DDE transaction could not be completed because other DDE transactions were being processed.");
+        case 31:
+            return QStringLiteral("There is no application associated with the given filename extension.");
+        case 32:
+            return QStringLiteral("The specified dynamic-link library was not found.");
+        default:
+            return QStringLiteral("Fehler: ") + QString::number(code);
     }
 }
 
 int IntApplStarten(TDienste& d, const QString& URL, int ShowCmd, QString& Meldungstext) {
     (void)ShowCmd;
     const int code = d.plattform.DokumentOeffnen(URL);
-    d.Log(QStringLiteral("INITTools"), QStringLiteral("IntApplStarten: RetCode=") + QString::number(code) +
-                                           QStringLiteral(" / ") + URL);
+    d.Log(QStringLiteral("INITTools"),
+          QStringLiteral("IntApplStarten: RetCode=") + QString::number(code) + QStringLiteral(" / ") + URL);
     Meldungstext.clear();
     if (code > 32)
         return code;
@@ -224,8 +235,7 @@ void ErsetzeZeichen(QString& Zeile, const QString& Alt, const QString& Neu) {
 
 void UmlauteErsetzen(QString& Zeile) {
     static const std::pair<const char16_t*, const char16_t*> paare[] = {
-        {u"ä", u"ae"}, {u"Ä", u"Ae"}, {u"ü", u"ue"}, {u"Ü", u"Ue"},
-        {u"ö", u"oe"}, {u"Ö", u"Oe"}, {u"ß", u"ss"},
+        {u"ä", u"ae"}, {u"Ä", u"Ae"}, {u"ü", u"ue"}, {u"Ü", u"Ue"}, {u"ö", u"oe"}, {u"Ö", u"Oe"}, {u"ß", u"ss"},
     };
     for (const auto& [alt, neu] : paare)
         ErsetzeZeichen(Zeile, QString::fromUtf16(alt), QString::fromUtf16(neu));
@@ -244,8 +254,8 @@ void NurNumZeichen(TPlattform& plattform, QChar& Key) {
 bool TTFResourceSpeichern(TDienste& d, const QString& TTFName) {
     const QString modul = QStringLiteral("INITutils");
     d.Log(modul, QStringLiteral("Schrift installieren: ") + TTFName);
-    const QString ordner = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                           QStringLiteral("/fonts/");
+    const QString ordner =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/fonts/");
     const QString ziel = ordner + TTFName + QStringLiteral(".ttf");
     if (QFileInfo::exists(ziel)) {
         d.Log(modul, QStringLiteral("Schrift schon installiert"));
@@ -284,8 +294,14 @@ QString GetCommonAppDataDir() {
     return (orte.size() > 1 ? orte.last() : QStringLiteral("/usr/share")) + u'/';
 }
 
-QString GetProgramFiles() { return QStringLiteral("/usr/local/lib/"); }
+QString GetProgramFiles() {
+    return QStringLiteral("/usr/local/lib/");
+}
 
-QString ProgrammOrdner() { return QCoreApplication::applicationDirPath() + u'/'; }
+QString ProgrammOrdner() {
+    return QCoreApplication::applicationDirPath() + u'/';
+}
 
-bool IsUserAnAdmin() { return geteuid() == 0; }
+bool IsUserAnAdmin() {
+    return geteuid() == 0;
+}

@@ -41,8 +41,8 @@ bool AnderesProgrammStarten(TDienste& d, const QString& PgmName, const QString& 
 int IntApplStarten(TDienste& d, const QString& URL, int ShowCmd, QString& Meldungstext);
 QString ShellFehlerText(int code);
 void HilfeDateiStarten(TDienste& d, const QString& pfad);
-bool GetMyInternetFile(TDienste& d, const QString& URLofFile, const QString& FileName,
-                       const QString& ProxyName, int PortNr);
+bool GetMyInternetFile(TDienste& d, const QString& URLofFile, const QString& FileName, const QString& ProxyName,
+                       int PortNr);
 
 // --- text ---
 QString ergaenzen(const QString& Zeichenfolge, int Laenge, QChar Fuellzeichen);

@@ -1,11 +1,11 @@
 #include "support/IniDatei.h"
 
 #include <QFile>
-#include <algorithm>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 
 namespace {
 

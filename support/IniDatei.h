@@ -35,12 +35,12 @@ public:
 
 private:
     struct Eintrag {
-        QString zeile;      // the raw line, or "key=value" for written entries
-        QString schluessel; // lower-case key; empty for lines that are no key
-        int wertAb = -1;    // index of the first character after '='
+        QString zeile;       // the raw line, or "key=value" for written entries
+        QString schluessel;  // lower-case key; empty for lines that are no key
+        int wertAb = -1;     // index of the first character after '='
     };
     struct Sektion {
-        QString kopf;       // raw header line; empty for the lines before the first section
+        QString kopf;  // raw header line; empty for the lines before the first section
         QVector<Eintrag> eintraege;
         QHash<QString, int> index;  // lower-case key -> first entry
     };

@@ -19,9 +19,13 @@ const QLocale& deutsch() {
     return l;
 }
 
-void SetSystemDefaults() { QLocale::setDefault(deutsch()); }
+void SetSystemDefaults() {
+    QLocale::setDefault(deutsch());
+}
 
-TDateTime ausQDate(const QDate& d) { return d.isValid() ? double(nullTag().daysTo(d)) : 0.0; }
+TDateTime ausQDate(const QDate& d) {
+    return d.isValid() ? double(nullTag().daysTo(d)) : 0.0;
+}
 
 TDateTime ausQTime(const QTime& t) {
     return t.isValid() ? double(t.msecsSinceStartOfDay()) / double(msProTag) : 0.0;
@@ -34,8 +38,12 @@ TDateTime ausQDateTime(const QDateTime& dt) {
     return tag < 0 ? tag - zeit : tag + zeit;
 }
 
-double DatumsTeil(TDateTime dt) { return std::trunc(dt); }
-double ZeitTeil(TDateTime dt) { return std::fabs(dt - std::trunc(dt)); }
+double DatumsTeil(TDateTime dt) {
+    return std::trunc(dt);
+}
+double ZeitTeil(TDateTime dt) {
+    return std::fabs(dt - std::trunc(dt));
+}
 
 QDateTime zuQDateTime(TDateTime dt) {
     qint64 tage = qint64(std::trunc(dt));
@@ -47,17 +55,27 @@ QDateTime zuQDateTime(TDateTime dt) {
     return QDateTime(nullTag().addDays(tage), QTime::fromMSecsSinceStartOfDay(int(ms)));
 }
 
-QDate zuQDate(TDateTime dt) { return zuQDateTime(dt).date(); }
-QTime zuQTime(TDateTime dt) { return zuQDateTime(dt).time(); }
+QDate zuQDate(TDateTime dt) {
+    return zuQDateTime(dt).date();
+}
+QTime zuQTime(TDateTime dt) {
+    return zuQDateTime(dt).time();
+}
 
-TDateTime EncodeDate(int jahr, int monat, int tag) { return ausQDate(QDate(jahr, monat, tag)); }
+TDateTime EncodeDate(int jahr, int monat, int tag) {
+    return ausQDate(QDate(jahr, monat, tag));
+}
 
 TDateTime EncodeTime(int stunde, int minute, int sekunde, int ms) {
     return ausQTime(QTime(stunde, minute, sekunde, ms));
 }
 
-QString DateToStr(TDateTime dt) { return zuQDate(dt).toString(QStringLiteral("dd.MM.yyyy")); }
-QString TimeToStr(TDateTime dt) { return zuQTime(dt).toString(QStringLiteral("hh:mm:ss")); }
+QString DateToStr(TDateTime dt) {
+    return zuQDate(dt).toString(QStringLiteral("dd.MM.yyyy"));
+}
+QString TimeToStr(TDateTime dt) {
+    return zuQTime(dt).toString(QStringLiteral("hh:mm:ss"));
+}
 
 QString DateTimeToStr(TDateTime dt) {
     const QDateTime d = zuQDateTime(dt);
@@ -66,7 +84,9 @@ QString DateTimeToStr(TDateTime dt) {
     return d.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
 }
 
-QString DatumZeit(const QDateTime& dt) { return dt.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")); }
+QString DatumZeit(const QDateTime& dt) {
+    return dt.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+}
 
 QString LangesDatum(TDateTime dt) {
     return deutsch().toString(zuQDate(dt), QStringLiteral("dddd, d. MMMM yyyy"));
@@ -89,8 +109,8 @@ bool StrToTime(const QString& s, TDateTime& ergebnis) {
 }
 
 bool StrToDateTime(const QString& s, TDateTime& ergebnis) {
-    static const QRegularExpression muster(QStringLiteral(
-        "^\\s*(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})(?:\\s+(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?)?\\s*$"));
+    static const QRegularExpression muster(
+        QStringLiteral("^\\s*(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})(?:\\s+(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?)?\\s*$"));
     const QRegularExpressionMatch m = muster.match(s);
     if (!m.hasMatch())
         return false;

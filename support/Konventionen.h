@@ -31,11 +31,11 @@ TDateTime EncodeTime(int stunde, int minute, int sekunde, int ms = 0);
 double DatumsTeil(TDateTime dt);
 double ZeitTeil(TDateTime dt);
 
-QString DateToStr(TDateTime dt);      // "dd.MM.yyyy"
-QString TimeToStr(TDateTime dt);      // "hh:mm:ss"
-QString DateTimeToStr(TDateTime dt);  // "dd.MM.yyyy hh:mm:ss"; time left out at midnight
-QString LangesDatum(TDateTime dt);    // "Sonntag, 5. März 2023"
-QString DatumZeit(const QDateTime& dt); // "dd.MM.yyyy hh:mm:ss", always with time
+QString DateToStr(TDateTime dt);         // "dd.MM.yyyy"
+QString TimeToStr(TDateTime dt);         // "hh:mm:ss"
+QString DateTimeToStr(TDateTime dt);     // "dd.MM.yyyy hh:mm:ss"; time left out at midnight
+QString LangesDatum(TDateTime dt);       // "Sonntag, 5. März 2023"
+QString DatumZeit(const QDateTime& dt);  // "dd.MM.yyyy hh:mm:ss", always with time
 
 // Parses "dd.MM.yyyy" / "hh:mm:ss" as written by the functions above; false if not.
 bool StrToDate(const QString& s, TDateTime& ergebnis);

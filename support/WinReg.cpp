@@ -7,8 +7,8 @@
 #include <QStandardPaths>
 
 TWinRegistry::TWinRegistry(const QString& keyPath) : FFileName(keyPath) {
-    const QString ordner = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                           QStringLiteral("/Quorvel");
+    const QString ordner =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Quorvel");
     m_pfad = ordner + u'/' + keyPath + QStringLiteral(".ini");
     m_daten = TIniDatei::lesen(m_pfad);
 }

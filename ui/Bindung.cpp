@@ -3,32 +3,35 @@
 #include "support/Konventionen.h"
 
 #include <QAbstractButton>
-#include <QCalendarWidget>
 #include <QButtonGroup>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QListWidget>
-#include <QRadioButton>
-#include <QTableWidget>
-#include <QVBoxLayout>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
 
 namespace Bindung {
 
-QColor farbe(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QColor farbe(TColor c) {
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
 
-TColor tcolor(const QColor& c) { return TColor(c.red() | (c.green() << 8) | (c.blue() << 16)); }
+TColor tcolor(const QColor& c) {
+    return TColor(c.red() | (c.green() << 8) | (c.blue() << 16));
+}
 
 QFont qfont(const TFont& f) {
     QFont q(f.Name);
@@ -78,9 +81,13 @@ void zahl(TSpinEdit& s, W* w) {
 
 }  // namespace
 
-void spinEdit(TSpinEdit& s, QSpinBox* w) { zahl(s, w); }
+void spinEdit(TSpinEdit& s, QSpinBox* w) {
+    zahl(s, w);
+}
 
-void schieber(TSpinEdit& s, QSlider* w) { zahl(s, w); }
+void schieber(TSpinEdit& s, QSlider* w) {
+    zahl(s, w);
+}
 
 void checkBox(TCheckBox& s, QCheckBox* w) {
     allgemein(s, w);
@@ -199,10 +206,13 @@ void gitter(TStringGrid& s, QTableWidget* w) {
     w->verticalHeader()->setDefaultSectionSize(w->fontMetrics().height() + 6);
     w->setSelectionMode(QAbstractItemView::SingleSelection);
     auto ausrichtung = [&s](int c) -> Qt::Alignment {
-        switch (s.ColAlignment(c)) {
-        case TStringGrid::Ausrichtung::Mitte: return Qt::AlignCenter;
-        case TStringGrid::Ausrichtung::Rechts: return Qt::AlignRight | Qt::AlignVCenter;
-        case TStringGrid::Ausrichtung::Links: break;
+        switch (s.SpaltenAusrichtung(c)) {
+            case TStringGrid::Ausrichtung::Mitte:
+                return Qt::AlignCenter;
+            case TStringGrid::Ausrichtung::Rechts:
+                return Qt::AlignRight | Qt::AlignVCenter;
+            case TStringGrid::Ausrichtung::Links:
+                break;
         }
         return Qt::AlignLeft | Qt::AlignVCenter;
     };

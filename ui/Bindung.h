@@ -4,8 +4,8 @@
 // that the window's handlers run.
 
 #include "core/Steuerelemente.h"
-#include "support/Konventionen.h"
 #include "printing/DrutilsSchrift.h"
+#include "support/Konventionen.h"
 
 #include <QColor>
 #include <QFont>

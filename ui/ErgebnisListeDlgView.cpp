@@ -61,8 +61,8 @@ TErgebnisListeDlgView::TErgebnisListeDlgView(TErgebnisListeDlg& modell) : TFenst
 
 void TErgebnisListeDlgView::farbeAnwenden() {
     QPalette p = m_knopfleiste->palette();
-    p.setColor(QPalette::Window, m.ButtonPanelFarbe >= 0 ? Bindung::farbe(m.ButtonPanelFarbe)
-                                                         : palette().color(QPalette::Window));
+    p.setColor(QPalette::Window,
+               m.ButtonPanelFarbe >= 0 ? Bindung::farbe(m.ButtonPanelFarbe) : palette().color(QPalette::Window));
     m_knopfleiste->setPalette(p);
 }
 

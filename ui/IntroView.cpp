@@ -40,8 +40,8 @@ TIntroView::TIntroView(TIntroFenster& m) : TFensterView(m) {
     balken->setGeometry(0, hoehe - 12, breite, 12);
     balken->setTextVisible(false);
     balken->setRange(0, 100);
-    balken->setStyleSheet(QStringLiteral(
-        "QProgressBar { background: black; border: none; } QProgressBar::chunk { background: red; }"));
+    balken->setStyleSheet(
+        QStringLiteral("QProgressBar { background: black; border: none; } QProgressBar::chunk { background: red; }"));
     Bindung::fortschritt(m.Fortschritt, balken);
     rahmenPlatzieren(&TFensterView::mittig);
 }

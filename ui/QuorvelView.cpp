@@ -27,13 +27,13 @@ struct Symbol {
 
 Symbol symbolFuer(int i) {
     static const Symbol symbole[] = {
-        {"T+", QColor(40, 110, 180)}, {"L+", QColor(40, 110, 180)}, {"Öff", QColor(200, 140, 30)},
-        {"Sp", QColor(200, 140, 30)}, {"Dr", QColor(90, 90, 90)},   {"DE", QColor(90, 90, 90)},
-        {"Mix", QColor(150, 60, 150)},  {"▶", QColor(30, 140, 60)},  {"1:0", QColor(30, 140, 60)},
-        {"E", QColor(30, 140, 60)},   {"✦", QColor(30, 140, 60)},  {"Aa", QColor(70, 70, 160)},
-        {"V", QColor(70, 70, 160)},   {"S", QColor(70, 70, 160)},  {"Uhr", QColor(180, 60, 60)},
-        {"§", QColor(110, 80, 50)},   {"⚙", QColor(110, 80, 50)},  {"@", QColor(40, 110, 180)},
-        {"?", QColor(40, 110, 180)},  {"i", QColor(40, 110, 180)},
+        {"T+", QColor(40, 110, 180)},  {"L+", QColor(40, 110, 180)}, {"Öff", QColor(200, 140, 30)},
+        {"Sp", QColor(200, 140, 30)},  {"Dr", QColor(90, 90, 90)},   {"DE", QColor(90, 90, 90)},
+        {"Mix", QColor(150, 60, 150)}, {"▶", QColor(30, 140, 60)},   {"1:0", QColor(30, 140, 60)},
+        {"E", QColor(30, 140, 60)},    {"✦", QColor(30, 140, 60)},   {"Aa", QColor(70, 70, 160)},
+        {"V", QColor(70, 70, 160)},    {"S", QColor(70, 70, 160)},   {"Uhr", QColor(180, 60, 60)},
+        {"§", QColor(110, 80, 50)},    {"⚙", QColor(110, 80, 50)},   {"@", QColor(40, 110, 180)},
+        {"?", QColor(40, 110, 180)},   {"i", QColor(40, 110, 180)},
     };
     return symbole[i % 20];
 }
@@ -89,8 +89,8 @@ TQuorvelView::TQuorvelView(TQuorvel& modell) : TFensterView(modell), m(modell) {
     zahlFeld(m.SpielPause);
     zahlFeld(m.Zeitversatz);
     y += 4;
-    for (TCheckBox* c : {&m.ManuellePlanerstellung, &m.ZweiGruppen, &m.ZweiPlaetze, &m.MitHinRueckSpielen,
-                         &m.OhneZeiten}) {
+    for (TCheckBox* c :
+         {&m.ManuellePlanerstellung, &m.ZweiGruppen, &m.ZweiPlaetze, &m.MitHinRueckSpielen, &m.OhneZeiten}) {
         auto* w = new QCheckBox(this);
         w->setGeometry(8, y, 205, 24);
         Bindung::checkBox(*c, w);

@@ -23,8 +23,8 @@ TRegelnDlgView::TRegelnDlgView(TRegelnDlg& m) : TFensterView(m) {
 
     auto* kriterien = new QGroupBox(QStringLiteral("Tabellenberechnung"), this);
     auto* kl = new QVBoxLayout(kriterien);
-    for (TCheckBox* c : {&m.MitPunkten, &m.MitDirektemVergleich, &m.MitTorverhaeltnis, &m.Mit9_11mSchiessen,
-                         &m.MitPunktdifferenz}) {
+    for (TCheckBox* c :
+         {&m.MitPunkten, &m.MitDirektemVergleich, &m.MitTorverhaeltnis, &m.Mit9_11mSchiessen, &m.MitPunktdifferenz}) {
         auto* w = new QCheckBox(kriterien);
         Bindung::checkBox(*c, w);
         kl->addWidget(w);

@@ -74,7 +74,9 @@ void TTabelleDlgView::keyPressEvent(QKeyEvent* e) {
         TFensterView::keyPressEvent(e);
 }
 
-void TTabelleDlgView::mouseDoubleClickEvent(QMouseEvent*) { m.FormDblClick(); }
+void TTabelleDlgView::mouseDoubleClickEvent(QMouseEvent*) {
+    m.FormDblClick();
+}
 
 bool TTabelleDlgView::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::MouseButtonDblClick) {

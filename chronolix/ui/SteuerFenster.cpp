@@ -124,8 +124,9 @@ QWidget* TSteuerFenster::einstellungenBauen() {
     m_richtung->setCurrentIndex(e.Richtung == TZaehlrichtung::Aufwaerts ? 1 : 0);
     m_richtung->setFocusPolicy(Qt::NoFocus);
     connect(m_richtung, &QComboBox::currentIndexChanged, this, [this](int i) {
-        einstellungAendern(
-            [i](TUhrEinstellungen& neu) { neu.Richtung = i == 1 ? TZaehlrichtung::Aufwaerts : TZaehlrichtung::Abwaerts; });
+        einstellungAendern([i](TUhrEinstellungen& neu) {
+            neu.Richtung = i == 1 ? TZaehlrichtung::Aufwaerts : TZaehlrichtung::Abwaerts;
+        });
     });
     s->addWidget(m_richtung);
     s->addSpacing(12);

@@ -26,7 +26,9 @@ std::optional<T> naechsteAntwort(std::deque<std::optional<T>>& antworten) {
 
 }  // namespace
 
-TTestPlattform::TTestPlattform() { DruckerEinsetzen(std::make_shared<TPdfDrucker>()); }
+TTestPlattform::TTestPlattform() {
+    DruckerEinsetzen(std::make_shared<TPdfDrucker>());
+}
 
 TModalResult TTestPlattform::MessageDlg(const QString& text, TMsgDlgType art, TMsgDlgButtons knoepfe) {
     meldungen.push_back({text, art, knoepfe});

@@ -20,7 +20,9 @@ QString TTestMitHome::datei(const QString& relativ) const {
     return pfad;
 }
 
-QString TestDaten(const QString& name) { return QStringLiteral(TURNIER_TESTDATEN) + u'/' + name; }
+QString TestDaten(const QString& name) {
+    return QStringLiteral(TURNIER_TESTDATEN) + u'/' + name;
+}
 
 QByteArray DateiLesen(const QString& pfad) {
     QFile f(pfad);

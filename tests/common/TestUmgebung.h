@@ -2,8 +2,8 @@
 // Every test runs in its own temporary HOME: documents, settings store and log
 // never touch the real user's files.
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 class TTestMitHome : public ::testing::Test {
 protected:

@@ -122,9 +122,7 @@ TEST_F(HauptfensterTest, FensterhoeheUndZeilenAb15) {
 }
 
 TEST_F(HauptfensterTest, DatenFuerDieSpieluhrImEinstellungsspeicher) {
-    const struct {
-        int dauer, halbzeiten, spielzeit;
-    } faelle[] = {{25, 1, 25}, {10, 2, 5}, {30, 2, 15}};
+    const struct { int dauer, halbzeiten, spielzeit; } faelle[] = {{25, 1, 25}, {10, 2, 5}, {30, 2, 15}};
     for (const auto& f : faelle) {
         q().AnzHalbzeiten.setValue(f.halbzeiten);
         q().Spieldauer.setValue(f.dauer);
@@ -135,7 +133,8 @@ TEST_F(HauptfensterTest, DatenFuerDieSpieluhrImEinstellungsspeicher) {
     q().Edit[2]->setText(QStringLiteral("Eintracht Süd"));
     q().DatenFuerChronolixMerken();
     TWinRegistry r(QStringLiteral("Software"));
-    EXPECT_EQ(r.ReadString(QStringLiteral("Quorvel"), QStringLiteral("Team2"), QString()), QStringLiteral("Eintracht Süd"));
+    EXPECT_EQ(r.ReadString(QStringLiteral("Quorvel"), QStringLiteral("Team2"), QString()),
+              QStringLiteral("Eintracht Süd"));
     EXPECT_EQ(r.ReadInteger(QStringLiteral("Quorvel"), QStringLiteral("AnzMannschaften"), 0), 4);
 }
 
@@ -143,14 +142,14 @@ TEST_F(HauptfensterTest, FeiertageReihumAlleDreiSekunden) {
     q().Turniertag.setWert(Konventionen::EncodeDate(2024, 6, 1));
     const QStringList erwartet = {
         QStringLiteral("Aschermittwoch: 14.02.2024"), QStringLiteral("Karfreitag: 29.03.2024"),
-        QStringLiteral("Ostern: 31.03.2024"),          QStringLiteral("Ostermontag: 01.04.2024"),
-        QStringLiteral("Himmelfahrt: 09.05.2024"),     QStringLiteral("Pfingsten: 19.05.2024"),
-        QStringLiteral("Pfingstmontag: 20.05.2024"),   QStringLiteral("Fronleichnam: 30.05.2024"),
+        QStringLiteral("Ostern: 31.03.2024"),         QStringLiteral("Ostermontag: 01.04.2024"),
+        QStringLiteral("Himmelfahrt: 09.05.2024"),    QStringLiteral("Pfingsten: 19.05.2024"),
+        QStringLiteral("Pfingstmontag: 20.05.2024"),  QStringLiteral("Fronleichnam: 30.05.2024"),
         QStringLiteral("Aschermittwoch: 14.02.2024"),
     };
     q().FeiertagTimer.Tag = 0;
     for (const QString& text : erwartet) {
-        q().FeiertagTimer.Tick();
+        q().FeiertagTimer.Ausloesen();
         EXPECT_EQ(q().StatusBar.Panel(cStaFeld_Feiertage), text);
     }
     EXPECT_EQ(q().FeiertagTimer.Interval(), 3000);
@@ -163,7 +162,8 @@ TEST_F(HauptfensterTest, UhrFehltMitMeldungUndDatumInDerVergangenheitWarnt) {
     q().Turniertag.setWert(Konventionen::EncodeDate(2000, 1, 1));
     q().TurniertagClick();
     EXPECT_EQ(p.meldungen.back().text,
-              QStringLiteral("!!! Achtung !!! Achtung !!! Achtung !!!\nDas eingestellte Datum liegt in der Vergangenheit !!!"));
+              QStringLiteral(
+                  "!!! Achtung !!! Achtung !!! Achtung !!!\nDas eingestellte Datum liegt in der Vergangenheit !!!"));
 }
 
 }  // namespace

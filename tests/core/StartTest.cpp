@@ -69,8 +69,9 @@ TEST_F(StartTest, SplashErreichtHundertProzentVorDemHauptfenster) {
         if (auto* intro = dynamic_cast<TIntroFenster*>(&f)) {
             QObject::connect(&intro->Fortschritt, &TSteuerelement::geaendert, &intro->Fortschritt,
                              [&positionen, intro] { positionen << intro->Fortschritt.Position(); });
-            QObject::connect(app.Quorvel.get(), &TForm::sichtbarkeitGeaendert, intro,
-                             [&positionBeimHauptfenster, intro] { positionBeimHauptfenster = intro->Fortschritt.Position(); });
+            QObject::connect(
+                app.Quorvel.get(), &TForm::sichtbarkeitGeaendert, intro,
+                [&positionBeimHauptfenster, intro] { positionBeimHauptfenster = intro->Fortschritt.Position(); });
         }
     };
     app.Starten({});
@@ -159,8 +160,9 @@ TEST_F(StartTest, UnbekannteDateiAufDerKommandozeileWirdIgnoriert) {
     app.Starten({home() + QStringLiteral("/gibt"), QStringLiteral("es"), QStringLiteral("nicht.qvo")});
     EXPECT_EQ(app.Quorvel->AnzMannschaften.Value(), 4);
     EXPECT_TRUE(p.meldungen.empty() ||
-                std::none_of(p.meldungen.begin(), p.meldungen.end(),
-                             [](const TAufgezeichneteMeldung& m) { return m.text.contains(QStringLiteral("nicht.qvo")); }));
+                std::none_of(p.meldungen.begin(), p.meldungen.end(), [](const TAufgezeichneteMeldung& m) {
+                    return m.text.contains(QStringLiteral("nicht.qvo"));
+                }));
 }
 
 TEST_F(StartTest, SchliessenMitAenderungJaUndAbgebrochenerSpeicherdialogBleibtOffen) {
@@ -169,7 +171,7 @@ TEST_F(StartTest, SchliessenMitAenderungJaUndAbgebrochenerSpeicherdialogBleibtOf
     app.Starten({});
     app.Quorvel->Edit[2]->setText(QStringLiteral("Neuer Name"));
     ASSERT_TRUE(app.daten.Geaendert);
-    p.antworten.push_back(mrYes);       // save?
+    p.antworten.push_back(mrYes);              // save?
     p.dateiAntworten.push_back(std::nullopt);  // save dialog cancelled
     EXPECT_FALSE(app.Quorvel->Close());
     EXPECT_TRUE(app.Quorvel->Visible());

@@ -5,15 +5,19 @@
 #include "support/INITutils.h"
 #include "tests/common/AnwendungsTest.h"
 
+#include <sys/resource.h>
 #include <QFile>
 #include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
-QByteArray lies(const QString& pfad) { return DateiLesen(pfad); }
+QByteArray lies(const QString& pfad) {
+    return DateiLesen(pfad);
+}
 
-void schreibe(const QString& pfad, const QByteArray& inhalt) { ASSERT_TRUE(DateiSchreiben(pfad, inhalt)); }
+void schreibe(const QString& pfad, const QByteArray& inhalt) {
+    ASSERT_TRUE(DateiSchreiben(pfad, inhalt));
+}
 
 class TurnierDateiTest : public TAnwendungsTest {
 protected:
@@ -81,7 +85,9 @@ TEST_F(TurnierDateiTest, SpeichernLadenSpeichernIstByteGleich) {
     const QByteArray inhaltA = lies(a);
     EXPECT_EQ(inhaltA.toStdString(), lies(b).toStdString());
     EXPECT_TRUE(inhaltA.contains("\r\n"));
-    EXPECT_TRUE(inhaltA.contains("Name1=Mannschaft \xC4" "1 \"x\""));  // cp1252
+    EXPECT_TRUE(
+        inhaltA.contains("Name1=Mannschaft \xC4"
+                         "1 \"x\""));  // cp1252
     EXPECT_TRUE(inhaltA.contains("LogoV=%MyDocDir%Logo/Wasserzeichen.bmp"));
 }
 
@@ -151,8 +157,9 @@ TEST_F(TurnierDateiTest, KaputteDateienLadenAlsVorgaben) {
 
 TEST_F(TurnierDateiTest, UnsinnigeWerteWerdenBegrenzt) {
     const QString pfad = datei(QStringLiteral("grenzen.qvo"));
-    schreibe(pfad, "[Version]\r\nVersion=8.1.3.8\r\n[Spielplan]\r\nErstellung=Manuel\r\n[Turnier]\r\n"
-                   "AnzMannschaften=99\r\nVeranstalterMannschaft=77\r\nSpieldauer=-4\r\n");
+    schreibe(pfad,
+             "[Version]\r\nVersion=8.1.3.8\r\n[Spielplan]\r\nErstellung=Manuel\r\n[Turnier]\r\n"
+             "AnzMannschaften=99\r\nVeranstalterMannschaft=77\r\nSpieldauer=-4\r\n");
     oeffnen(pfad);
     EXPECT_TRUE(q().ManuellePlanerstellung.Checked());
     EXPECT_EQ(q().AnzMannschaften.Value(), 20);
@@ -165,8 +172,9 @@ TEST_F(TurnierDateiTest, VeranstalterNurImLigaModusUndKeyAusDemAltenStandBleibt)
     schreibe(pfad, "[Version]\r\nVersion=8.1.3.8\r\n[Turnier]\r\nVeranstalterMannschaft=2\r\nName7=alt\r\n");
     oeffnen(pfad);
     EXPECT_EQ(d().VeranstalterMannschaft, 0);
-    schreibe(pfad, "[Version]\r\nVersion=8.1.3.8\r\n[Spielplan]\r\nErstellung=Manuel\r\n[Turnier]\r\n"
-                   "VeranstalterMannschaft=2\r\n[Schiriplan]\r\nSchiri-7=Alter Schiri\r\n");
+    schreibe(pfad,
+             "[Version]\r\nVersion=8.1.3.8\r\n[Spielplan]\r\nErstellung=Manuel\r\n[Turnier]\r\n"
+             "VeranstalterMannschaft=2\r\n[Schiriplan]\r\nSchiri-7=Alter Schiri\r\n");
     oeffnen(pfad);
     EXPECT_EQ(d().VeranstalterMannschaft, 2);
     ASSERT_TRUE(q().TurnierSpeichern(pfad));
@@ -178,11 +186,13 @@ TEST_F(TurnierDateiTest, AlteDruckTextFormate) {
     // Before 6.3.2.7: slots 19 and 20 are "Leer", slot 20 then reads LabelFont18, title LabelFont19.
     QByteArray alt = "[Version]\r\nVersion=6.2.0.1\r\n";
     for (int n = 1; n <= 25; ++n)
-        alt += QStringLiteral("[LabelFont%1]\r\nLabelCaption%2=Alt%1\r\nLabelCaption%3=Fremd%1\r\nFontStr=Arial,%1,0,$00000000\r\n")
-                   .arg(n)
-                   .arg(n)
-                   .arg(n + 2)
-                   .toLatin1();
+        alt +=
+            QStringLiteral(
+                "[LabelFont%1]\r\nLabelCaption%2=Alt%1\r\nLabelCaption%3=Fremd%1\r\nFontStr=Arial,%1,0,$00000000\r\n")
+                .arg(n)
+                .arg(n)
+                .arg(n + 2)
+                .toLatin1();
     const QString pfad = datei(QStringLiteral("alt.qvo"));
     schreibe(pfad, alt);
     oeffnen(pfad);
@@ -212,9 +222,12 @@ TEST_F(TurnierDateiTest, AlteDruckTextFormate) {
 
 TEST_F(TurnierDateiTest, NeuesFormatLeereTeamTexteUndKaputteSchriften) {
     const QString pfad = datei(QStringLiteral("neu.qvo"));
-    schreibe(pfad, "[Version]\r\nVersion=8.1.3.8\r\n[DruckLabelTeamsFont3]\r\nFontStr=Arial,10\r\n"
-                   "[DruckLabelAllgFont2]\r\nFontStr=" + QByteArray(60, 'x') + "\r\n"
-                   "[DruckLabelAllgFont3]\r\nFontStr=Times New Roman Extra Wide Font Name,10,300,$00000000\r\n");
+    schreibe(pfad,
+             "[Version]\r\nVersion=8.1.3.8\r\n[DruckLabelTeamsFont3]\r\nFontStr=Arial,10\r\n"
+             "[DruckLabelAllgFont2]\r\nFontStr=" +
+                 QByteArray(60, 'x') +
+                 "\r\n"
+                 "[DruckLabelAllgFont3]\r\nFontStr=Times New Roman Extra Wide Font Name,10,300,$00000000\r\n");
     const QString titelVorher = app->DruckDlg->DruckTexte[cDruckTextTitel].Caption;
     const QString schriftVorher = app->DruckDlg->DruckTexte[3].FontStr;
     oeffnen(pfad);
@@ -243,7 +256,8 @@ TEST_F(TurnierDateiTest, SchriftenMitVierzigZeichenBehaltenIhreFarbe) {
 
 TEST_F(TurnierDateiTest, FehlendesLogoFragtNachErsatz) {
     const QString pfad = datei(QStringLiteral("logo.qvo"));
-    schreibe(pfad, "[Version]\r\nVersion=8.1.3.8\r\n[LOGO]\r\nLogoV=%MyDocDir%Logo\\weg.bmp\r\nLogoH=C:\\weg\\auch.bmp\r\n");
+    schreibe(pfad,
+             "[Version]\r\nVersion=8.1.3.8\r\n[LOGO]\r\nLogoV=%MyDocDir%Logo\\weg.bmp\r\nLogoH=C:\\weg\\auch.bmp\r\n");
     const QString ersatz = datei(QStringLiteral("bilder/neu.bmp"));
     schreibe(ersatz, "BM");
     p.antworten = {mrYes, mrNo};
@@ -254,7 +268,8 @@ TEST_F(TurnierDateiTest, FehlendesLogoFragtNachErsatz) {
     EXPECT_TRUE(app->DruckDlg->LogoProportional.Checked());
     ASSERT_GE(p.meldungen.size(), 2u);
     EXPECT_EQ(p.meldungen[p.meldungen.size() - 2].text,
-              QStringLiteral("Die Logodatei : ") + myDocDir() + QStringLiteral("Logo/weg.bmp wurde nicht gefunden !!!\n\nNeues Logo suchen ???"));
+              QStringLiteral("Die Logodatei : ") + myDocDir() +
+                  QStringLiteral("Logo/weg.bmp wurde nicht gefunden !!!\n\nNeues Logo suchen ???"));
 }
 
 TEST_F(TurnierDateiTest, FehlgeschlagenesSpeichernLaesstAlteDateiUnveraendert) {
@@ -288,8 +303,8 @@ TEST_F(TurnierDateiTest, FehlgeschlagenesSpeichernLaesstAlteDateiUnveraendert) {
 TEST_F(TurnierDateiTest, TitelzeileKuerztLangePfade) {
     const QString p61 = QStringLiteral("/") + QString(54, u'a') + QStringLiteral("/b.qvo");
     ASSERT_EQ(p61.size(), 62 - 1);
-    EXPECT_EQ(TQuorvel::CaptionFuerPfad(p61), QStringLiteral("Quorvel    (") + p61.left(10) + QStringLiteral(" ... ") +
-                                                  p61.right(50) + u')');
+    EXPECT_EQ(TQuorvel::CaptionFuerPfad(p61),
+              QStringLiteral("Quorvel    (") + p61.left(10) + QStringLiteral(" ... ") + p61.right(50) + u')');
     const QString p60 = p61.mid(1);
     EXPECT_EQ(TQuorvel::CaptionFuerPfad(p60), QStringLiteral("Quorvel    (") + p60 + u')');
 }

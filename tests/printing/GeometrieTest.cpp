@@ -2,9 +2,9 @@
 #include "printing/PdfDrucker.h"
 #include "tests/printing/TestDrucker.h"
 
+#include <gtest/gtest.h>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -26,8 +26,7 @@ TEST(Geometrie, MillimeterZuPixelMitUndOhneRandUndSkalierung) {
         {10, false, 0.5, 118, 59},  // 118.11 / 59.06
         {10, true, 0.5, 93, 44},    // 93.11 / 44.06
         {0, true, 0.5, -25, -15},   // -25 / -15
-        {297, false, 1, 7016, 3508},
-        {0, false, 1, 0, 0},
+        {297, false, 1, 7016, 3508}, {0, false, 1, 0, 0},
     };
     for (const auto& f : faelle) {
         EXPECT_EQ(X_mmToPixel(&d, f.mm, f.mitRand, f.scal), f.x) << f.mm << ' ' << f.mitRand << ' ' << f.scal;

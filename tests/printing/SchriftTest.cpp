@@ -50,20 +50,20 @@ TEST(Schrift, StrToFontLiestDezimaleUndKleingeschriebeneFarben) {
 
 TEST(Schrift, StrToFontLehntFehlerhafteAngabenAbOhneAusnahme) {
     const char* const faelle[] = {
-        "Arial,10",               // commas missing
-        "Arial",                  //
-        "",                       //
-        "Arial,10,1",             // colour field missing
-        "Arial,zehn,0,$00000000", // size not a number
-        "Arial,10,fett,$0",       // style not a number
-        "Arial,10,256,$0",        // style out of range
-        "Arial,10,-1,$0",         //
-        "Arial,10,1,$XYZ",        // colour not a number
-        "Arial,10,1,",            //
-        "Arial,10,1,$",           //
-        "Arial,10,1,$123456789",  // more than 32 bits
-        "Arial,10,1,4294967295",  // decimal beyond the integer range
-        "Arial,,1,$0",            //
+        "Arial,10",                // commas missing
+        "Arial",                   //
+        "",                        //
+        "Arial,10,1",              // colour field missing
+        "Arial,zehn,0,$00000000",  // size not a number
+        "Arial,10,fett,$0",        // style not a number
+        "Arial,10,256,$0",         // style out of range
+        "Arial,10,-1,$0",          //
+        "Arial,10,1,$XYZ",         // colour not a number
+        "Arial,10,1,",             //
+        "Arial,10,1,$",            //
+        "Arial,10,1,$123456789",   // more than 32 bits
+        "Arial,10,1,4294967295",   // decimal beyond the integer range
+        "Arial,,1,$0",             //
     };
     for (const char* text : faelle) {
         QString fehler;

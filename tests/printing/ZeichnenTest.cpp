@@ -1,7 +1,7 @@
 #include "printing/Drutils.h"
 
-#include <QFontMetrics>
 #include <gtest/gtest.h>
+#include <QFontMetrics>
 
 namespace {
 
@@ -20,7 +20,9 @@ QFont schrift(int groesse) {
     return f;
 }
 
-bool istTinte(QRgb p) { return qGray(p) < 160; }
+bool istTinte(QRgb p) {
+    return qGray(p) < 160;
+}
 
 // Bounding box of the ink (dark pixels) on a white sheet.
 QRect tinte(const QImage& img) {
@@ -57,8 +59,7 @@ struct Kasten {
 };
 
 Kasten zeichnen(QSize blattGroesse, QRect r, int hoehe, const QString& text, bool rand, bool fuellen, bool anpassen,
-                tTextPos pos, bool gedreht, bool fussnote, int groesse = 10, QColor grund = Qt::white,
-                int stift = 1) {
+                tTextPos pos, bool gedreht, bool fussnote, int groesse = 10, QColor grund = Qt::white, int stift = 1) {
     Kasten k{blatt(blattGroesse.width(), blattGroesse.height(), grund), {}, {}};
     QPainter p(&k.img);
     p.setFont(schrift(groesse));
@@ -162,8 +163,8 @@ TEST(RechteckMitText, RahmenUndFuellungLiegenInnerhalbDesRechtecks) {
     };
     const QRect r(100, 100, 400, 200);
     for (const Fall& f : faelle) {
-        const Kasten k = zeichnen({600, 400}, r, 0, QString(), f.rand, f.fuellen, true, PosMitte, false, false, 10,
-                                  QColor(blau), 3);
+        const Kasten k =
+            zeichnen({600, 400}, r, 0, QString(), f.rand, f.fuellen, true, PosMitte, false, false, 10, QColor(blau), 3);
         const std::string fall = std::to_string(f.rand) + std::to_string(f.fuellen);
         for (const QPoint rand : {QPoint(100, 200), QPoint(102, 200), QPoint(499, 200), QPoint(497, 200),
                                   QPoint(300, 100), QPoint(300, 102), QPoint(300, 299), QPoint(300, 297)})

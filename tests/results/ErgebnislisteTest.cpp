@@ -160,7 +160,7 @@ TEST_F(ErgebnislisteTest, ElfmeterKnopfNurMitElfmeterRegelUndTimerUebernimmt) {
     liste().ElfMeterBtnClick();
     EXPECT_TRUE(app->ElfmeterDlg->Visible());
     app->ElfmeterDlg->Elfer[2].Tore->setText(QStringLiteral("5"));
-    liste().TimerElfer.Tick();
+    liste().TimerElfer.Ausloesen();
     EXPECT_EQ(d().Mannschaften[2].ElfmeterTore, 5);
     EXPECT_EQ(app->ElfmeterDlg->Geaendert, 0);
 }

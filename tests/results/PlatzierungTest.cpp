@@ -32,7 +32,8 @@ const tWertung dfb{true, false, true, true, false};
 const tWertung dfbDV{true, true, true, true, false};
 
 TEST(Platzierung, BeispielDirekterVergleichEntscheidetZwischenPunktgleichen) {
-    const std::vector<Spiel> spiele = {{1, 2, 1, 0}, {3, 4, 0, 2}, {1, 3, 0, 0}, {2, 4, 4, 0}, {1, 4, 0, 3}, {2, 3, 2, 2}};
+    const std::vector<Spiel> spiele = {{1, 2, 1, 0}, {3, 4, 0, 2}, {1, 3, 0, 0},
+                                       {2, 4, 4, 0}, {1, 4, 0, 3}, {2, 3, 2, 2}};
     TurnierDaten d;
     EXPECT_EQ(tabelle(d, 4, spiele, dfbDV), (std::vector<int>{4, 1, 2, 3}));
     EXPECT_EQ(d.Mannschaften[1].Punkte, 4);
@@ -57,7 +58,8 @@ TEST(Platzierung, AustauschdurchgaengeSindNichtStabilUndElfmeterEntscheidetZulet
 }
 
 TEST(Platzierung, PunktdifferenzStattPluspunkten) {
-    const std::vector<Spiel> spiele = {{1, 4, 1, 0}, {2, 4, 1, 0}, {2, 3, 1, 0}, {3, 2, 1, 0}, {3, 4, 2, 0}, {4, 3, 1, 0}};
+    const std::vector<Spiel> spiele = {{1, 4, 1, 0}, {2, 4, 1, 0}, {2, 3, 1, 0},
+                                       {3, 2, 1, 0}, {3, 4, 2, 0}, {4, 3, 1, 0}};
     TurnierDaten d;
     EXPECT_EQ(tabelle(d, 4, spiele, dfb), (std::vector<int>{3, 2, 1, 4}));
     EXPECT_EQ(d.Mannschaften[2].mPunkte, 3);

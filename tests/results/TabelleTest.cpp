@@ -44,7 +44,7 @@ TEST_F(TabelleTest, EineGruppeZeigtNurIhreZeilenOhneAbstand) {
     for (int i = 7; i <= 20; ++i)
         EXPECT_FALSE(zeile(i).Name->Visible()) << i;
     for (int i = 2; i <= 6; ++i)
-        EXPECT_EQ(zeile(i).Name->Top(), zeile(i - 1).Name->Bottom() + 1) << i;
+        EXPECT_EQ(zeile(i).Name->Top(), zeile(i - 1).Name->Unten() + 1) << i;
     EXPECT_EQ(zeile(1).Name->Caption(), QStringLiteral("1. Team"));
     EXPECT_EQ(zeile(1).Tore->Caption(), QStringLiteral("3:1"));
     EXPECT_EQ(zeile(1).Punkte->Caption(), QStringLiteral("3"));
@@ -57,8 +57,8 @@ TEST_F(TabelleTest, EineGruppeZeigtNurIhreZeilenOhneAbstand) {
 TEST_F(TabelleTest, ZweiteGruppeSiebenPixelTieferUndGruppenfarben) {
     gruppen(5, 4);
     eintragen();
-    EXPECT_EQ(zeile(6).Name->Top(), zeile(5).Name->Bottom() + 7);
-    EXPECT_EQ(zeile(5).Name->Top(), zeile(4).Name->Bottom() + 1);
+    EXPECT_EQ(zeile(6).Name->Top(), zeile(5).Name->Unten() + 7);
+    EXPECT_EQ(zeile(5).Name->Top(), zeile(4).Name->Unten() + 1);
     EXPECT_EQ(zeile(1).Punkte->Color(), 0x00FFFF);
     EXPECT_EQ(zeile(9).Punkte->Color(), 0x00FF00);
     EXPECT_EQ(zeile(0).Name->Color(), 0xFFFFFF);
@@ -106,12 +106,12 @@ TEST_F(TabelleTest, PunktdifferenzVeranstalterFettUndHeimAuswSpalten) {
     app->EinstellDlg->CheckBox_TabHeimAusw.setChecked(false);
     eintragen();
     EXPECT_FALSE(zeile(1).HSpiele->Visible());
-    EXPECT_EQ(app->TabelleDlg->ClientWidth, zeile(1).Elfer->Right() + 5);
+    EXPECT_EQ(app->TabelleDlg->ClientWidth, zeile(1).Elfer->Rechts() + 5);
     app->EinstellDlg->CheckBox_TabHeimAusw.setChecked(true);
     eintragen();
     EXPECT_TRUE(zeile(1).HSpiele->Visible());
-    EXPECT_EQ(zeile(1).HSpiele->Left(), zeile(1).Elfer->Right() + 5);
-    EXPECT_EQ(app->TabelleDlg->ClientWidth, zeile(1).ATore->Right() + 5);
+    EXPECT_EQ(zeile(1).HSpiele->Left(), zeile(1).Elfer->Rechts() + 5);
+    EXPECT_EQ(app->TabelleDlg->ClientWidth, zeile(1).ATore->Rechts() + 5);
 }
 
 TEST_F(TabelleTest, SeiteHochUndRunterUndDoppelklick) {

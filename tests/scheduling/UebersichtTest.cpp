@@ -254,27 +254,27 @@ TEST_F(UebersichtTest, LigaZeigtDenSpieltag) {
 
 TEST_F(UebersichtTest, WarnlichtBlinktNurBeiWiederholungen) {
     plan().Mannschaftswiederholungen = true;
-    plan().LichtTimer.Tick();
+    plan().LichtTimer.Ausloesen();
     EXPECT_TRUE(plan().WiederholPanel.Visible());
     const bool an = plan().LichtGelb.Visible();
-    plan().LichtTimer.Tick();
+    plan().LichtTimer.Ausloesen();
     EXPECT_NE(plan().LichtGelb.Visible(), an);
     plan().Mannschaftswiederholungen = false;
-    plan().LichtTimer.Tick();
+    plan().LichtTimer.Ausloesen();
     EXPECT_FALSE(plan().WiederholPanel.Visible());
 }
 
 TEST_F(UebersichtTest, NamensknopfWechseltDieBeschriftung) {
     QStringList folge;
     for (int i = 0; i < 7; ++i) {
-        plan().CaptionTimer.Tick();
+        plan().CaptionTimer.Ausloesen();
         folge << plan().GruppenBtn.Caption();
     }
     EXPECT_EQ(folge, texte({"Turniername", "Gruppenname", "Platzkennung", "Auf-/Absteiger", "Auf-/Absteiger",
                             "Turniername", "Gruppenname"}));
     q().ManuellePlanerstellung.setChecked(true);
     for (int i = 0; i < 4; ++i)
-        plan().CaptionTimer.Tick();
+        plan().CaptionTimer.Ausloesen();
     EXPECT_EQ(plan().GruppenBtn.Caption(), QStringLiteral("Liganame"));
 }
 

@@ -81,9 +81,8 @@ TEST_F(LogTest, ZeilenformatUndNeuanlageDesOrdnersMitMeldung) {
     DebugFileEintrag(p, QStringLiteral("Quorvel"), name, QStringLiteral("FormShow"));
     QFile f(name);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(f.readAll()),
-              QStringLiteral("05.03.2024 14:07:31\tLogfile initialisieren: \t") + name +
-                  QStringLiteral("\n05.03.2024 14:07:31\tQuorvel: \tFormShow\n"));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()), QStringLiteral("05.03.2024 14:07:31\tLogfile initialisieren: \t") + name +
+                                                  QStringLiteral("\n05.03.2024 14:07:31\tQuorvel: \tFormShow\n"));
 }
 
 TEST_F(LogTest, NeuerLaufAmSelbenTagUeberschreibtUndGeloeschterOrdnerWirdNeuAngelegt) {
@@ -136,7 +135,8 @@ TEST_F(ProgrammTest, FehlendesProgrammUndDokumentMeldenSich) {
     EXPECT_TRUE(meldung.isEmpty());
     QFile log(d.LogFileName);
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("INITTools: \tIntApplStarten: RetCode=11 / http://example.invalid/")));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll())
+                    .contains(QStringLiteral("INITTools: \tIntApplStarten: RetCode=11 / http://example.invalid/")));
 
     const size_t vorher = p.meldungen.size();
     HilfeDateiStarten(d, home() + QStringLiteral("/keine.pdf"));
@@ -160,7 +160,8 @@ TEST_F(WinRegTest, DreiWertArtenMitVorgabenUndDateiImConfigOrdner) {
         EXPECT_TRUE(r.dateiPfad().startsWith(home() + QStringLiteral("/.config/")));
     }
     TWinRegistry r(QStringLiteral("Software"));
-    EXPECT_EQ(r.ReadString(QStringLiteral("Quorvel"), QStringLiteral("Team1"), QString()), QStringLiteral("  FC \"Süd\" "));
+    EXPECT_EQ(r.ReadString(QStringLiteral("Quorvel"), QStringLiteral("Team1"), QString()),
+              QStringLiteral("  FC \"Süd\" "));
     EXPECT_EQ(r.ReadInteger(QStringLiteral("Quorvel"), QStringLiteral("Spielzeit"), 0), -3);
     EXPECT_FALSE(r.ReadBool(QStringLiteral("Quorvel"), QStringLiteral("MitSong"), true));
 }

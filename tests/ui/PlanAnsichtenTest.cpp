@@ -50,7 +50,7 @@ TEST_F(PlanAnsichtenTest, PlanfensterZeigtZweiGruppenAufZweiPlaetzen) {
     EXPECT_EQ(plan.PageControl.ActivePageIndex(), TUebersichtDlg::cSeiteSchiri);
     bildSpeichern(w, QStringLiteral("Planfenster-Schiris"));
     // The repetition light is up (four-team order) and blinks with the timer.
-    plan.LichtTimer.Tick();
+    plan.LichtTimer.Ausloesen();
     EXPECT_TRUE(w->findChild<QWidget*>(QStringLiteral("WiederholPanel"))->isVisible());
     reiter->setCurrentIndex(0);
     bildSpeichern(w, QStringLiteral("Planfenster"));

@@ -3,8 +3,93 @@
 #include "publishing/JsonKommando.h"
 #include "publishing/QRKommando.h"
 
-#include <QString>
+#include <dlfcn.h>
+#include <QByteArray>
 #include <QStringList>
+#include <cstdio>
+
+namespace {
+
+void ausgeben(std::FILE* ziel, const QString& text) {
+    std::fputs(text.toUtf8().constData(), ziel);
+}
+
+// Asks the X server itself, as Qt's xcb platform will: a DISPLAY that is set
+// but not reachable (closed session, missing authority) aborts Qt as well.
+// The library is loaded only here, so the program does not link it.
+bool xServerErreichbar(const QByteArray& display) {
+    void* xcb = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
+    if (!xcb)
+        return true;  // no X library: Qt's own message is the best there is
+    using Verbinden = void* (*)(const char*, int*);
+    using Fehler = int (*)(void*);
+    using Trennen = void (*)(void*);
+    auto verbinden = reinterpret_cast<Verbinden>(dlsym(xcb, "xcb_connect"));
+    auto fehler = reinterpret_cast<Fehler>(dlsym(xcb, "xcb_connection_has_error"));
+    auto trennen = reinterpret_cast<Trennen>(dlsym(xcb, "xcb_disconnect"));
+    bool ok = true;
+    if (verbinden && fehler && trennen) {
+        void* verbindung = verbinden(display.constData(), nullptr);
+        ok = fehler(verbindung) == 0;
+        trennen(verbindung);
+    }
+    dlclose(xcb);
+    return ok;
+}
+
+}  // namespace
+
+QString Hilfetext() {
+    return QStringLiteral(
+        "Aufruf: turnier [DATEI.qvo]\n"
+        "        turnier --export-json DATEI.qvo [--out AUSGABE.json]\n"
+        "        turnier --qr-code TEXT --out DATEI.png [--zoom N]\n"
+        "        turnier --help | --version\n"
+        "\n"
+        "Quorvel plant und begleitet Vereinsturniere und kleine Ligen.\n"
+        "\n"
+        "Ohne Befehl öffnet sich das Programmfenster (dafür ist ein Bildschirm nötig),\n"
+        "mit DATEI.qvo gleich mit dieser Turnierdatei.\n"
+        "\n"
+        "Befehle ohne Bildschirm:\n"
+        "  --export-json DATEI.qvo [--out AUSGABE.json]\n"
+        "      Öffnet das Turnier und schreibt die Daten der Ergebnisseite (JSON) neben\n"
+        "      die Turnierdatei (Hallen Cup.qvo -> hallen_cup.json) oder nach AUSGABE.json.\n"
+        "  --qr-code TEXT --out DATEI.png [--zoom N]\n"
+        "      Schreibt den QR-Code des Textes als PNG-Bild, N Bildpunkte je Modul\n"
+        "      (Vorgabe 2).\n"
+        "  --help     Zeigt diese Hilfe.\n"
+        "  --version  Zeigt die Versionsnummer.\n"
+        "\n"
+        "Meldungen der Befehle stehen je in einer Zeile auf der Fehlerausgabe, Fragen\n"
+        "werden mit Nein beantwortet.\n"
+        "Rückgabewert: 0 bei Erfolg, 2 bei falschem Aufruf, fehlender oder nicht lesbarer\n"
+        "Eingabe oder nicht schreibbarer Ausgabe.\n"
+        "\n"
+        "Daten: Ordner Quorvel im Dokumente-Ordner (z. B. ~/Dokumente/Quorvel).\n"
+        "Einstellungen: ~/.config/Quorvel/Software.ini.\n"
+        "Anleitung: Taste F1 im Programm.\n");
+}
+
+QString FehlenderBildschirm() {
+    // A platform chosen explicitly (offscreen, wayland …) is Qt's to check.
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return QString();
+    const QByteArray display = qgetenv("DISPLAY");
+    const QString weiter = QStringLiteral(" „turnier --help“ nennt die Befehle, die keinen brauchen.");
+    if (display.isEmpty())
+        return QStringLiteral(
+                   "Quorvel braucht für sein Fenster einen Bildschirm, aber weder DISPLAY noch "
+                   "WAYLAND_DISPLAY ist gesetzt.") +
+               weiter;
+    if (!xServerErreichbar(display))
+        return QStringLiteral(
+                   "Quorvel braucht für sein Fenster einen Bildschirm, aber der Bildschirm „%1“ "
+                   "ist nicht erreichbar.")
+                   .arg(QString::fromLocal8Bit(display)) +
+               weiter;
+    return QString();
+}
 
 int KommandoAusfuehren(int argc, char** argv) {
     if (argc < 2)
@@ -18,5 +103,19 @@ int KommandoAusfuehren(int argc, char** argv) {
     }
     if (erstes == QStringLiteral("--export-json"))
         return JsonExportKommando(argc, argv);
+    if (erstes == QStringLiteral("--help") || erstes == QStringLiteral("-h")) {
+        ausgeben(stdout, Hilfetext());
+        return 0;
+    }
+    if (erstes == QStringLiteral("--version")) {
+        ausgeben(stdout, QStringLiteral("Quorvel " TURNIER_VERSION "\n"));
+        return 0;
+    }
+    // Only the first argument can be an option: the later ones may be the
+    // parts of a file name with blanks.
+    if (erstes.startsWith(u'-') && erstes != QStringLiteral("--")) {
+        ausgeben(stderr, QStringLiteral("turnier: unbekannte Option „%1“\n\n").arg(erstes) + Hilfetext());
+        return 2;
+    }
     return KeinKommando;
 }

@@ -1,7 +1,19 @@
 #pragma once
-// The commands the program runs without a display.
+// The command line: the commands the program runs without a display, help and
+// version, and the check that the desktop window has a display to open on.
+
+#include <QString>
 
 constexpr int KeinKommando = -1;
 
-// Runs the command named by the first argument; KeinKommando when there is none.
+// Runs the command named by the first argument; KeinKommando when there is none
+// and the window is to start. Help and version print on stdout (0); an unknown
+// option prints the usage on stderr (2).
 int KommandoAusfuehren(int argc, char** argv);
+
+// The German usage text of every command and option.
+QString Hilfetext();
+
+// Why the window cannot open (one German line), or nothing when a display is
+// there. Checked before Qt is started, which would abort without one.
+QString FehlenderBildschirm();

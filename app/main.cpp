@@ -7,10 +7,7 @@
 #include "ui/GuiPlattform.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTimer>
-#include <QTranslator>
 #include <cstdio>
 
 namespace {
@@ -18,18 +15,16 @@ namespace {
 int gui(int argc, char** argv) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    // Qt's own dialog buttons in German ("Ja"/"Nein").
-    QTranslator qtDeutsch;
-    if (qtDeutsch.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtDeutsch);
+    DeutschEinstellen();
 
     TGuiPlattform plattform;
     TAnwendung app(plattform);
     app.MitStartPausen = qEnvironmentVariableIsEmpty("QUORVEL_OHNE_STARTPAUSEN");
     QStringList argumente = QApplication::arguments();
     argumente.removeFirst();
+    // "turnier -- -Finale.qvo": what follows is a file, even with a leading dash.
+    if (!argumente.isEmpty() && argumente.first() == QStringLiteral("--"))
+        argumente.removeFirst();
     app.Starten(argumente);
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(app.Quorvel.get(), &TForm::sichtbarkeitGeaendert, &qapp, [](bool sichtbar) {
@@ -53,5 +48,9 @@ int gui(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (const int rc = KommandoAusfuehren(argc, argv); rc != KeinKommando)
         return rc;
+    if (const QString grund = FehlenderBildschirm(); !grund.isEmpty()) {
+        std::fprintf(stderr, "%s\n", grund.toUtf8().constData());
+        return 2;
+    }
     return gui(argc, argv);
 }

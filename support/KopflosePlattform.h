@@ -19,3 +19,5 @@ public:
 QString MeldungsArtText(TMsgDlgType art);
 // The answer of a headless run: No, else Cancel, else OK.
 TModalResult NeinAntwort(TMsgDlgButtons knoepfe);
+// A message box where nobody can click: one line on stderr and NeinAntwort.
+TModalResult KopfloseMeldung(const QString& text, TMsgDlgType art, TMsgDlgButtons knoepfe);

@@ -1,11 +1,12 @@
 #include "ui/GuiPlattform.h"
 
 #include "printing/DrutilsSchrift.h"
-#include "ui/Ansichten.h"
 #include "support/INITTools.h"
+#include "support/KopflosePlattform.h"
+#include "ui/Ansichten.h"
 #include "ui/Bindung.h"
-#include "ui/QtDrucker.h"
 #include "ui/KlangSpieler.h"
+#include "ui/QtDrucker.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -16,12 +17,15 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 
 QString QtFilter(const QString& filter) {
@@ -30,6 +34,20 @@ QString QtFilter(const QString& filter) {
     for (int i = 0; i + 1 < teile.size(); i += 2)
         ergebnis << teile[i] + QStringLiteral(" (") + QString(teile[i + 1]).replace(u';', u' ') + u')';
     return ergebnis.join(QStringLiteral(";;"));
+}
+
+void DeutschEinstellen() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    // Qt's own dialog buttons in German ("Ja"/"Nein").
+    static QTranslator qtDeutsch;
+    if (qtDeutsch.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtDeutsch);
+}
+
+bool BildschirmSichtbar() {
+    const QString name = QGuiApplication::platformName();
+    return name != QLatin1String("offscreen") && name != QLatin1String("minimal");
 }
 
 TGuiPlattform::TGuiPlattform() = default;
@@ -44,6 +62,8 @@ TDrucker* TGuiPlattform::Drucker() {
 }
 
 bool TGuiPlattform::DruckerEinrichtenDialog() {
+    if (!BildschirmSichtbar())
+        return false;
     Drucker();
     QPrintDialog dialog(&m_drucker->Printer(), QApplication::activeWindow());
     dialog.setWindowTitle(QStringLiteral("Drucker einrichten"));
@@ -56,6 +76,10 @@ bool TGuiPlattform::DruckerEinrichtenDialog() {
 }
 
 TModalResult TGuiPlattform::MessageDlg(const QString& text, TMsgDlgType art, TMsgDlgButtons knoepfe) {
+    // Started offscreen (a script, a measurement) nobody could close a box or
+    // a dialog: they are answered as in a headless command.
+    if (!BildschirmSichtbar())
+        return KopfloseMeldung(text, art, knoepfe);
     QMessageBox box;
     switch (art) {
     case TMsgDlgType::mtWarning:
@@ -111,6 +135,8 @@ QString startPfad(const TDateiDialogAngaben& a) {
 }  // namespace
 
 std::optional<QString> TGuiPlattform::DateiOeffnenDialog(const TDateiDialogAngaben& a) {
+    if (!BildschirmSichtbar())
+        return std::nullopt;
     const QString datei = QFileDialog::getOpenFileName(QApplication::activeWindow(), a.Titel, startPfad(a),
                                                        QtFilter(a.Filter));
     if (datei.isEmpty())
@@ -119,6 +145,8 @@ std::optional<QString> TGuiPlattform::DateiOeffnenDialog(const TDateiDialogAngab
 }
 
 std::optional<QString> TGuiPlattform::DateiSpeichernDialog(const TDateiDialogAngaben& a) {
+    if (!BildschirmSichtbar())
+        return std::nullopt;
     QFileDialog dlg(QApplication::activeWindow(), a.Titel, a.Verzeichnis, QtFilter(a.Filter));
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix(a.StandardEndung);
@@ -132,6 +160,8 @@ std::optional<QString> TGuiPlattform::DateiSpeichernDialog(const TDateiDialogAng
 }
 
 std::optional<TColor> TGuiPlattform::FarbDialog(TColor start) {
+    if (!BildschirmSichtbar())
+        return std::nullopt;
     const QColor c = QColorDialog::getColor(Bindung::farbe(start), QApplication::activeWindow());
     if (!c.isValid())
         return std::nullopt;
@@ -139,6 +169,8 @@ std::optional<TColor> TGuiPlattform::FarbDialog(TColor start) {
 }
 
 std::optional<QString> TGuiPlattform::SchriftDialog(const QString& schrift, bool nurTrueType) {
+    if (!BildschirmSichtbar())
+        return std::nullopt;
     const TFont start = StrToFont(schrift).value_or(TFont{});
     bool ok = false;
     const QFontDialog::FontDialogOptions optionen =

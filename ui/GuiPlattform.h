@@ -28,6 +28,7 @@ public:
     void Pause(int ms) override;
     void NachrichtenVerarbeiten() override;
     bool TimerLaufen() const override { return true; }
+    bool HatDesktop() const override { return true; }
     void AnsichtErzeugen(TForm& fenster) override;
     TDrucker* Drucker() override;
     bool DruckerEinrichtenDialog() override;
@@ -37,5 +38,10 @@ private:
     std::unique_ptr<QObject> m_hinweisSperre;
 };
 
+// German dates and numbers and German texts in Qt's own dialogs, for the
+// whole run; after the application object exists.
+void DeutschEinstellen();
+// False on Qt's offscreen and minimal platforms, where no one sees a window.
+bool BildschirmSichtbar();
 // "Turnierplan|*.qvo" -> "Turnierplan (*.qvo)"
 QString QtFilter(const QString& filter);

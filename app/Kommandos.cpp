@@ -3,7 +3,6 @@
 #include "publishing/JsonKommando.h"
 #include "publishing/QRKommando.h"
 
-#include <dlfcn.h>
 #include <QByteArray>
 #include <QStringList>
 #include <cstdio>
@@ -14,31 +13,7 @@ void ausgeben(std::FILE* ziel, const QString& text) {
     std::fputs(text.toUtf8().constData(), ziel);
 }
 
-// Asks the X server itself, as Qt's xcb platform will: a DISPLAY that is set
-// but not reachable (closed session, missing authority) aborts Qt as well.
-// The library is loaded only here, so the program does not link it.
-bool xServerErreichbar(const QByteArray& display) {
-    void* xcb = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
-    if (!xcb)
-        return true;  // no X library: Qt's own message is the best there is
-    using Verbinden = void* (*)(const char*, int*);
-    using Fehler = int (*)(void*);
-    using Trennen = void (*)(void*);
-    auto verbinden = reinterpret_cast<Verbinden>(dlsym(xcb, "xcb_connect"));
-    auto fehler = reinterpret_cast<Fehler>(dlsym(xcb, "xcb_connection_has_error"));
-    auto trennen = reinterpret_cast<Trennen>(dlsym(xcb, "xcb_disconnect"));
-    bool ok = true;
-    if (verbinden && fehler && trennen) {
-        void* verbindung = verbinden(display.constData(), nullptr);
-        ok = fehler(verbindung) == 0;
-        trennen(verbindung);
-    }
-    dlclose(xcb);
-    return ok;
-}
-
-}  // namespace
-
+// The German usage text of every command and option.
 QString Hilfetext() {
     return QStringLiteral(
         "Aufruf: turnier [DATEI.qvo]\n"
@@ -71,25 +46,7 @@ QString Hilfetext() {
         "Anleitung: Taste F1 im Programm.\n");
 }
 
-QString FehlenderBildschirm() {
-    // A platform chosen explicitly (offscreen, wayland …) is Qt's to check.
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return QString();
-    const QByteArray display = qgetenv("DISPLAY");
-    const QString weiter = QStringLiteral(" „turnier --help“ nennt die Befehle, die keinen brauchen.");
-    if (display.isEmpty())
-        return QStringLiteral(
-                   "Quorvel braucht für sein Fenster einen Bildschirm, aber weder DISPLAY noch "
-                   "WAYLAND_DISPLAY ist gesetzt.") +
-               weiter;
-    if (!xServerErreichbar(display))
-        return QStringLiteral(
-                   "Quorvel braucht für sein Fenster einen Bildschirm, aber der Bildschirm „%1“ "
-                   "ist nicht erreichbar.")
-                   .arg(QString::fromLocal8Bit(display)) +
-               weiter;
-    return QString();
-}
+}  // namespace
 
 int KommandoAusfuehren(int argc, char** argv) {
     if (argc < 2)

@@ -1,6 +1,6 @@
 #pragma once
 // The command line: the commands the program runs without a display, help and
-// version, and the check that the desktop window has a display to open on.
+// version.
 
 #include <QString>
 
@@ -10,10 +10,3 @@ constexpr int KeinKommando = -1;
 // and the window is to start. Help and version print on stdout (0); an unknown
 // option prints the usage on stderr (2).
 int KommandoAusfuehren(int argc, char** argv);
-
-// The German usage text of every command and option.
-QString Hilfetext();
-
-// Why the window cannot open (one German line), or nothing when a display is
-// there. Checked before Qt is started, which would abort without one.
-QString FehlenderBildschirm();

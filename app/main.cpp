@@ -4,6 +4,7 @@
 #include "app/Kommandos.h"
 #include "core/Anwendung.h"
 #include "core/TurnierMain.h"
+#include "ui/Bildschirm.h"
 #include "ui/GuiPlattform.h"
 
 #include <QAbstractButton>
@@ -59,8 +60,9 @@ int gui(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (const int rc = KommandoAusfuehren(argc, argv); rc != KeinKommando)
         return rc;
-    if (const QString grund = FehlenderBildschirm(); !grund.isEmpty()) {
-        std::fprintf(stderr, "%s\n", grund.toUtf8().constData());
+    if (const QString grund = FehlenderBildschirm(QStringLiteral("Quorvel")); !grund.isEmpty()) {
+        std::fprintf(stderr, "%s „turnier --help“ nennt die Befehle, die keinen brauchen.\n",
+                     grund.toUtf8().constData());
         return 2;
     }
     return gui(argc, argv);

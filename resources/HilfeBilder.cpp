@@ -1,5 +1,8 @@
 #include "resources/HilfeBilder.h"
 
+#include "chronolix/Spieluhr.h"
+#include "chronolix/UhrBetrieb.h"
+#include "chronolix/ui/SteuerFenster.h"
 #include "core/Anwendung.h"
 #include "core/TurnierMain.h"
 #include "finals/Endergebnis.h"
@@ -17,6 +20,7 @@
 #include "settings/Einstell.h"
 #include "settings/GrName.h"
 #include "settings/Vereinsdaten.h"
+#include "support/Klang.h"
 #include "support/KopflosePlattform.h"
 #include "ui/Ansichten.h"
 
@@ -72,7 +76,10 @@ public:
             fehler(QStringLiteral("Fenster %1 nicht sichtbar").arg(fenster.Name()));
             return;
         }
-        QWidget* w = it->second;
+        foto(it->second, name);
+    }
+    // rahmen: with the title bar a window of the desktop has.
+    void foto(QWidget* w, const QString& name, bool rahmen = true) {
         // No blinking cursor in the pictures.
         if (QWidget* fokus = QApplication::focusWidget())
             fokus->clearFocus();
@@ -80,21 +87,24 @@ public:
         const QPixmap inhalt = w->grab();
         const qreal dpr = inhalt.devicePixelRatio();
         const QSize logisch = inhalt.deviceIndependentSize().toSize();
-        const int titel = 24;
-        QImage bild(((logisch + QSize(2, titel + 1)) * dpr), QImage::Format_RGB32);
+        const int oben = rahmen ? 24 : 1;  // the title bar, or only the frame's line
+        QImage bild(((logisch + QSize(2, oben + 1)) * dpr), QImage::Format_RGB32);
         bild.setDevicePixelRatio(dpr);
         QPainter p(&bild);
-        p.fillRect(QRect(QPoint(0, 0), logisch + QSize(2, titel + 1)), QColor(96, 96, 96));
-        QLinearGradient leiste(0, 1, 0, titel);
-        leiste.setColorAt(0, QColor(236, 236, 236));
-        leiste.setColorAt(1, QColor(214, 214, 214));
-        p.fillRect(QRect(1, 1, logisch.width(), titel - 1), leiste);
-        QFont f = w->font();
-        f.setBold(true);
-        p.setFont(f);
-        p.setPen(QColor(40, 40, 40));
-        p.drawText(QRect(10, 1, logisch.width() - 20, titel - 1), Qt::AlignVCenter | Qt::AlignLeft, w->windowTitle());
-        p.drawPixmap(QPoint(1, titel), inhalt);
+        p.fillRect(QRect(QPoint(0, 0), logisch + QSize(2, oben + 1)), QColor(96, 96, 96));
+        if (rahmen) {
+            QLinearGradient leiste(0, 1, 0, oben);
+            leiste.setColorAt(0, QColor(236, 236, 236));
+            leiste.setColorAt(1, QColor(214, 214, 214));
+            p.fillRect(QRect(1, 1, logisch.width(), oben - 1), leiste);
+            QFont f = w->font();
+            f.setBold(true);
+            p.setFont(f);
+            p.setPen(QColor(40, 40, 40));
+            p.drawText(QRect(10, 1, logisch.width() - 20, oben - 1), Qt::AlignVCenter | Qt::AlignLeft,
+                       w->windowTitle());
+        }
+        p.drawPixmap(QPoint(1, oben), inhalt);
         p.end();
         speichern(bild, name);
     }
@@ -185,6 +195,26 @@ void endrundenErgebnis(TEndrundenDlg& e, TStringGrid& gitter, int zeile, const c
     e.Platz1KeyPress(gitter, zeile, text, QChar(u'\r'));
 }
 
+// The match clock with the teams the main window handed it: its control
+// window and, in a picture of a projector's size, the display.
+void spieluhrFotografieren(TFotograf& bild) {
+    TStetigeUhr zeit;
+    TUhrBetrieb betrieb(zeit, std::make_unique<TStummerKlangSpieler>());
+    TSteuerFenster steuerung(betrieb);
+    TChronolix& uhr = betrieb.Uhr();
+    uhr.Tor(0, true, 2);
+    uhr.Tor(0, false, 1);
+    uhr.Tor(1, false, 1);
+    steuerung.show();
+    bild.foto(&steuerung, QStringLiteral("spieluhr"));
+    TAnzeigeFenster& anzeige = steuerung.Anzeige();
+    anzeige.resize(800, 450);
+    anzeige.show();
+    bild.foto(&anzeige, QStringLiteral("spieluhr-anzeige"), false);
+    anzeige.hide();
+    steuerung.hide();
+}
+
 }  // namespace
 
 bool HilfeBilderErzeugen(const QString& ordner, const QString& beispiel) {
@@ -226,6 +256,7 @@ bool HilfeBilderErzeugen(const QString& ordner, const QString& beispiel) {
     bild.modal(*app.SchiriwahlDlg, QStringLiteral("schiris"), [&q] { q.SchiriBtn.Click(); });
     bild.modal(*app.RegelnDlg, QStringLiteral("regeln"), [&q] { q.RegelnBtnClick(); });
     bild.modal(*app.UebersichtDlg, QStringLiteral("spielplan"), [&q] { q.BerechnenBtnClick(); });
+    spieluhrFotografieren(bild);
 
     // The group games, then the standings they give.
     q.ErgebnisBtnClick();

@@ -86,10 +86,11 @@ constexpr double cPixelMassstab = 0.8;
 constexpr int cTextbreite = 640;
 constexpr int cBildhoehe = 860;
 
-// Gives every picture of the manual its printed size; false with the name of
-// a picture that is missing.
+// Gives every picture of the manual its printed size; a width the manual
+// sets itself (a picture beside text) stays. False with the name of a
+// picture that is missing.
 bool bildgroessenSetzen(QString& html, const QString& bilder, QString& fehlt) {
-    static const QRegularExpression bildMarke(QStringLiteral("<img src=\"([^\"]+)\""));
+    static const QRegularExpression bildMarke(QStringLiteral("<img src=\"([^\"]+)\"(?: width=\"(\\d+)\")?"));
     QString ergebnis;
     qsizetype bisher = 0;
     for (auto treffer = bildMarke.globalMatch(html); treffer.hasNext();) {
@@ -103,7 +104,8 @@ bool bildgroessenSetzen(QString& html, const QString& bilder, QString& fehlt) {
         const double dpi = bild.dotsPerMeterX() > 0 ? bild.dotsPerMeterX() * 0.0254 : 96.0;
         double breite = bild.width() * 96.0 / dpi * cPixelMassstab;
         double hoehe = bild.height() * 96.0 / dpi * cPixelMassstab;
-        const double verkleinern = std::min({1.0, cTextbreite / breite, cBildhoehe / hoehe});
+        const double vorgabe = m.captured(2).isEmpty() ? cTextbreite : m.captured(2).toDouble();
+        const double verkleinern = std::min({1.0, vorgabe / breite, cBildhoehe / hoehe});
         breite *= verkleinern;
         hoehe *= verkleinern;
         // An absolute address: printing works on a copy of the document,
@@ -147,14 +149,25 @@ void nurFehler(QtMsgType typ, const QMessageLogContext&, const QString& text) {
 }
 
 // The windows need a home of their own: settings, log and documents of the
-// sample run never touch the builder's.
-int bilderErzeugen(const QString& ziel, const QString& beispiel) {
-    QTemporaryDir home;
-    if (!home.isValid() || !QDir().mkpath(ziel) || !ordnerFuer(beispiel))
-        return fehler(QStringLiteral("Ordner für die Bilder nicht anlegbar"));
+// sample run never touch the builder's. The screen is a full HD one with
+// twice the pixels, so that the pictures print sharp.
+bool bilderUmgebung(const QTemporaryDir& home) {
+    const QString bildschirm = home.path() + QStringLiteral("/bildschirm.json");
+    QFile f(bildschirm);
+    if (!home.isValid() || !f.open(QIODevice::WriteOnly) ||
+        f.write(R"({"screens": [{"name": "HDMI-1", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
+                R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}]})") <= 0)
+        return false;
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + bildschirm.toUtf8());
     qputenv("HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
     qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toUtf8());
+    return true;
+}
+
+int bilderErzeugen(const QString& ziel, const QString& beispiel) {
+    if (!QDir().mkpath(ziel) || !ordnerFuer(beispiel))
+        return fehler(QStringLiteral("Ordner für die Bilder nicht anlegbar"));
     return HilfeBilderErzeugen(ziel, beispiel) ? 0 : 2;
 }
 
@@ -164,9 +177,9 @@ int main(int argc, char** argv) {
     const QString art = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(nurFehler);
-    // Window pictures at twice the pixels, sharp when printed.
-    if (art == QLatin1String("bilder"))
-        qputenv("QT_SCALE_FACTOR", "2");
+    const QTemporaryDir home;
+    if (art == QLatin1String("bilder") && !bilderUmgebung(home))
+        return fehler(QStringLiteral("Keine Umgebung für die Bilder"));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     DeutschEinstellen();

@@ -4,6 +4,7 @@
 #include "support/INITTools.h"
 #include "support/KopflosePlattform.h"
 #include "ui/Ansichten.h"
+#include "ui/Bildschirm.h"
 #include "ui/Bindung.h"
 #include "ui/KlangSpieler.h"
 #include "ui/QtDrucker.h"
@@ -43,11 +44,6 @@ void DeutschEinstellen() {
     if (qtDeutsch.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtDeutsch);
-}
-
-bool BildschirmSichtbar() {
-    const QString name = QGuiApplication::platformName();
-    return name != QLatin1String("offscreen") && name != QLatin1String("minimal");
 }
 
 TGuiPlattform::TGuiPlattform() = default;

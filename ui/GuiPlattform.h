@@ -41,7 +41,5 @@ private:
 // German dates and numbers and German texts in Qt's own dialogs, for the
 // whole run; after the application object exists.
 void DeutschEinstellen();
-// False on Qt's offscreen and minimal platforms, where no one sees a window.
-bool BildschirmSichtbar();
 // "Turnierplan|*.qvo" -> "Turnierplan (*.qvo)"
 QString QtFilter(const QString& filter);

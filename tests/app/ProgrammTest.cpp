@@ -69,6 +69,14 @@ TEST(Aufruf, NichtErreichbarerBildschirmWirdGenannt) {
     EXPECT_TRUE(l.fehler.contains("der Bildschirm „:9999“ ist nicht erreichbar")) << l.fehler.toStdString();
 }
 
+TEST(Aufruf, SpieluhrOhneBildschirmSagtEsStattAbzubrechen) {
+    const tLauf l = KommandoStarten({}, {}, QStringLiteral(CHRONOLIX_PROGRAMM));
+    EXPECT_EQ(l.exitCode, 2);
+    EXPECT_EQ(zeilen(l.fehler),
+              QStringList{QStringLiteral("Chronolix braucht für sein Fenster einen Bildschirm, aber weder DISPLAY "
+                                         "noch WAYLAND_DISPLAY ist gesetzt.")});
+}
+
 class StartProzessTest : public TTestMitHome {
 protected:
     // The window offscreen until the main window stands, on this test's home.

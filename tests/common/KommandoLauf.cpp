@@ -2,14 +2,14 @@
 
 #include <QProcess>
 
-tLauf KommandoStarten(const QStringList& argumente, const QProcessEnvironment& umgebung) {
+tLauf KommandoStarten(const QStringList& argumente, const QProcessEnvironment& umgebung, const QString& programm) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QString::fromLatin1(name));
     env.insert(umgebung);
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(TURNIER_PROGRAMM), argumente);
+    p.start(programm.isEmpty() ? QStringLiteral(TURNIER_PROGRAMM) : programm, argumente);
     tLauf l;
     if (!p.waitForFinished(60000))
         return l;

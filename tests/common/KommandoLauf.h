@@ -13,4 +13,6 @@ struct tLauf {
     QByteArray fehler;
 };
 
-tLauf KommandoStarten(const QStringList& argumente, const QProcessEnvironment& umgebung = {});
+// programm: the built turnier when empty.
+tLauf KommandoStarten(const QStringList& argumente, const QProcessEnvironment& umgebung = {},
+                      const QString& programm = QString());

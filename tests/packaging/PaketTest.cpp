@@ -71,7 +71,9 @@ private:
 // Relative to the prefix (/usr for the package).
 const QStringList cInstallierteDateien = {
     QStringLiteral("bin/turnier"),
+    QStringLiteral("bin/chronolix"),
     QStringLiteral("lib/turnier/turnier"),
+    QStringLiteral("lib/turnier/chronolix"),
     QStringLiteral("lib/turnier/Help/Quorvel-Hilfe.pdf"),
     QStringLiteral("share/applications/quorvel.desktop"),
     QStringLiteral("share/mime/packages/quorvel.xml"),
@@ -82,6 +84,7 @@ const QStringList cInstallierteDateien = {
     QStringLiteral("share/icons/hicolor/48x48/mimetypes/application-x-quorvel.png"),
     QStringLiteral("share/metainfo/de.quorvel.turnier.metainfo.xml"),
     QStringLiteral("share/man/man1/turnier.1.gz"),
+    QStringLiteral("share/man/man1/chronolix.1.gz"),
     QStringLiteral("share/doc/quorvel/copyright"),
     QStringLiteral("share/doc/quorvel/changelog.gz"),
     QStringLiteral("share/quorvel/Internet/index.html"),
@@ -122,8 +125,9 @@ TEST_F(InstallationTest, EntfernenNimmtGenauDieInstallationWiederWeg) {
         ASSERT_EQ(install.code, 0) << install.ausgabe.toStdString();
         for (const QString& datei : cInstallierteDateien)
             EXPECT_TRUE(QFileInfo::exists(praefix + u'/' + datei)) << datei.toStdString();
-        EXPECT_EQ(QFileInfo(praefix + QStringLiteral("/bin/turnier")).symLinkTarget(),
-                  praefix + QStringLiteral("/lib/turnier/turnier"));
+        for (const char* programm : {"turnier", "chronolix"})
+            EXPECT_EQ(QFileInfo(praefix + QStringLiteral("/bin/") + QLatin1String(programm)).symLinkTarget(),
+                      praefix + QStringLiteral("/lib/turnier/") + QLatin1String(programm));
         EXPECT_TRUE(
             DateiLesen(praefix + QStringLiteral("/share/applications/quorvel.desktop"))
                 .contains((QStringLiteral("Exec=") + praefix + QStringLiteral("/lib/turnier/turnier %f\n")).toUtf8()));
@@ -180,7 +184,9 @@ TEST_F(PaketTest, DebianPaketEnthaeltDieInstallationUndLintianFindetKeinenFehler
     const QString liste = ausfuehren(werkzeug("dpkg-deb"), {QStringLiteral("-c"), paket}).ausgabe;
     for (const QString& datei : cInstallierteDateien)
         EXPECT_TRUE(liste.contains(QStringLiteral(" ./usr/") + datei)) << datei.toStdString();
-    EXPECT_TRUE(liste.contains(QStringLiteral(" ./usr/bin/turnier -> ../lib/turnier/turnier\n")));
+    for (const char* programm : {"turnier", "chronolix"})
+        EXPECT_TRUE(
+            liste.contains(QStringLiteral(" ./usr/bin/%1 -> ../lib/turnier/%1\n").arg(QLatin1String(programm))));
     // Caches belong to the system's triggers, never to the package.
     EXPECT_FALSE(liste.contains(QStringLiteral("mime.cache")));
     EXPECT_FALSE(liste.contains(QStringLiteral("mimeinfo.cache")));

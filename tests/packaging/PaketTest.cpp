@@ -208,6 +208,17 @@ TEST_F(PaketTest, DebianPaketEnthaeltDieInstallationUndLintianFindetKeinenFehler
          {QStringLiteral("validate"), QStringLiteral("--no-net"),
           auspacken + QStringLiteral("/usr/share/metainfo/de.quorvel.turnier.metainfo.xml")}},
     };
+    // Software centres show the screenshots from the repository: each one is there.
+    static const QRegularExpression bild(QStringLiteral("<image>[^<]*/([^/<]+)</image>"));
+    const QString metainfo = QString::fromUtf8(
+        DateiLesen(auspacken + QStringLiteral("/usr/share/metainfo/de.quorvel.turnier.metainfo.xml")));
+    int bilder = 0;
+    for (auto m = bild.globalMatch(metainfo); m.hasNext(); ++bilder) {
+        const QString name = m.next().captured(1);
+        EXPECT_TRUE(QFileInfo::exists(QStringLiteral(TURNIER_QUELLEN "/packaging/bildschirmfotos/") + name))
+            << name.toStdString();
+    }
+    EXPECT_GT(bilder, 0);
     for (const auto& p : pruefungen) {
         if (werkzeug(p.werkzeug).isEmpty())
             continue;

@@ -49,7 +49,8 @@ QString FehlenderBildschirm(const QString& programm) {
     return QString();
 }
 
-bool BildschirmSichtbar() {
+bool AntwortMoeglich() {
     const QString name = QGuiApplication::platformName();
-    return name != QLatin1String("offscreen") && name != QLatin1String("minimal");
+    const bool ohneBildschirm = name == QLatin1String("offscreen") || name == QLatin1String("minimal");
+    return !ohneBildschirm || !qEnvironmentVariableIsEmpty("QT_QPA_GENERIC_PLUGINS");
 }

@@ -7,5 +7,7 @@
 // display is there. Checked before Qt starts, which would abort without one.
 QString FehlenderBildschirm(const QString& programm);
 
-// False on Qt's offscreen and minimal platforms, where no one sees a window.
-bool BildschirmSichtbar();
+// Whether someone can answer a message box or a dialog: not on Qt's offscreen
+// and minimal platforms (a script, a measurement), unless an input plugin is
+// attached there (QT_QPA_GENERIC_PLUGINS: a touch panel, a test's script).
+bool AntwortMoeglich();

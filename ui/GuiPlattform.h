@@ -25,6 +25,7 @@ public:
     int DokumentOeffnen(const QString& url) override;
     void Piepen() override;
     QRect Arbeitsbereich() const override;
+    QMargins Fensterrahmen() const override;
     void Pause(int ms) override;
     void NachrichtenVerarbeiten() override;
     bool TimerLaufen() const override { return true; }
@@ -33,7 +34,13 @@ public:
     TDrucker* Drucker() override;
     bool DruckerEinrichtenDialog() override;
 
+    // Unattended (the program started offscreen by a script or a measurement):
+    // message boxes and dialogs are answered as in a headless command, one
+    // line on stderr, instead of waiting for a click that never comes.
+    void setUnbeaufsichtigt(bool an) { m_unbeaufsichtigt = an; }
+
 private:
+    bool m_unbeaufsichtigt = false;
     std::unique_ptr<TQtDrucker> m_drucker;
     std::unique_ptr<QObject> m_hinweisSperre;
 };

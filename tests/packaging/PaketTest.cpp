@@ -232,6 +232,9 @@ TEST_F(PaketTest, DebianPaketEnthaeltDieInstallationUndLintianFindetKeinenFehler
     for (const char* noetig : {"libc6", "libqt6widgets6", "libqt6multimedia6", "fonts-dejavu-core",
                                "gstreamer1.0-plugins-good", "qt6-translations-l10n"})
         EXPECT_TRUE(abhaengig.contains(QString::fromLatin1(noetig))) << noetig << ": " << abhaengig.toStdString();
+    // Without a PDF viewer F1 shows nothing.
+    EXPECT_TRUE(ausfuehren(werkzeug("dpkg-deb"), {QStringLiteral("-f"), paket, QStringLiteral("Recommends")})
+                    .ausgabe.contains(QStringLiteral("pdf-viewer")));
 
     if (werkzeug("lintian").isEmpty())
         GTEST_SKIP() << "lintian fehlt (werkzeuge/turnier.sh installiert es)";

@@ -153,7 +153,7 @@ TEST_F(DateitypTest, ProgrammImBauordnerRegistriertSichFuerDenBenutzerEinmal) {
     // An entry of a build folder that is gone is written anew.
     ASSERT_TRUE(DateiSchreiben(eintrag(), "[Desktop Entry]\nExec=/gibt/es/nicht/turnier %f\n"));
     ExtRegistrieren(dienste, exe, daten());
-    EXPECT_TRUE(DateiLesen(eintrag()).contains("Exec=" + exe.toUtf8() + " %f"));
+    EXPECT_TRUE(DateiLesen(eintrag()).contains(QByteArray("Exec=" + exe.toUtf8() + " %f")));
 }
 
 }  // namespace

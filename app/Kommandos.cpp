@@ -1,5 +1,6 @@
 #include "app/Kommandos.h"
 
+#include "printing/PdfKommando.h"
 #include "publishing/JsonKommando.h"
 #include "publishing/QRKommando.h"
 
@@ -18,6 +19,7 @@ QString Hilfetext() {
     return QStringLiteral(
         "Aufruf: turnier [DATEI.qvo]\n"
         "        turnier --export-json DATEI.qvo [--out AUSGABE.json]\n"
+        "        turnier --export-pdf DATEI.qvo [--out AUSGABE.pdf] [--seiten LISTE]\n"
         "        turnier --qr-code TEXT --out DATEI.png [--zoom N]\n"
         "        turnier --help | --version\n"
         "\n"
@@ -30,6 +32,11 @@ QString Hilfetext() {
         "  --export-json DATEI.qvo [--out AUSGABE.json]\n"
         "      Öffnet das Turnier und schreibt die Daten der Ergebnisseite (JSON) neben\n"
         "      die Turnierdatei (Hallen Cup.qvo -> hallen_cup.json) oder nach AUSGABE.json.\n"
+        "  --export-pdf DATEI.qvo [--out AUSGABE.pdf] [--seiten LISTE]\n"
+        "      Öffnet das Turnier und druckt es mit dem Seitenaufbau des Druckfensters in\n"
+        "      eine PDF-Datei neben der Turnierdatei (Hallen Cup.qvo -> Hallen Cup.pdf) oder\n"
+        "      nach AUSGABE.pdf. Ohne --seiten alle Seiten, die das Turnier hat; LISTE\n"
+        "      wählt mit Kommas aus: tabelle, ergebnisse, endrunde.\n"
         "  --qr-code TEXT --out DATEI.png [--zoom N]\n"
         "      Schreibt den QR-Code des Textes als PNG-Bild, N Bildpunkte je Modul\n"
         "      (Vorgabe 2).\n"
@@ -60,6 +67,8 @@ int KommandoAusfuehren(int argc, char** argv) {
     }
     if (erstes == QStringLiteral("--export-json"))
         return JsonExportKommando(argc, argv);
+    if (erstes == QStringLiteral("--export-pdf"))
+        return PdfExportKommando(argc, argv);
     if (erstes == QStringLiteral("--help") || erstes == QStringLiteral("-h")) {
         ausgeben(stdout, Hilfetext());
         return 0;

@@ -4,6 +4,7 @@
 #include "app/Kommandos.h"
 #include "core/Anwendung.h"
 #include "core/TurnierMain.h"
+#include "printing/DruckSchriften.h"
 #include "ui/Bildschirm.h"
 #include "ui/GuiPlattform.h"
 
@@ -18,6 +19,7 @@ int gui(int argc, char** argv) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     DeutschEinstellen();
+    DruckSchriftenEinrichten();
 
     TGuiPlattform plattform;
     plattform.setUnbeaufsichtigt(!AntwortMoeglich());

@@ -4,6 +4,7 @@
 //   bilder ZIEL BEISPIEL.qvo     the windows of the manual, the sample tournament
 //   hilfe HILFE.html BILDER PDF  the manual with those pictures as PDF
 
+#include "printing/DruckSchriften.h"
 #include "resources/HilfeBilder.h"
 #include "ui/Bilder.h"
 #include "ui/GuiPlattform.h"
@@ -183,6 +184,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     DeutschEinstellen();
+    // The print window in the pictures shows the title fonts as printed.
+    DruckSchriftenEinrichten();
     QStringList a = QApplication::arguments().mid(2);
     if (art == QLatin1String("symbole") && a.size() >= 2)
         return symboleErzeugen(a.first(), a.mid(1));

@@ -21,3 +21,11 @@ QString MeldungsArtText(TMsgDlgType art);
 TModalResult NeinAntwort(TMsgDlgButtons knoepfe);
 // A message box where nobody can click: one line on stderr and NeinAntwort.
 TModalResult KopfloseMeldung(const QString& text, TMsgDlgType art, TMsgDlgButtons knoepfe);
+
+// For the commands: the text as one line on stderr; returns their error code 2.
+int KommandoFehler(QString text);
+// Why a tournament file cannot be read, or nothing.
+QString TurnierdateiLeseFehler(const QString& pfad);
+// Qt's own notes (no runtime folder, font fallbacks) are not messages of the
+// program; stderr keeps only its message boxes and errors.
+void QtHinweiseUnterdruecken();

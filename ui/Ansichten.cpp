@@ -38,6 +38,8 @@
 #include "ui/ElfmeterDlgView.h"
 #include "ui/TabelleDlgView.h"
 #include "ui/VereinsdatenDlgView.h"
+#include "printing/Spinnen.h"
+#include "ui/SpinnenDlgView.h"
 
 QWidget* AnsichtFuer(TForm& fenster) {
     if (auto* q = dynamic_cast<TQuorvel*>(&fenster))
@@ -78,5 +80,7 @@ QWidget* AnsichtFuer(TForm& fenster) {
         return new TEndrundenDlgView(*r);
     if (auto* g = dynamic_cast<TEndergebnisDlg*>(&fenster))
         return new TEndergebnisDlgView(*g);
+    if (auto* s = dynamic_cast<TSpinnenDlg*>(&fenster))
+        return new TSpinnenDlgView(*s);
     return nullptr;
 }

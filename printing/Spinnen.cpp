@@ -35,7 +35,7 @@ void TSpinnenDlg::Darstellen() {
     for (auto& s : NeueSerie)
         s.reset();
     AnzSerien = 0;
-    Titel = (QStringLiteral("Saisonverlauf : ") + d.DerTurniername.text()).left(TitelLaenge);
+    Titel = QString(QStringLiteral("Saisonverlauf : ") + d.DerTurniername.text()).left(TitelLaenge);
     LinkeAchse = {QStringLiteral("Tabellenplatz"), 1, n, true, 4, 96};
     UntereAchse = {QStringLiteral("Spieltag"), 1, tage, false, 2, 99};
 

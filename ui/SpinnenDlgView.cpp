@@ -48,7 +48,7 @@ TSpinnenDlgView::TSpinnenDlgView(TSpinnenDlg& modell) : TFensterView(modell), m(
     connect(speichern, &QPushButton::clicked, &m, [this] { m.BildSpeichern(); });
     layout->addWidget(status);
 
-    m.Zeichnen = [this](QPainter& p, const QRectF& ziel) { SpinneZeichnen(m, p, ziel); };
+    SpinneZeichnerEinsetzen(m);
     connect(&m, &TSpinnenDlg::dargestellt, this, &TSpinnenDlgView::aufbauen);
     connect(m_chart, &QChart::plotAreaChanged, this, &TSpinnenDlgView::plotMerken);
     resize(760, 470);

@@ -137,3 +137,7 @@ void SpinneZeichnen(const TSpinnenDlg& m, QPainter& maler, const QRectF& ziel) {
     szene.render(&maler, ziel, QRectF(QPointF(0, 0), logisch), Qt::IgnoreAspectRatio);
     maler.restore();
 }
+
+void SpinneZeichnerEinsetzen(TSpinnenDlg& m) {
+    m.Zeichnen = [&m](QPainter& p, const QRectF& ziel) { SpinneZeichnen(m, p, ziel); };
+}

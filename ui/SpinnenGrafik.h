@@ -12,3 +12,5 @@ class TSpinnenDlg;
 void SpinnenChartAufbauen(const TSpinnenDlg& modell, QChart& chart);
 // Draws the chart scaled into the rectangle, laid out for its proportions.
 void SpinneZeichnen(const TSpinnenDlg& modell, QPainter& maler, const QRectF& ziel);
+// Lets the window model draw itself this way (pages, pictures), also without a view.
+void SpinneZeichnerEinsetzen(TSpinnenDlg& modell);

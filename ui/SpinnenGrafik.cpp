@@ -3,6 +3,8 @@
 #include "printing/Spinnen.h"
 
 #include <QChart>
+#include <QCoreApplication>
+#include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -132,6 +134,11 @@ void SpinneZeichnen(const TSpinnenDlg& m, QPainter& maler, const QRectF& ziel) {
     SpinnenChartAufbauen(m, *chart);
     chart->setGeometry(QRectF(QPointF(0, 0), logisch));
     szene.setSceneRect(QRectF(QPointF(0, 0), logisch));
+    // The chart lays out its axes, labels and legend in posted events; a
+    // chart drawn at once must have them done first.
+    if (chart->layout())
+        chart->layout()->activate();
+    QCoreApplication::sendPostedEvents();
     maler.save();
     maler.setRenderHint(QPainter::Antialiasing);
     szene.render(&maler, ziel, QRectF(QPointF(0, 0), logisch), Qt::IgnoreAspectRatio);

@@ -1,0 +1,171 @@
+#include "core/AnwendungsDruckQuelle.h"
+
+#include "core/Anwendung.h"
+#include "core/TurnierMain.h"
+#include "finals/Endergebnis.h"
+#include "finals/Endrunden.h"
+#include "finals/EndrundenPlanung.h"
+#include "printing/Spinnen.h"
+#include "results/Ergebnisliste.h"
+#include "results/Regeln.h"
+#include "results/Tabelle.h"
+#include "scheduling/Schiriwahl.h"
+#include "scheduling/Spielplan.h"
+#include "scheduling/Uebersicht.h"
+#include "settings/GrName.h"
+#include "settings/TextDlg.h"
+
+bool TAnwendungsDruckQuelle::Liga() const {
+    return app.Quorvel && app.Quorvel->ManuellePlanerstellung.Checked();
+}
+
+int TAnwendungsDruckQuelle::AnzMannschaften() const {
+    return app.Quorvel ? app.Quorvel->Teamanzahl() : 0;
+}
+
+bool TAnwendungsDruckQuelle::ZweiGruppen() const {
+    return app.Quorvel && app.Quorvel->ZweiGruppen.Checked();
+}
+
+bool TAnwendungsDruckQuelle::ZweiPlaetze() const {
+    return app.Quorvel && app.Quorvel->ZweiPlaetze.Checked();
+}
+
+bool TAnwendungsDruckQuelle::OhneZeiten() const {
+    return app.Quorvel && app.Quorvel->OhneZeiten.Checked();
+}
+
+QString TAnwendungsDruckQuelle::UebersichtZelle(int gruppe, int spalte, int spiel) const {
+    const TUebersichtDlg* plan = app.UebersichtDlg.get();
+    if (!plan || gruppe < 1 || gruppe > MaxGruppen)
+        return QString();
+    return plan->pUebersichtGruppe[size_t(gruppe)]->Cells(spalte, spiel);
+}
+
+QString TAnwendungsDruckQuelle::SchiriZelle(int gruppe, int spiel) const {
+    const TUebersichtDlg* plan = app.UebersichtDlg.get();
+    return plan ? plan->SchiriPlan.Cells(gruppe + 1, spiel) : QString();
+}
+
+tPaarungen TAnwendungsDruckQuelle::Paarung(int gruppe, int spiel) const {
+    const TUebersichtDlg* plan = app.UebersichtDlg.get();
+    if (!plan || gruppe < 1 || gruppe > MaxGruppen)
+        return {};
+    const int nr = app.daten.Turniergruppe[size_t(gruppe - 1)].TatsaechlicheSpielanzahl + spiel;
+    return nr >= 1 && nr < int(plan->Sortiert.size()) ? plan->Sortiert[size_t(nr)] : tPaarungen{};
+}
+
+bool TAnwendungsDruckQuelle::MitSchiriListe() const {
+    return app.SchiriwahlDlg && app.SchiriwahlDlg->GetmitSchiriListe() != keineSchiriListe;
+}
+
+bool TAnwendungsDruckQuelle::MitPunktdifferenz() const {
+    return app.RegelnDlg && app.RegelnDlg->MitPunktdifferenz.Checked();
+}
+
+tEndrundenStand TAnwendungsDruckQuelle::Endrunde() const {
+    tEndrundenStand e;
+    if (const TEndrundenPlanungDlg* p = app.EndrundenPlanungDlg.get()) {
+        e.MitEndrunde = p->MitEndrunde.Checked();
+        e.MitZwRunde = p->MitZwRunde.Checked();
+        e.MitPlatzierungsspielen = p->MitPlatzierungsspielen.Checked();
+        e.EinPlatz = p->CheckBoxEndrEinPlatz.Checked();
+    }
+    return e;
+}
+
+const TStringGrid* TAnwendungsDruckQuelle::EndrundenGitter(tEndrundenGitterArt art) const {
+    const TEndrundenDlg* r = app.EndrundenDlg.get();
+    if (!r)
+        return nullptr;
+    switch (art) {
+        case tEndrundenGitterArt::ZwrPlatz1:
+            return &r->ZwrPlatz1;
+        case tEndrundenGitterArt::ZwrPlatz2:
+            return &r->ZwrPlatz2;
+        case tEndrundenGitterArt::Platz1:
+            return &r->Platz1;
+        case tEndrundenGitterArt::Platz2:
+            return &r->Platz2;
+    }
+    return nullptr;
+}
+
+void TAnwendungsDruckQuelle::EndrundeErstellen() {
+    TEndrundenDlg* r = app.EndrundenDlg.get();
+    if (!r || r->EndrundeErstellt())
+        return;
+    r->Show();
+    app.plattform.NachrichtenVerarbeiten();
+    r->Close();
+}
+
+QStringList TAnwendungsDruckQuelle::Endstand() const {
+    return app.EndergebnisDlg ? app.EndergebnisDlg->TreeViewEndstand.Eintraege() : QStringList();
+}
+
+void TAnwendungsDruckQuelle::Fusszeilen(QString& zeile1, QString& zeile2) const {
+    if (app.GrNameDlg)
+        app.GrNameDlg->AutoFusszeileErstellen(zeile1, zeile2);
+}
+
+bool TAnwendungsDruckQuelle::AutoFusszeile() const {
+    return app.GrNameDlg && app.GrNameDlg->AutoFusszeile.Checked();
+}
+
+QImage TAnwendungsDruckQuelle::ErgebnisLinkQRCode() {
+    // The upload of the results page brings the link and its picture.
+    return QImage();
+}
+
+void TAnwendungsDruckQuelle::TextBearbeiten(int slot) {
+    if (app.TextDlg)
+        app.TextDlg->Bearbeiten(slot);
+}
+
+const tTabellenZeile* TAnwendungsDruckQuelle::TabellenZeile(int zeile) const {
+    if (!app.TabelleDlg || zeile < 1 || zeile > MaxAnzMannschaften)
+        return nullptr;
+    return &app.TabelleDlg->TabellenInhalt[size_t(zeile)];
+}
+
+int TAnwendungsDruckQuelle::WelcherSpieltagIstHeute() const {
+    return app.TabelleDlg ? app.TabelleDlg->WelcherSpieltagIstHeute : 0;
+}
+
+QString TAnwendungsDruckQuelle::BewertungsArt() const {
+    return app.RegelnDlg ? app.RegelnDlg->BewertungsArt.Text() : QStringLiteral("Tore");
+}
+
+QString TAnwendungsDruckQuelle::ErgebnisListenZelle(int spalte, int zeile) const {
+    return app.ErgebnisListeDlg ? app.ErgebnisListeDlg->ErgebnisseDerGruppe.Cells(spalte, zeile) : QString();
+}
+
+tSpieltagDatum TAnwendungsDruckQuelle::SpieltagDatum(int spieltag) const {
+    if (!app.SpielplanDlg || spieltag < 1 || spieltag > MaxSpieltage)
+        return {};
+    return app.SpielplanDlg->SpieltagDatum[size_t(spieltag)];
+}
+
+int TAnwendungsDruckQuelle::SpielfreiIst(int spieltag) const {
+    if (!app.SpielplanDlg || spieltag < 1 || spieltag > MaxSpieltage)
+        return 0;
+    return app.SpielplanDlg->SpielfreiIst[size_t(spieltag)];
+}
+
+void TAnwendungsDruckQuelle::SaisonverlaufZeichnen(QPainter& maler, const QRectF& ziel) {
+    TSpinnenDlg* spinne = app.SpinnenDlg.get();
+    if (!spinne)
+        return;
+    spinne->Darstellen();
+    if (spinne->Zeichnen)
+        spinne->Zeichnen(maler, ziel);
+}
+
+void TAnwendungsDruckQuelle::SaisonverlaufZeigen() {
+    TSpinnenDlg* spinne = app.SpinnenDlg.get();
+    if (spinne && !spinne->Activated) {
+        spinne->Show();
+        spinne->Darstellen();
+    }
+}

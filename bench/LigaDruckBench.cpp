@@ -7,9 +7,9 @@
 #include "bench/BenchUmgebung.h"
 #include "support/KopflosePlattform.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -36,7 +36,8 @@ bool GrosseLigaAnlegen(TAnwendung& app, const QString& pfad) {
 int main(int argc, char** argv) {
     QTemporaryDir home;
     BenchHomeEinrichten(home.path());
-    QCoreApplication qapp(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication qapp(argc, argv);
     const int laeufe = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
     const QString liga = home.path() + QStringLiteral("/Bench Liga.qvo");
     {

@@ -25,10 +25,9 @@ int KommandoAusfuehren(int argc, char** argv) {
     if (erstes == QStringLiteral("--export-json"))
         return JsonExportKommando(argc, argv);
     if (erstes == QStringLiteral("--export-pdf"))
-        return PdfExportKommando(argc, argv,
-                                 {[](int& n, char** v) -> std::unique_ptr<QGuiApplication> {
-                                      return std::make_unique<QApplication>(n, v);
-                                  },
-                                  [](TAnwendung& app) { SpinneZeichnerEinsetzen(*app.SpinnenDlg); }});
+        return PdfExportKommando(
+            argc, argv,
+            {[](int& n, char** v) -> std::unique_ptr<QGuiApplication> { return std::make_unique<QApplication>(n, v); },
+             [](TAnwendung& app) { SpinneZeichnerEinsetzen(*app.SpinnenDlg); }});
     return KeinKommando;
 }

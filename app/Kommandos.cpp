@@ -1,8 +1,13 @@
 #include "app/Kommandos.h"
 
+#include "core/Anwendung.h"
 #include "printing/PdfKommando.h"
+#include "printing/Spinnen.h"
 #include "publishing/JsonKommando.h"
 #include "publishing/QRKommando.h"
+#include "ui/SpinnenGrafik.h"
+
+#include <QApplication>
 
 #include <QByteArray>
 #include <QStringList>
@@ -36,7 +41,8 @@ QString Hilfetext() {
         "      Öffnet das Turnier und druckt es mit dem Seitenaufbau des Druckfensters in\n"
         "      eine PDF-Datei neben der Turnierdatei (Hallen Cup.qvo -> Hallen Cup.pdf) oder\n"
         "      nach AUSGABE.pdf. Ohne --seiten alle Seiten, die das Turnier hat; LISTE\n"
-        "      wählt mit Kommas aus: tabelle, ergebnisse, endrunde.\n"
+        "      wählt mit Kommas aus: tabelle, ergebnisse, endrunde; bei einer Liga\n"
+        "      tabelle, kreuztabelle, spieltagübersicht, saisonverlauf.\n"
         "  --qr-code TEXT --out DATEI.png [--zoom N]\n"
         "      Schreibt den QR-Code des Textes als PNG-Bild, N Bildpunkte je Modul\n"
         "      (Vorgabe 2).\n"
@@ -68,7 +74,10 @@ int KommandoAusfuehren(int argc, char** argv) {
     if (erstes == QStringLiteral("--export-json"))
         return JsonExportKommando(argc, argv);
     if (erstes == QStringLiteral("--export-pdf"))
-        return PdfExportKommando(argc, argv);
+        return PdfExportKommando(
+            argc, argv,
+            {[](int& n, char** v) -> std::unique_ptr<QGuiApplication> { return std::make_unique<QApplication>(n, v); },
+             [](TAnwendung& app) { SpinneZeichnerEinsetzen(*app.SpinnenDlg); }});
     if (erstes == QStringLiteral("--help") || erstes == QStringLiteral("-h")) {
         ausgeben(stdout, Hilfetext());
         return 0;

@@ -38,7 +38,7 @@ for ziel in "${ziele[@]}"; do
   log=build-fuzz/fuzz-$ziel.log
   echo "Fuzzen: $ziel ($sekunden s)"
   if ! build-fuzz/fuzz/"$ziel"_fuzz -max_total_time="$sekunden" -max_len="$laenge" -timeout=120 -rss_limit_mb=4096 \
-      -dict="$woerterbuch" -artifact_prefix=build-fuzz/funde/"$ziel"- -print_final_stats=1 \
+      -dict="$woerterbuch" -artifact_prefix=build-fuzz/funde/"$ziel"- -print_final_stats=1 -print_funcs=0 \
       "${korpus[@]}" >"$log" 2>&1; then
     tail -n 60 "$log"
     echo "Befund in $ziel: build-fuzz/funde/ (Protokoll $log)" >&2

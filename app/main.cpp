@@ -6,6 +6,7 @@
 #include "core/TurnierMain.h"
 #include "ui/GuiPlattform.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -36,6 +37,16 @@ int gui(int argc, char** argv) {
         if (!sichtbar)
             QCoreApplication::quit();
     });
+    if (const QString knopf = qEnvironmentVariable("QUORVEL_NACH_START_KLICKEN"); !knopf.isEmpty()) {
+        // For process tests: press a button of the main window once it is shown.
+        QTimer::singleShot(0, &qapp, [knopf] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* b = w->isVisible() ? w->findChild<QAbstractButton*>(knopf) : nullptr) {
+                    b->click();
+                    break;
+                }
+        });
+    }
     if (!qEnvironmentVariableIsEmpty("QUORVEL_NACH_START_BEENDEN")) {
         // For start-up measurements: leave as soon as the main window is shown.
         QTimer::singleShot(0, &qapp, [] {

@@ -19,9 +19,11 @@
 #include "settings/Einstell.h"
 #include "settings/GrName.h"
 #include "support/INITutils.h"
+#include "support/WinReg.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <optional>
 
 namespace {
 
@@ -201,6 +203,10 @@ bool TQuorvel::TurnierSpeichern(const QString& MeineDatei, QString* fehler) {
 void TQuorvel::TurnierLaden(const QString& MeineDatei) {
     app.Log(Name(), QStringLiteral("Datei öffnen ") + MeineDatei);
     d.LadenOderInit = true;
+    // Every field set here rewrites the match clock's data; the store takes them once, at the end.
+    std::optional<TWinRegistry::Stapel> einmalSpeichern;
+    if (d.Registrierung)
+        einmalSpeichern.emplace(*d.Registrierung);
     if (app.EinstellDlg)
         app.EinstellDlg->PlayerTesten(false);
     setCaption(CaptionFuerPfad(MeineDatei));
@@ -362,6 +368,10 @@ void TQuorvel::DruckTexteLaden(const QString& MeineDatei) {
 void TQuorvel::TurnierInitialisieren(bool LigaPlan) {
     const QString modul = QStringLiteral("Turniermain-TurnierInitialisieren");
     d.LadenOderInit = true;
+    // Every field set here rewrites the match clock's data; the store takes them once, at the end.
+    std::optional<TWinRegistry::Stapel> einmalSpeichern;
+    if (d.Registrierung)
+        einmalSpeichern.emplace(*d.Registrierung);
     app.Log(modul, QStringLiteral("Test: TabelleDlg"));
     for (TForm* f : std::initializer_list<TForm*>{app.TabelleDlg.get(), app.TabelleDlg2.get()})
         if (f)

@@ -271,7 +271,11 @@ void TQuorvel::TeamZeilenErzeugen() {
         TeamNrLabel[i]->OnClick = [this, label] { TeamNrLabelClick(label); };
         Edit[i] = std::make_unique<TEdit>(QStringLiteral("Edit") + QString::number(i));
         Edit[i]->setHint(QString::fromUtf8(cTeamHint));
-        Edit[i]->OnChange = [this] { AenderungVermerken(); };
+        Edit[i]->OnChange = [this] {
+            AenderungVermerken();
+            // A running match clock shows the names as they are typed.
+            DatenFuerChronolixMerken();
+        };
     }
     for (int i = 0; i <= MaxAnzMannschaften; ++i) {
         d.Mannschaften[i].Nr = i;
@@ -512,6 +516,7 @@ void TQuorvel::ZweiPlaetzeClick() {
         Zeitversatz.setValue(0);
     if (app.SchiriwahlDlg)
         app.SchiriwahlDlg->TurnierAuf2Plaetzen = P;
+    DatenFuerChronolixMerken();
     AenderungVermerken();
 }
 
@@ -618,6 +623,8 @@ void TQuorvel::DatenFuerChronolixMerken() {
         d.Registrierung->WriteInteger(s, QStringLiteral("SpielzeitEndRd"), int(std::nearbyint(endrunde)));
     }
     d.Registrierung->WriteInteger(s, QStringLiteral("AnzMannschaften"), Teamanzahl());
+    // Not read by the Windows clock; ours shows and counts the halves with it.
+    d.Registrierung->WriteInteger(s, QStringLiteral("AnzHalbzeiten"), halbzeiten);
     d.Registrierung->WriteBool(s, QStringLiteral("ZweiPlaetze"), ZweiPlaetze.Checked());
     if (app.EndrundenPlanungDlg)
         d.Registrierung->WriteBool(s, QStringLiteral("EndrundeEinPlatz"),
@@ -643,6 +650,8 @@ void TQuorvel::FeiertagTimerTimer() {
 }
 
 void TQuorvel::UhrBtnClick() {
+    // The clock reads its data once it starts; names typed since are in it too.
+    DatenFuerChronolixMerken();
     AnderesProgrammStarten(app.dienste, ProgrammOrdner() + QStringLiteral("chronolix"), QString(), 10);
 }
 

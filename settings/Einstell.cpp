@@ -3,6 +3,7 @@
 #include "core/Anwendung.h"
 #include "printing/DruckDlg.h"
 #include "printing/DrutilsSchrift.h"
+#include "publishing/Ergebnisseite.h"
 #include "settings/GrName.h"
 #include "settings/Klaenge.h"
 #include "settings/VereinInfo.h"
@@ -124,10 +125,12 @@ QString TEinstellDlg::SongOrdner() const {
 void TEinstellDlg::FormCreate() {
     TForm::FormCreate();
     // The default sounds point into the Song folder; a new installation gets
-    // the program's own files there.
+    // the program's own files there, and the results page for the upload.
     QString grund;
     if (!KlangDateienBereitstellen(SongOrdner(), &grund))
         Log(QStringLiteral("Klangdateien nicht angelegt: ") + grund);
+    if (!ErgebnisseiteBereitstellen(d.IndexHtmlDatei, d.JsonPHPdatei, &grund))
+        Log(QStringLiteral("Ergebnisseite nicht angelegt: ") + grund);
 
     const TWinRegistry* r = d.Registrierung.get();
     auto text = [r](const QString& schluessel, const QString& vorgabe) {

@@ -1,8 +1,8 @@
 #include "settings/Klaenge.h"
 
+#include "support/INITTools.h"
+
 #include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 
@@ -146,18 +146,7 @@ QByteArray PfiffWav() {
 bool KlangDateienBereitstellen(const QString& songOrdner, QString* fehler) {
     const std::pair<QString, QByteArray (*)()> dateien[] = {{cStartSongDatei, &ApplausWav}, {cAnpfiffDatei, &PfiffWav}};
     bool ok = true;
-    for (const auto& [name, erzeugen] : dateien) {
-        const QString pfad = QDir(songOrdner).filePath(name);
-        if (QFileInfo::exists(pfad))
-            continue;
-        QSaveFile f(pfad);
-        const QByteArray inhalt = erzeugen();
-        if (!QDir().mkpath(songOrdner) || !f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size() ||
-            !f.commit()) {
-            if (fehler)
-                *fehler = pfad + QStringLiteral(": ") + f.errorString();
-            ok = false;
-        }
-    }
+    for (const auto& [name, erzeugen] : dateien)
+        ok = DateiAnlegenWennFehlt(QDir(songOrdner).filePath(name), erzeugen, fehler) && ok;
     return ok;
 }

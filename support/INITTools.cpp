@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <array>
 #include <cmath>
@@ -259,6 +260,19 @@ bool TTFResourceSpeichern(TDienste& d, const QString& TTFName) {
     }
     d.Log(modul, ok ? QStringLiteral("Schrift korrekt installiert") : QStringLiteral("Schrift nicht installiert !"));
     return ok;
+}
+
+bool DateiAnlegenWennFehlt(const QString& pfad, const std::function<QByteArray()>& inhalt, QString* fehler) {
+    if (QFileInfo::exists(pfad))
+        return true;
+    QSaveFile f(pfad);
+    const QByteArray b = inhalt();
+    if (QDir().mkpath(QFileInfo(pfad).absolutePath()) && f.open(QIODevice::WriteOnly) && f.write(b) == b.size() &&
+        f.commit())
+        return true;
+    if (fehler)
+        *fehler = pfad + QStringLiteral(": ") + f.errorString();
+    return false;
 }
 
 QString GetMyDocDir() {

@@ -5,8 +5,10 @@
 #include "support/Konventionen.h"
 #include "support/Plattform.h"
 
+#include <QByteArray>
 #include <QChar>
 #include <QString>
+#include <functional>
 
 class TDienste;
 
@@ -52,6 +54,10 @@ void NurNumZeichen(TPlattform& plattform, QChar& Key);
 
 // --- fonts, folders, rights ---
 bool TTFResourceSpeichern(TDienste& d, const QString& TTFName);
+// A file the program ships into the user's folders: written (folders created,
+// atomically) only when missing, so that a file the user changed stays. False
+// with the reason when it could not be written.
+bool DateiAnlegenWennFehlt(const QString& pfad, const std::function<QByteArray()>& inhalt, QString* fehler = nullptr);
 QString GetMyDocDir();
 QString GetCommonAppDataDir();
 QString GetProgramFiles();

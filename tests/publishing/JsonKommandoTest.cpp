@@ -2,7 +2,6 @@
 // tests/data: the written documents against the expected ones, the file's
 // form, the messages on stderr and the error exits.
 
-#include "support/WinReg.h"
 #include "tests/common/TestUmgebung.h"
 #include "tests/publishing/JsonTestHilfe.h"
 #include "tests/publishing/KommandoLauf.h"
@@ -22,26 +21,7 @@ class JsonKommando : public TTestMitHome {
 protected:
     void SetUp() override {
         TTestMitHome::SetUp();
-        // The organiser, the venue and the pitch names come from the user's settings store.
-        TWinRegistry r(QStringLiteral("Software"));
-        const QString s = QStringLiteral("Quorvel");
-        const std::pair<const char*, const char*> werte[] = {
-            {"Veranstalter", "SV Beispiel"},
-            {"Veranstalter_Strasse", "Sportweg 1"},
-            {"Veranstalter_Plz", "12345"},
-            {"Veranstalter_Ort", "Musterstadt"},
-            {"Veranstalter_Tel", "0123 45678"},
-            {"Spielort_Vereinsname", "Sporthalle Nord"},
-            {"Spielort_Strasse", "Hallenstr. 3"},
-            {"Spielort_Plz", "12345"},
-            {"Spielort_Ort", "Musterstadt"},
-            {"Spielort_Tel", ""},
-            // the first two of the pitch names the names window offers
-            {"Platz1a", "Kunstrasen Nord"},
-            {"Platz1b", "Kunstrasen Süd"},
-        };
-        for (const auto& [schluessel, wert] : werte)
-            r.WriteString(s, QString::fromLatin1(schluessel), u8(wert));
+        BeispielAdressenUndPlaetzeEintragen();
     }
     // A fixture copied into the home under the given name.
     QString turnierDatei(const char* fixtur, const QString& name) {

@@ -1,5 +1,7 @@
 #include "tests/publishing/JsonTestHilfe.h"
 
+#include "support/WinReg.h"
+
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -44,4 +46,26 @@ QByteArray DatenDateiZeile(const QByteArray& datei, QString* grund) {
 QByteArray OhneZeitstempel(const QByteArray& zeile) {
     static const QRegularExpression zeit(QStringLiteral(R"("Aktualisierung":"\d\d\.\d\d\.\d\d\d\d \d\d:\d\d:\d\d")"));
     return QString::fromUtf8(zeile).replace(zeit, QStringLiteral(R"("Aktualisierung":"ZEIT")")).toUtf8();
+}
+
+void BeispielAdressenUndPlaetzeEintragen() {
+    TWinRegistry r(QStringLiteral("Software"));
+    const QString s = QStringLiteral("Quorvel");
+    const std::pair<const char*, const char*> werte[] = {
+        {"Veranstalter", "SV Beispiel"},
+        {"Veranstalter_Strasse", "Sportweg 1"},
+        {"Veranstalter_Plz", "12345"},
+        {"Veranstalter_Ort", "Musterstadt"},
+        {"Veranstalter_Tel", "0123 45678"},
+        {"Spielort_Vereinsname", "Sporthalle Nord"},
+        {"Spielort_Strasse", "Hallenstr. 3"},
+        {"Spielort_Plz", "12345"},
+        {"Spielort_Ort", "Musterstadt"},
+        {"Spielort_Tel", ""},
+        // the first two of the pitch names the names window offers
+        {"Platz1a", "Kunstrasen Nord"},
+        {"Platz1b", "Kunstrasen Süd"},
+    };
+    for (const auto& [schluessel, wert] : werte)
+        r.WriteString(s, QString::fromLatin1(schluessel), QString::fromUtf8(wert));
 }

@@ -22,3 +22,7 @@ QByteArray DatenDateiZeile(const QByteArray& datei, QString* grund);
 // Replaces the value of "Aktualisierung" (the moment of building) by a fixed
 // text so that documents of different runs can be compared.
 QByteArray OhneZeitstempel(const QByteArray& zeile);
+
+// The organiser, the venue and the first two pitch names of the examples,
+// written into the user's settings store, from where the export takes them.
+void BeispielAdressenUndPlaetzeEintragen();

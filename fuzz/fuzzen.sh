@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 
 sekunden=${1:-600}
 [ $# -gt 0 ] && shift
-alle=(turnierdatei inidatei spielmatrix vereinsdaten druckerdatei kleintexte)
+alle=(turnierdatei inidatei spielmatrix vereinsdaten druckerdatei kleintexte einstellungen)
 ziele=("$@")
 [ ${#ziele[@]} -eq 0 ] && ziele=("${alle[@]}")
 
@@ -33,6 +33,7 @@ for ziel in "${ziele[@]}"; do
   case $ziel in
     turnierdatei) korpus+=(tests/data); laenge=32768 ;;
     inidatei) korpus+=(tests/data); woerterbuch=fuzz/woerterbuch/turnierdatei.dict ;;
+    einstellungen) laenge=8192 ;;
   esac
   mkdir -p "${korpus[0]}"
   log=build-fuzz/fuzz-$ziel.log

@@ -33,9 +33,11 @@ int gui(int argc, char** argv) {
     argumente.removeFirst();
     app.Starten(argumente);
     QApplication::setQuitOnLastWindowClosed(false);
+    // Closing the main window ends the program, whatever else is open. quit()
+    // would first ask every window to close, and the result windows only hide.
     QObject::connect(app.Quorvel.get(), &TForm::sichtbarkeitGeaendert, &qapp, [](bool sichtbar) {
         if (!sichtbar)
-            QCoreApplication::quit();
+            QCoreApplication::exit(0);
     });
     if (const QString knopf = qEnvironmentVariable("QUORVEL_NACH_START_KLICKEN"); !knopf.isEmpty()) {
         // For process tests: press a button of the main window once it is shown.

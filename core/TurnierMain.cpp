@@ -244,6 +244,8 @@ void TQuorvel::FormCreate() {
     if (d.LetzteDatei.isEmpty() || !QFileInfo(d.LetzteDatei).isFile()) {
         d.LetzteDatei = d.MyDocDir + QStringLiteral("Turnierplan/*.qvo");
         d.LetzterPfad = QFileInfo(d.LetzteDatei).path() + u'/';
+        // The file dialogs open there, so it has to exist.
+        QDir().mkpath(d.LetzterPfad);
     }
     d.DruckFileName = d.MyDocDir + QStringLiteral("DruckParameter/Druckparameter.prn");
     const QString hilfeStandard = ProgrammOrdner() + QStringLiteral("Help/Quorvel-Hilfe.pdf");
@@ -389,20 +391,16 @@ void TQuorvel::AllesEinstellen() {
         HalbzeitPause.setEnabled(false);
     }
     const int n = Teamanzahl();
+    TeamFarbenSetzen();
     if (Edit[1]) {
         for (int i = 1; i <= MaxAnzMannschaften; ++i) {
             TEdit& feld = *Edit[i];
             if (i <= n) {
                 feld.setEnabled(true);
-                if (ZweiGruppen.Checked())
-                    feld.setColor(i <= (n + 1) / 2 ? d.Turniergruppe[1].Gruppenfarbe : d.Turniergruppe[2].Gruppenfarbe);
-                else
-                    feld.setColor(cWeiss);
                 if (feld.Text().isEmpty())
                     feld.setText(QString::number(i) + QStringLiteral(". Team"));
             } else {
                 feld.setEnabled(false);
-                feld.setColor(cSilber);
                 feld.setText(QString());
             }
         }
@@ -698,17 +696,35 @@ void TQuorvel::BerechnenBtnClick() {
     }
 }
 
+void TQuorvel::TeamFarbenSetzen() {
+    const int n = Teamanzahl();
+    for (int i = 1; i <= MaxAnzMannschaften; ++i) {
+        if (!Edit[i])
+            continue;
+        if (i > n)
+            Edit[i]->setColor(cSilber);
+        else if (ZweiGruppen.Checked())
+            Edit[i]->setColor(i <= (n + 1) / 2 ? d.Turniergruppe[1].Gruppenfarbe : d.Turniergruppe[2].Gruppenfarbe);
+        else
+            Edit[i]->setColor(cWeiss);
+    }
+}
+
 void TQuorvel::ErgebnisBtnClick() {
     const bool zwei = ZweiGruppen.Checked();
+    ErgebnisFensterBeschriften();
+    app.ErgebnisListeDlg->Show();
+    if (zwei)
+        app.ErgebnisListeDlg2->Show();
+    app.ErgebnisListeDlg->ErgebnissePruefen(zwei);
+}
+
+void TQuorvel::ErgebnisFensterBeschriften() {
     app.ErgebnisListeDlg->setCaption(QStringLiteral("Ergebnisse - ") + d.Turniergruppe[1].Gruppenname.text() +
                                      QStringLiteral(" - ") + Platzkennung(1));
-    app.ErgebnisListeDlg->Show();
-    if (zwei) {
+    if (ZweiGruppen.Checked())
         app.ErgebnisListeDlg2->setCaption(QStringLiteral("Ergebnisse - ") + d.Turniergruppe[2].Gruppenname.text() +
                                           QStringLiteral(" - ") + Platzkennung(2));
-        app.ErgebnisListeDlg2->Show();
-    }
-    app.ErgebnisListeDlg->ErgebnissePruefen(zwei);
     const QString titel = d.DerTurniername.text() + QStringLiteral(" - ") + d.Untertitelname.text();
     app.TabelleDlg->setCaption(QStringLiteral("Tabelle - ") + titel);
     app.TabelleDlg2->setCaption(QStringLiteral("Tabelle(2) - ") + titel);

@@ -87,6 +87,8 @@ public:
 
     // --- window logic ---
     void AllesEinstellen();
+    // The team fields' colours: the group colour within the team count, silver beyond.
+    void TeamFarbenSetzen();
     void ParameterChange();
     void ManuellePlanerstellungClick();
     void ZweiGruppenClick();
@@ -105,6 +107,9 @@ public:
     void RegelnBtnClick();
     void BerechnenBtnClick();
     void ErgebnisBtnClick();
+    // Captions of the result lists and standings windows (group names, pitches,
+    // tournament name and subtitle).
+    void ErgebnisFensterBeschriften();
     // Pitch label of group g's pitch (names window).
     QString Platzkennung(int g) const;
     void AusdruckBtnClick();

@@ -103,6 +103,10 @@ public:
     // Returns the key to insert, '\0' when it was swallowed.
     // Enter puts the text into the result cell of the row and refills everything.
     QChar Platz1KeyPress(TStringGrid& gitter, int zeile, QString& text, QChar key);
+    // Enter in a result cell, or leaving it after a change: the text is already
+    // in the grid and everything is refilled. True when the cell holds a result
+    // or nothing, so the cursor may move on.
+    bool EintragUebernehmen(TStringGrid& gitter, int zeile);
     void BtnOkClick() { TeamsEintragen(); }
     void BtnDruckenClick();
 

@@ -7,6 +7,7 @@
 #include "finals/EndrundenPlanung.h"
 #include "printing/DruckDlg.h"
 #include "results/Ergebnisliste.h"
+#include "results/Ergebniszerlegung.h"
 #include "scheduling/NeueStartZeit.h"
 #include "support/INITTools.h"
 
@@ -66,6 +67,12 @@ QChar TEndrundenDlg::Platz1KeyPress(TStringGrid& gitter, int zeile, QString& tex
     if (!app.ErgebnisListeDlg || !app.ErgebnisListeDlg->ErgebnisseDerGruppeKeyPress(key, text))
         return QChar(0);
     return key;
+}
+
+bool TEndrundenDlg::EintragUebernehmen(TStringGrid& gitter, int zeile) {
+    QString text = gitter.Cells(cEndrundeErgebnis, zeile);
+    Platz1KeyPress(gitter, zeile, text, u'\r');
+    return text.trimmed().isEmpty() || IstErgebnis(text);
 }
 
 void TEndrundenDlg::BtnDruckenClick() {

@@ -211,12 +211,15 @@ void TEndrundenDlg::TeamsEintragen() {
 
     TEndergebnisDlg* endstand = app.EndergebnisDlg.get();
     if (endstand && !endstand->Visible() && MitEndrunde()) {
+        // Positions of whole windows: the frames count.
         const QRect bereich = app.plattform.Arbeitsbereich();
-        endstand->Left = bereich.right() + 1 - endstand->ClientWidth;
+        const QMargins rahmen = app.plattform.Fensterrahmen();
+        const int rahmenHoehe = rahmen.top() + rahmen.bottom();
+        endstand->Left = bereich.right() + 1 - endstand->ClientWidth - rahmen.left() - rahmen.right();
         if (app.TabelleDlg && app.TabelleDlg->Visible())
-            endstand->Top = bereich.top() + app.TabelleDlg->ClientHeight;
+            endstand->Top = bereich.top() + app.TabelleDlg->ClientHeight + rahmenHoehe;
         else
-            endstand->Top = bereich.bottom() + 1 - endstand->ClientHeight;
+            endstand->Top = bereich.bottom() + 1 - endstand->ClientHeight - rahmenHoehe;
         if (endstand->initialisiert)
             endstand->Show();
     }

@@ -40,9 +40,13 @@ void TElfmeterDlg::InitialisiereLayout() {
     int letzteUnterkante = 5;
     int rechts = 5;
     for (int i = 1; i <= MaxAnzMannschaften; ++i) {
+        const TEdit* feld = app.Quorvel ? app.Quorvel->Edit[i].get() : nullptr;
+        Elfer[i].Name->setCaption(feld ? feld->Text() : QString());
+    }
+    const int nameBreite = qMax(190, MindestBreite ? MindestBreite() - (5 + 5 + 35 + 5) : 0);
+    for (int i = 1; i <= MaxAnzMannschaften; ++i) {
         tElferZeile& z = Elfer[i];
         const TEdit* feld = app.Quorvel ? app.Quorvel->Edit[i].get() : nullptr;
-        z.Name->setCaption(feld ? feld->Text() : QString());
         const TColor farbe = feld ? feld->Color() : 0xFFFFFF;
         z.Name->setColor(farbe);
         z.Tore->setColor(farbe);
@@ -54,7 +58,7 @@ void TElfmeterDlg::InitialisiereLayout() {
         int oben = (i - 1) * 19 + i + 4;
         if (zweiGruppen && i > d.Turniergruppe[1].GruppenTeilnehmer)
             oben += 5;
-        z.Name->setGeometrie(5, oben, 190, 19);
+        z.Name->setGeometrie(5, oben, nameBreite, 19);
         z.Tore->setGeometrie(z.Name->Right() + 5, oben, 35, 19);
         letzteUnterkante = z.Tore->Bottom();
         rechts = z.Tore->Right();

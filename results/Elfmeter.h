@@ -7,6 +7,7 @@
 #include "core/TurnierDefinitionen.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class TAnwendung;
@@ -26,6 +27,9 @@ public:
     int Geaendert = 0;
     int ClientWidth = 0;
     int ClientHeight = 0;
+    // The client width the view needs for the caption in the title bar and the
+    // longest team name; the name column widens to it. Unset without a view.
+    std::function<int()> MindestBreite;
 
     void FormCreate() override;
     void FormShow() override;

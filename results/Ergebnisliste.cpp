@@ -87,11 +87,15 @@ void TErgebnisListeDlg::InitialisiereLayout(int AktGruppe, int AnzGrSpiele, bool
     g.setColAlignment(cErgebnisListeErgebnis, TStringGrid::Ausrichtung::Mitte);
 
     const QRect bereich = app.plattform.Arbeitsbereich();
+    const QMargins rahmen = app.plattform.Fensterrahmen();
+    const int rahmenHoehe = rahmen.top() + rahmen.bottom();
     const int zeile = ZeilenHoehe + LinienBreite;
     const int noetig = AnzGrSpiele * zeile + LinienBreite + ButtonPanelHoehe + 28;
     const int halbe = int(std::lround(bereich.height() / 2.0));
     Rollbalken = noetig > halbe - 2;
-    ClientHeight = Rollbalken ? halbe : noetig;
+    // Half the work area for the whole window, frame and title bar included, so
+    // that both groups' windows fit one above the other.
+    ClientHeight = Rollbalken ? halbe - rahmenHoehe : noetig;
     const int gitterHoehe = ClientHeight - ButtonPanelHoehe;
     AnzPaarungenImFenster = gitterHoehe / zeile;
     int breite = 0;
@@ -102,9 +106,15 @@ void TErgebnisListeDlg::InitialisiereLayout(int AktGruppe, int AnzGrSpiele, bool
     if (AktGruppe == 1 || !app.ErgebnisListeDlg)
         Top = bereich.top();
     else
-        Top = app.ErgebnisListeDlg->Top + app.ErgebnisListeDlg->ClientHeight + 30;  // below group A's window frame
-    ButtonPanelFarbe = (ZweiGruppen || AktGruppe == 2) ? d.Turniergruppe[AktGruppe].Gruppenfarbe : -1;
+        Top = app.ErgebnisListeDlg->Top + app.ErgebnisListeDlg->ClientHeight + rahmenHoehe;  // below group A's frame
+    PanelFarbeSetzen(ZweiGruppen);
     Q_EMIT layoutGeaendert();
+}
+
+void TErgebnisListeDlg::PanelFarbeSetzen(bool ZweiGruppen) {
+    ButtonPanelFarbe =
+        (ZweiGruppen || WelcheGruppe == 2) ? app.daten.Turniergruppe[WelcheGruppe].Gruppenfarbe : TColor(-1);
+    Q_EMIT farbeGeaendert();
 }
 
 void TErgebnisListeDlg::InitialisiereTabelle(int AktGruppe, int AnzGrSpiele, bool ZweiGruppen) {
@@ -221,7 +231,16 @@ bool TErgebnisListeDlg::ErgebnisseDerGruppeKeyPress(QChar& Key, QString& editorT
     return !Key.isNull();
 }
 
-void TErgebnisListeDlg::CloseBtnClick() { ErgebnissePruefen(app.Quorvel->ZweiGruppen.Checked()); }
+void TErgebnisListeDlg::CloseBtnClick() {
+    ErgebnissePruefen(app.Quorvel->ZweiGruppen.Checked());
+}
+
+bool TErgebnisListeDlg::EintragUebernehmen(int zeile) {
+    QString text = ErgebnisseDerGruppe.Cells(cErgebnisListeErgebnis, zeile);
+    QChar enter = u'\r';
+    ErgebnisseDerGruppeKeyPress(enter, text);
+    return text.trimmed().isEmpty() || IstErgebnis(text);
+}
 
 void TErgebnisListeDlg::ElfMeterBtnClick() {
     if (app.ElfmeterDlg)

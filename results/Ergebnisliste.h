@@ -36,7 +36,8 @@ public:
     // Window geometry on the screen work area.
     int Left = 0, Top = 0, ClientWidth = 0, ClientHeight = 0;
     bool Rollbalken = false;
-    static constexpr int ZeilenHoehe = 20;
+    // Row height; the view raises it where its font needs more.
+    int ZeilenHoehe = 20;
     static constexpr int LinienBreite = 1;
     static constexpr int ButtonPanelHoehe = 41;
     // Width of a team name in the small test label font; the view sets it.
@@ -48,10 +49,17 @@ public:
     void InitialisiereTabelle(int AktGruppe, int AnzGrSpiele, bool ZweiGruppen);
     void ErgebnissePruefen(bool ZweiGruppen);
     void ErgebnislisteInitialisieren() { NochKeinVorrundenSpiel = true; }
+    // The button panel takes the group's colour when two groups are played
+    // (group B always), else the standard bar colour.
+    void PanelFarbeSetzen(bool ZweiGruppen);
     // A key typed into the result cell whose editor holds editorText; false when
     // the key is swallowed (editorText may have changed).
     bool ErgebnisseDerGruppeKeyPress(QChar& Key, QString& editorText);
     void CloseBtnClick();
+    // Enter in the result cell of a row, or leaving the cell after a change: the
+    // text is already in the grid and everything is applied as Enter does. True
+    // when the row holds a result or nothing, so the cursor may move on.
+    bool EintragUebernehmen(int zeile);
     void ElfMeterBtnClick();
     void TimerElferTimer();
     void Button_FTPkopierenClick();
@@ -60,6 +68,7 @@ public:
 
 Q_SIGNALS:
     void layoutGeaendert();
+    void farbeGeaendert();
 
 private:
     bool mitSchiriListe() const;

@@ -2,19 +2,41 @@
 
 #include "support/Dienste.h"
 
+namespace {
+
+struct tZerlegung {
+    bool okHeim = false;
+    bool okGast = false;
+    bool mitDoppelpunkt = false;
+};
+
+tZerlegung zerlegen(const QString& ErgebStr, int& ErgebHeim, int& ErgebGast) {
+    tZerlegung z;
+    const qsizetype doppelpunkt = ErgebStr.indexOf(u':');
+    if (doppelpunkt >= 0) {
+        z.mitDoppelpunkt = true;
+        ErgebHeim = ErgebStr.left(doppelpunkt).trimmed().toInt(&z.okHeim, 10);
+        ErgebGast = ErgebStr.mid(doppelpunkt + 1).trimmed().toInt(&z.okGast, 10);
+    }
+    return z;
+}
+
+}  // namespace
+
 bool ErgebnissZerlegen(TDienste& d, const QString& ErgebStr, int& ErgebHeim, int& ErgebGast) {
     if (ErgebStr.trimmed().isEmpty())
         return false;
-    bool okHeim = false, okGast = false;
-    const qsizetype doppelpunkt = ErgebStr.indexOf(u':');
-    if (doppelpunkt >= 0) {
-        ErgebHeim = ErgebStr.left(doppelpunkt).trimmed().toInt(&okHeim, 10);
-        ErgebGast = ErgebStr.mid(doppelpunkt + 1).trimmed().toInt(&okGast, 10);
-    }
-    const bool gueltig = okHeim && okGast;
-    const bool umwandlungFehlgeschlagen = doppelpunkt >= 0 && !gueltig;
+    const tZerlegung z = zerlegen(ErgebStr, ErgebHeim, ErgebGast);
+    const bool gueltig = z.okHeim && z.okGast;
+    const bool umwandlungFehlgeschlagen = z.mitDoppelpunkt && !gueltig;
     if (!gueltig && (ErgebStr.size() <= 2 || umwandlungFehlgeschlagen))
         d.Meldung(QStringLiteral("Fehler im Ergebnis: ") + ErgebStr, TMsgDlgType::mtError, mbOK,
                   QStringLiteral("ErgebnislisteDlg"));
     return gueltig;
+}
+
+bool IstErgebnis(const QString& ErgebStr) {
+    int heim = -1, gast = -1;
+    const tZerlegung z = zerlegen(ErgebStr, heim, gast);
+    return z.okHeim && z.okGast && heim >= 0 && gast >= 0;
 }

@@ -11,3 +11,7 @@ class TDienste;
 // part that is no number shows "Fehler im Ergebnis: " + the string; an empty
 // string and a longer one without ":" are "not played" without a message.
 bool ErgebnissZerlegen(TDienste& d, const QString& ErgebStr, int& ErgebHeim, int& ErgebGast);
+
+// The same reading without a message: true for a result that counts (both
+// numbers 0 or more).
+bool IstErgebnis(const QString& ErgebStr);

@@ -183,9 +183,13 @@ void TTabelleDlg::LabelHoeheAendern(int hoehe) {
 void TTabelleDlg::ErgebnissLabelAusrichten() {
     const TurnierDaten& d = app.daten;
     const double faktor = RefWidth > 0 ? double(messen(QStringLiteral("9")).width()) / RefWidth : 1.0;
-    const int hoehe =
-        RefHeight > 0 ? int(std::lround(double(messen(QStringLiteral("Spiele")).height()) / RefHeight * RefLabelHeight))
-                      : RefLabelHeight;
+    int hoehe = RefHeight > 0
+                    ? int(std::lround(double(messen(QStringLiteral("Spiele")).height()) / RefHeight * RefLabelHeight))
+                    : RefLabelHeight;
+    // The labels keep their 9 pt font; where its line is taller than the rows,
+    // capital umlauts and descenders would be cut off.
+    if (Messen)
+        hoehe = qMax(hoehe, Messen(QStringLiteral("ÖÄÜgj"), 9).height() + 2);
     int toreB = 45, heimAuswToreB = 35;
     if (TorVerhStellenzahl > 10) {
         toreB = 90;

@@ -3,9 +3,13 @@
 #include "core/Anwendung.h"
 #include "scheduling/Uebersicht.h"
 #include "core/TurnierMain.h"
+#include "finals/Endergebnis.h"
 #include "finals/EndrundenPlanung.h"
 #include "printing/DruckDlg.h"
 #include "printing/DrutilsSchrift.h"
+#include "results/Ergebnisliste.h"
+#include "results/Regeln.h"
+#include "results/Tabelle.h"
 #include "settings/Einstell.h"
 #include "support/INITutils.h"
 
@@ -128,6 +132,30 @@ void TGrNameDlg::FormShow() {
 void TGrNameDlg::FormClose() {
     TForm::FormClose();
     AutoFusszeileClick();
+    AnzeigenNachfuehren();
+}
+
+// Other windows show these names and colours; they follow at once instead of
+// at the next computation, so that no window keeps an old name or colour.
+void TGrNameDlg::AnzeigenNachfuehren() {
+    TQuorvel* haupt = app.Quorvel.get();
+    if (!haupt)
+        return;
+    haupt->TeamFarbenSetzen();
+    for (TErgebnisListeDlg* liste : {app.ErgebnisListeDlg.get(), app.ErgebnisListeDlg2.get()})
+        if (liste)
+            liste->PanelFarbeSetzen(haupt->ZweiGruppen.Checked());
+    if (app.ErgebnisListeDlg && app.ErgebnisListeDlg2 && app.TabelleDlg && app.TabelleDlg2)
+        haupt->ErgebnisFensterBeschriften();
+    if (app.TabelleDlg && app.TabelleDlg->Visible()) {
+        const bool pktDif = app.RegelnDlg && app.RegelnDlg->MitPunktdifferenz.Checked();
+        app.TabelleDlg->ErgebnisseInTabelleEintragen(pktDif);
+        if (app.TabelleDlg2 && app.TabelleDlg2->Visible())
+            app.TabelleDlg2->ErgebnisseInTabelleEintragen(pktDif);
+    }
+    for (TEndergebnisDlg* endstand : {app.EndergebnisDlg.get(), app.EndergebnisDlg2.get()})
+        if (endstand && endstand->initialisiert)
+            endstand->TreeViewEndstand.setEintrag(0, d.DerTurniername.text());
 }
 
 // Every value of this window is stored with the tournament, so a change by

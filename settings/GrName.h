@@ -61,6 +61,7 @@ private:
     // does, but are no change of the tournament.
     class Intern;
     void benutzerAenderung();
+    void AnzeigenNachfuehren();
     void textGeaendert(TEdit& feld, int slot);
     void farbeWaehlen(TColor& farbe, const std::function<void(TColor)>& anwenden);
     void druckText(int slot, const QString& text);

@@ -4,6 +4,7 @@
 // and a scripted one (tests).
 
 #include <QDateTime>
+#include <QMargins>
 #include <QRect>
 #include <QString>
 #include <memory>
@@ -81,6 +82,10 @@ public:
 
     // Work area of the screen a window opens on.
     virtual QRect Arbeitsbereich() const { return QRect(0, 0, 1920, 1080); }
+    // What the window manager adds around a window's client area (title bar on
+    // top): window positions and heights count the frame, as the layouts of the
+    // windows expect.
+    virtual QMargins Fensterrahmen() const { return {}; }
     virtual QDateTime Jetzt() const { return QDateTime::currentDateTime(); }
 
     // Start-up pauses and message processing; only the GUI waits.

@@ -4,10 +4,8 @@
 #include "ui/Bilder.h"
 #include "ui/Bindung.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScreen>
 #include <QVBoxLayout>
 
 TAboutBoxView::TAboutBoxView(TAboutBox& m) : TFensterView(m) {
@@ -56,10 +54,5 @@ TAboutBoxView::TAboutBoxView(TAboutBox& m) : TFensterView(m) {
     spalte->addWidget(haftung);
     spalte->addWidget(scherz);
     spalte->addStretch();
-}
-
-void TAboutBoxView::showEvent(QShowEvent* e) {
-    if (const QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
-    TFensterView::showEvent(e);
+    rahmenPlatzieren(&TFensterView::mittig);
 }

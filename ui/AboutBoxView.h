@@ -9,7 +9,4 @@ class TAboutBoxView : public TFensterView {
     Q_OBJECT
 public:
     explicit TAboutBoxView(TAboutBox& modell);
-
-protected:
-    void showEvent(QShowEvent* e) override;
 };

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
@@ -143,7 +144,16 @@ void label(TLabel& s, QLabel* w) {
 
 void button(TButton& s, QAbstractButton* w) {
     allgemein(s, w);
-    auto anwenden = [&s, w] { w->setText(s.Caption()); };
+    auto anwenden = [&s, w] {
+        w->setText(s.Caption());
+        // Room for the whole caption: the style's size hint leaves only a few
+        // pixels beside the text, and with some fonts the last letter is cut.
+        if (qobject_cast<QPushButton*>(w) && !w->text().isEmpty()) {
+            const int text = w->fontMetrics().horizontalAdvance(QString(w->text()).remove(u'&'));
+            const int symbol = w->icon().isNull() ? 0 : w->iconSize().width() + 4;
+            w->setMinimumWidth(text + symbol + 20);
+        }
+    };
     anwenden();
     QObject::connect(&s, &TSteuerelement::geaendert, w, anwenden);
     QObject::connect(w, &QAbstractButton::clicked, &s, [&s] { s.Click(); });

@@ -3,6 +3,7 @@
 #include "core/TurnierDefinitionen.h"
 #include "printing/DruckDlg.h"
 #include "printing/Drutils.h"
+#include "ui/Bausteine.h"
 #include "ui/Bindung.h"
 
 #include <QCheckBox>
@@ -98,14 +99,12 @@ TDruckDlgView::TDruckDlgView(TDruckDlg& m) : TFensterView(m) {
         ll->addRow(w);
     }
     for (TSpinEdit* s : {&m.LogoBreite, &m.LogoHoehe}) {
-        auto* w = new QSpinBox(logos);
-        Bindung::spinEdit(*s, w);
+        QSpinBox* w = Bausteine::zahl(*s, logos);
         ll->addRow(s->Caption(), w);
     }
     rechts->addWidget(logos);
 
-    auto* anzahl = new QSpinBox(this);
-    Bindung::spinEdit(m.DruckAnzahl, anzahl);
+    QSpinBox* anzahl = Bausteine::zahl(m.DruckAnzahl, this);
     auto* al = new QFormLayout;
     al->addRow(QStringLiteral("Anzahl"), anzahl);
     rechts->addLayout(al);

@@ -70,5 +70,5 @@ TEinstellDlgView::TEinstellDlgView(TEinstellDlg& m) : TFensterView(m) {
     auto* gesamt = new QVBoxLayout(this);
     gesamt->addLayout(haelften);
     gesamt->addLayout(Bausteine::okZeile(m.OkBtn, this));
-    setFixedSize(sizeHint().expandedTo(QSize(820, 0)));
+    Bausteine::festeGroesse(gesamt, 820);
 }

@@ -3,6 +3,7 @@
 #include "results/Elfmeter.h"
 #include "ui/Bindung.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +35,17 @@ TElfmeterDlgView::TElfmeterDlgView(TElfmeterDlg& modell) : TFensterView(modell),
     ok->setDefault(true);
     Bindung::button(m.OkBtn, ok);
     Bindung::geometrie(m.OkBtn, ok);
+    // The caption must be readable in the title bar (next to the frame's
+    // buttons), and every team name in its label.
+    m.MindestBreite = [this, klein] {
+        QFont titel = font();
+        titel.setBold(true);
+        int breite = QFontMetrics(titel).horizontalAdvance(m.Caption()) + 110;
+        const QFontMetrics namen(klein);
+        for (int i = 1; i <= MaxAnzMannschaften; ++i)
+            breite = qMax(breite, namen.horizontalAdvance(m.Elfer[i].Name->Caption()) + 10 + 50);
+        return breite;
+    };
     auto groesse = [this] {
         if (m.ClientWidth > 0)
             setFixedSize(m.ClientWidth, m.ClientHeight);
@@ -45,11 +57,13 @@ TElfmeterDlgView::TElfmeterDlgView(TElfmeterDlg& modell) : TFensterView(modell),
 bool TElfmeterDlgView::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (!k->text().isEmpty() && k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter &&
-            k->key() != Qt::Key_Tab) {
-            QChar zeichen = k->key() == Qt::Key_Backspace ? QChar(8) : k->text().front();
-            m.Edit1KeyPress(zeichen);
-            if (zeichen.isNull())
+        // Typed characters go through the window's filter; Backspace too, and
+        // control keys (Ctrl+A, Ctrl+C ...) are left to the edit.
+        const bool zeichen = !k->text().isEmpty() && (k->text().front().isPrint() || k->key() == Qt::Key_Backspace);
+        if (zeichen && k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter && k->key() != Qt::Key_Tab) {
+            QChar taste = k->key() == Qt::Key_Backspace ? QChar(8) : k->text().front();
+            m.Edit1KeyPress(taste);
+            if (taste.isNull())
                 return true;
         }
     }

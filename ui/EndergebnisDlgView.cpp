@@ -21,8 +21,24 @@ TEndergebnisDlgView::TEndergebnisDlgView(TEndergebnisDlg& modell) : TFensterView
     layout->addWidget(m_liste);
     eintraegeAnwenden();
     connect(&m.TreeViewEndstand, &TSteuerelement::geaendert, this, &TEndergebnisDlgView::eintraegeAnwenden);
-    connect(&m, &TEndergebnisDlg::groesseGeaendert, this, [this] { resize(m.ClientWidth, m.ClientHeight); });
+    connect(&m, &TEndergebnisDlg::groesseGeaendert, this, &TEndergebnisDlgView::groesseAnwenden);
     resize(m.ClientWidth, qMax(m.ClientHeight, 100));
+    // A window to look at: it must not take the keyboard from the final round's grids.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    if (objectName() == QLatin1String("EndergebnisDlg"))
+        rahmenPlatzieren([this](const QSize&, const QRect&) { return QPoint(m.Left, m.Top); });
+}
+
+// The sized height holds 16.5 pixels per line; a taller font (Page Up) gets
+// the lines and the width it needs, so that no place and no name is cut.
+void TEndergebnisDlgView::groesseAnwenden() {
+    const int zeilen = m.TreeViewEndstand.Anzahl();
+    const int gemessen = m_liste->sizeHintForRow(0);
+    const int zeile = gemessen > 0 ? gemessen : m_liste->fontMetrics().height() + 4;
+    const int rand = 2 * m_liste->frameWidth();
+    const int hoehe = zeilen * zeile + rand;
+    const int breite = static_cast<const QAbstractItemView*>(m_liste)->sizeHintForColumn(0) + rand + 4;
+    resize(qMax(m.ClientWidth, breite), qMax(m.ClientHeight, hoehe));
 }
 
 void TEndergebnisDlgView::eintraegeAnwenden() {
@@ -42,15 +58,13 @@ void TEndergebnisDlgView::eintraegeAnwenden() {
     for (int i = 1; i <= kinder; ++i)
         kopf->child(i - 1)->setText(0, l.Eintrag(i));
     m_liste->expandAll();
+    if (m.initialisiert)
+        groesseAnwenden();
 }
 
 void TEndergebnisDlgView::showEvent(QShowEvent* e) {
     TFensterView::showEvent(e);
     m_liste->expandAll();
-    // The final-round window decides where the view stands.
-    const QRect rahmen = frameGeometry();
-    const QRect innen = geometry();
-    move(m.Left - (innen.left() - rahmen.left()), m.Top - (innen.top() - rahmen.top()));
 }
 
 bool TEndergebnisDlgView::taste(QKeyEvent* e) {

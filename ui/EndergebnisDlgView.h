@@ -18,6 +18,7 @@ protected:
 
 private:
     void eintraegeAnwenden();
+    void groesseAnwenden();
     bool taste(QKeyEvent* e);
     TEndergebnisDlg& m;
     QTreeWidget* m_liste = nullptr;

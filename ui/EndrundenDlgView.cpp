@@ -48,14 +48,13 @@ QTableWidget* TEndrundenDlgView::tabelle(TEndrundenGitter& g) {
     Bindung::geometrie(g, w);
     w->verticalHeader()->setMinimumSectionSize(TEndrundenGitter::cZeilenHoehe);
     w->verticalHeader()->setDefaultSectionSize(TEndrundenGitter::cZeilenHoehe);
-    w->setItemDelegate(new TErgebnisEditor(
+    new TErgebnisEditor(
         cEndrundeErgebnis, [&g](int zeile, const QString& text) { g.setCells(cEndrundeErgebnis, zeile, text); },
         [this, &g](int zeile, QChar& taste, QString& text) {
             taste = m.Platz1KeyPress(g, zeile, text, taste);
             return !taste.isNull();
         },
-        w));
-    w->setEditTriggers(QAbstractItemView::AllEditTriggers);
+        [this, &g](int zeile) { return m.EintragUebernehmen(g, zeile); }, w);
     // The grid binding paints its fixed cells first; the group colours follow.
     auto farben = [this, &g, w] { farbenAnwenden(g, w); };
     farben();

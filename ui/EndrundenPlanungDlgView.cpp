@@ -11,19 +11,14 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
 
-// Spin edits take their arrows only, as in the settings of the main window.
 QSpinBox* zahl(TSpinEdit& s, QWidget* eltern) {
-    auto* w = new QSpinBox(eltern);
-    Bindung::spinEdit(s, w);
-    if (auto* text = w->findChild<QLineEdit*>())
-        text->setReadOnly(true);
+    QSpinBox* w = Bausteine::zahl(s, eltern);
     w->setMinimumWidth(60);
     return w;
 }

@@ -17,12 +17,14 @@ TErgebnisListeDlgView::TErgebnisListeDlgView(TErgebnisListeDlg& modell) : TFenst
     layout->setSpacing(0);
     m_tabelle = new QTableWidget(this);
     Bindung::gitter(m.ErgebnisseDerGruppe, m_tabelle);
-    m_tabelle->setItemDelegate(new TErgebnisEditor(
+    new TErgebnisEditor(
         cErgebnisListeErgebnis,
         [this](int zeile, const QString& text) { m.ErgebnisseDerGruppe.setCells(cErgebnisListeErgebnis, zeile, text); },
-        [this](int, QChar& taste, QString& text) { return m.ErgebnisseDerGruppeKeyPress(taste, text); }, m_tabelle));
-    m_tabelle->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    m_tabelle->verticalHeader()->setDefaultSectionSize(TErgebnisListeDlg::ZeilenHoehe);
+        [this](int, QChar& taste, QString& text) { return m.ErgebnisseDerGruppeKeyPress(taste, text); },
+        [this](int zeile) { return m.EintragUebernehmen(zeile); }, m_tabelle);
+    // Rows as high as the font needs, editor frame included.
+    m.ZeilenHoehe = qMax(m.ZeilenHoehe, m_tabelle->fontMetrics().height() + 5);
+    m_tabelle->verticalHeader()->setDefaultSectionSize(m.ZeilenHoehe);
     layout->addWidget(m_tabelle);
     m.NamensBreite = [this](const QString& name) {
         QFont klein = font();
@@ -52,17 +54,22 @@ TErgebnisListeDlgView::TErgebnisListeDlgView(TErgebnisListeDlg& modell) : TFenst
     layout->addWidget(m_knopfleiste);
 
     connect(&m, &TErgebnisListeDlg::layoutGeaendert, this, &TErgebnisListeDlgView::geometrieAnwenden);
+    connect(&m, &TErgebnisListeDlg::farbeGeaendert, this, &TErgebnisListeDlgView::farbeAnwenden);
+    farbeAnwenden();
     geometrieAnwenden();
 }
 
-void TErgebnisListeDlgView::geometrieAnwenden() {
+void TErgebnisListeDlgView::farbeAnwenden() {
     QPalette p = m_knopfleiste->palette();
     p.setColor(QPalette::Window, m.ButtonPanelFarbe >= 0 ? Bindung::farbe(m.ButtonPanelFarbe)
                                                          : palette().color(QPalette::Window));
     m_knopfleiste->setPalette(p);
+}
+
+void TErgebnisListeDlgView::geometrieAnwenden() {
     m_tabelle->setVerticalScrollBarPolicy(m.Rollbalken ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     if (m.ClientWidth > 0 && m.ClientHeight > 0) {
         resize(m.ClientWidth, m.ClientHeight);
-        move(m.Left, m.Top);
+        rahmenPlatzieren(QPoint(m.Left, m.Top));
     }
 }

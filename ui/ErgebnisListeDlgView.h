@@ -13,6 +13,7 @@ public:
 
 private:
     void geometrieAnwenden();
+    void farbeAnwenden();
     TErgebnisListeDlg& m;
     QTableWidget* m_tabelle = nullptr;
     QWidget* m_knopfleiste = nullptr;

@@ -1,7 +1,24 @@
 #include "ui/FensterView.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+QMargins g_rahmen;
+
+QMargins rahmenVon(const QWidget* w) {
+    const QRect innen = w->geometry();
+    const QRect aussen = w->frameGeometry();
+    return QMargins(innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
+                    aussen.bottom() - innen.bottom());
+}
+
+}  // namespace
 
 TFensterView::TFensterView(TForm& modell, QWidget* parent) : QWidget(parent, Qt::Window), m_modell(&modell) {
     setObjectName(modell.Name());
@@ -22,7 +39,12 @@ TFensterView::~TFensterView() {
 }
 
 void TFensterView::zeigen() {
+    const bool warSichtbar = isVisible();
     show();
+    // Windows that only show results (standings, final standings) appear
+    // without taking the keyboard from the window the user types into.
+    if (testAttribute(Qt::WA_ShowWithoutActivating) || (warSichtbar && isActiveWindow()))
+        return;
     raise();
     activateWindow();
 }
@@ -45,12 +67,18 @@ void TFensterView::verbergen() {
 }
 
 void TFensterView::closeEvent(QCloseEvent* e) {
+    // A field still being typed in ends its input first, so that it counts.
+    if (QWidget* eingabe = focusWidget())
+        eingabe->clearFocus();
     // The model decides (FormCloseQuery); hiding follows through verbergen().
-    e->ignore();
     if (m_modell && m_modell->Visible())
         m_modell->Close(mrCancel);
+    // Qt learns whether the window closed: closing all windows at the end of a
+    // session stops at the first window that stays open.
+    if (m_modell && m_modell->Visible())
+        e->ignore();
     else
-        hide();
+        e->accept();
 }
 
 void TFensterView::keyPressEvent(QKeyEvent* e) {
@@ -59,4 +87,97 @@ void TFensterView::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QWidget::keyPressEvent(e);
+}
+
+QMargins TFensterView::bekannterRahmen() {
+    return g_rahmen;
+}
+
+QMargins TFensterView::rahmen() const {
+    const QMargins eigener = rahmenVon(this);
+    if (!eigener.isNull()) {
+        g_rahmen = eigener;
+        return eigener;
+    }
+    if (windowFlags() & Qt::FramelessWindowHint)
+        return {};
+    return g_rahmen;
+}
+
+void TFensterView::rahmenPlatzieren(TRahmenZiel ziel) {
+    m_rahmenZiel = std::move(ziel);
+    if (isVisible())
+        platzierungAnwenden();
+}
+
+void TFensterView::rahmenPlatzieren(const QPoint& obenLinks) {
+    rahmenPlatzieren([obenLinks](const QSize&, const QRect&) { return obenLinks; });
+}
+
+QPoint TFensterView::mittig(const QSize& rahmen, const QRect& arbeitsbereich) {
+    return arbeitsbereich.center() - QPoint(rahmen.width() / 2, rahmen.height() / 2);
+}
+
+void TFensterView::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    platzierungAnwenden();
+    // The window manager tells the frame only after the window is up: place
+    // again then, with the real frame.
+    for (const int ms : {100, 400}) {
+        QTimer::singleShot(ms, this, [this] {
+            if (isVisible())
+                platzierungAnwenden();
+        });
+    }
+}
+
+void TFensterView::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (isVisible() && !m_haelt)
+        imBildschirmHalten();
+}
+
+// Positions are set through the client area: what move() means for a window
+// whose frame the window manager has not told yet differs between platforms.
+void TFensterView::platzierungAnwenden() {
+    if (m_rahmenZiel) {
+        const QMargins r = rahmen();
+        const QSize aussen = size() + QSize(r.left() + r.right(), r.top() + r.bottom());
+        const QPoint innen = m_rahmenZiel(aussen, arbeitsbereich()) + QPoint(r.left(), r.top());
+        if (geometry().topLeft() != innen)
+            setGeometry(QRect(innen, size()));
+    }
+    imBildschirmHalten();
+}
+
+QRect TFensterView::arbeitsbereich() const {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1366, 768);
+}
+
+void TFensterView::imBildschirmHalten() {
+    if (isMaximized() || isFullScreen() || m_haelt)
+        return;
+    const QScopedValueRollback<bool> sperre(m_haelt, true);
+    const QRect bereich = arbeitsbereich();
+    const QMargins r = rahmen();
+    const QSize zusatz(r.left() + r.right(), r.top() + r.bottom());
+    // Too big for the work area: a resizable window becomes smaller.
+    QSize innen = size();
+    const QSize hoechstens = bereich.size() - zusatz;
+    if (innen.width() > hoechstens.width() || innen.height() > hoechstens.height()) {
+        const QSize neu = innen.boundedTo(hoechstens).expandedTo(minimumSize());
+        if (neu != innen) {
+            resize(neu);
+            innen = size();
+        }
+    }
+    const QPoint client = geometry().topLeft();
+    QRect aussen(client - QPoint(r.left(), r.top()), innen + zusatz);
+    int x = aussen.left();
+    int y = aussen.top();
+    x = qMax(bereich.left(), qMin(x, bereich.right() + 1 - aussen.width()));
+    y = qMax(bereich.top(), qMin(y, bereich.bottom() + 1 - aussen.height()));
+    if (x != aussen.left() || y != aussen.top())
+        setGeometry(QRect(client + QPoint(x - aussen.left(), y - aussen.top()), innen));
 }

@@ -59,9 +59,7 @@ TGrNameDlgView::TGrNameDlgView(TGrNameDlg& m) : TFensterView(m) {
         l->setMargin(3);
         Bindung::label(*label, l);
         lg->addWidget(l, zeile, 0);
-        auto* s = new QSpinBox(liga);
-        s->findChild<QLineEdit*>()->setReadOnly(true);  // arrows only
-        Bindung::spinEdit(*zahl, s);
+        QSpinBox* s = Bausteine::zahl(*zahl, liga);
         lg->addWidget(s, zeile, 1);
         lg->addWidget(knopf(*farbe, liga), zeile, 2);
         ++zeile;
@@ -87,5 +85,5 @@ TGrNameDlgView::TGrNameDlgView(TGrNameDlg& m) : TFensterView(m) {
     gesamt->addWidget(fuss);
     gesamt->addLayout(schriften);
     gesamt->addLayout(Bausteine::okZeile(m.OkBtn, this));
-    setFixedSize(sizeHint().expandedTo(QSize(560, 0)));
+    Bausteine::festeGroesse(gesamt, 560);
 }

@@ -4,6 +4,7 @@
 #include "ui/Ansichten.h"
 #include "support/INITTools.h"
 #include "ui/Bindung.h"
+#include "ui/FensterView.h"
 #include "ui/QtDrucker.h"
 #include "ui/KlangSpieler.h"
 
@@ -15,8 +16,11 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFontDialog>
+#include <QIdentityProxyModel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
@@ -45,14 +49,17 @@ TDrucker* TGuiPlattform::Drucker() {
 
 bool TGuiPlattform::DruckerEinrichtenDialog() {
     Drucker();
-    QPrintDialog dialog(&m_drucker->Printer(), QApplication::activeWindow());
-    dialog.setWindowTitle(QStringLiteral("Drucker einrichten"));
+    // Owned by the active window, which may go while the dialog runs.
+    const QPointer<QPrintDialog> dialog = new QPrintDialog(&m_drucker->Printer(), QApplication::activeWindow());
+    dialog->setWindowTitle(QStringLiteral("Drucker einrichten"));
     // Setting up prints nothing yet.
-    if (auto* knoepfe = dialog.findChild<QDialogButtonBox*>())
+    if (auto* knoepfe = dialog->findChild<QDialogButtonBox*>())
         for (QAbstractButton* k : knoepfe->buttons())
             if (knoepfe->buttonRole(k) == QDialogButtonBox::AcceptRole)
                 k->setText(QStringLiteral("OK"));
-    return dialog.exec() == QDialog::Accepted;
+    const bool ok = dialog->exec() == QDialog::Accepted;
+    delete dialog.data();
+    return ok;
 }
 
 TModalResult TGuiPlattform::MessageDlg(const QString& text, TMsgDlgType art, TMsgDlgButtons knoepfe) {
@@ -102,33 +109,77 @@ TModalResult TGuiPlattform::MessageDlg(const QString& text, TMsgDlgType art, TMs
 }
 
 namespace {
-QString startPfad(const TDateiDialogAngaben& a) {
-    QString name = a.DateiName;
-    if (name.contains(u'*'))
-        name.clear();
-    return a.Verzeichnis.isEmpty() ? name : QDir(a.Verzeichnis).filePath(name);
-}
-}  // namespace
 
-std::optional<QString> TGuiPlattform::DateiOeffnenDialog(const TDateiDialogAngaben& a) {
-    const QString datei = QFileDialog::getOpenFileName(QApplication::activeWindow(), a.Titel, startPfad(a),
-                                                       QtFilter(a.Filter));
-    if (datei.isEmpty())
-        return std::nullopt;
+// Sizes and dates of the file list as a German reader expects them ("12,3 kB",
+// "05.12.24 14:03"); Qt's own list takes them from the system's locale, which
+// may be English or plain C.
+class TDeutscheDateiliste : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& i, int rolle) const override {
+        const auto* dateien = qobject_cast<const QFileSystemModel*>(sourceModel());
+        const QModelIndex quelle = mapToSource(i);
+        if (rolle != Qt::DisplayRole || !dateien || !quelle.isValid() || (i.column() != 1 && i.column() != 3))
+            return QIdentityProxyModel::data(i, rolle);
+        const QLocale deutsch(QLocale::German, QLocale::Germany);
+        if (i.column() == 3)
+            return deutsch.toString(dateien->lastModified(quelle), QLocale::ShortFormat);
+        if (dateien->isDir(quelle))
+            return QString();
+        return deutsch.formattedDataSize(dateien->size(quelle), 1, QLocale::DataSizeTraditionalFormat);
+    }
+};
+
+// The folder the dialog opens in: the given one, or the nearest that exists
+// (a stored folder may be gone, or the default one not created yet).
+QString startOrdner(const TDateiDialogAngaben& a) {
+    QString pfad = QDir::cleanPath(QDir(QDir::homePath()).absoluteFilePath(a.Verzeichnis));
+    while (!QFileInfo(pfad).isDir()) {
+        const QString oben = QFileInfo(pfad).path();
+        if (oben == pfad)
+            break;
+        pfad = oben;
+    }
+    return pfad;
+}
+
+// Qt's own dialog in German, the same on every desktop. It belongs to the
+// active window, which may go while the dialog runs: hence a guarded pointer.
+QPointer<QFileDialog> dateiDialog(const TDateiDialogAngaben& a) {
+    QPointer<QFileDialog> dlg =
+        new QFileDialog(QApplication::activeWindow(), a.Titel, startOrdner(a), QtFilter(a.Filter));
+    dlg->setOption(QFileDialog::DontUseNativeDialog);
+    dlg->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    dlg->setProxyModel(new TDeutscheDateiliste(dlg));
+    if (!a.DateiName.isEmpty() && !a.DateiName.contains(u'*'))
+        dlg->selectFile(a.DateiName);
+    return dlg;
+}
+
+std::optional<QString> gewaehlt(const QPointer<QFileDialog>& dlg) {
+    std::optional<QString> datei;
+    if (dlg->exec() == QDialog::Accepted && dlg && !dlg->selectedFiles().isEmpty())
+        datei = dlg->selectedFiles().first();
+    delete dlg.data();
     return datei;
 }
 
+}  // namespace
+
+std::optional<QString> TGuiPlattform::DateiOeffnenDialog(const TDateiDialogAngaben& a) {
+    const QPointer<QFileDialog> dlg = dateiDialog(a);
+    dlg->setAcceptMode(QFileDialog::AcceptOpen);
+    dlg->setFileMode(QFileDialog::ExistingFile);
+    return gewaehlt(dlg);
+}
+
 std::optional<QString> TGuiPlattform::DateiSpeichernDialog(const TDateiDialogAngaben& a) {
-    QFileDialog dlg(QApplication::activeWindow(), a.Titel, a.Verzeichnis, QtFilter(a.Filter));
-    dlg.setAcceptMode(QFileDialog::AcceptSave);
-    dlg.setDefaultSuffix(a.StandardEndung);
+    const QPointer<QFileDialog> dlg = dateiDialog(a);
+    dlg->setAcceptMode(QFileDialog::AcceptSave);
+    dlg->setDefaultSuffix(a.StandardEndung);
     if (!a.UeberschreibenFragen)
-        dlg.setOption(QFileDialog::DontConfirmOverwrite);
-    if (!a.DateiName.contains(u'*'))
-        dlg.selectFile(a.DateiName);
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dlg.selectedFiles().first();
+        dlg->setOption(QFileDialog::DontConfirmOverwrite);
+    return gewaehlt(dlg);
 }
 
 std::optional<TColor> TGuiPlattform::FarbDialog(TColor start) {
@@ -199,6 +250,10 @@ QRect TGuiPlattform::Arbeitsbereich() const {
     if (const QScreen* s = QGuiApplication::primaryScreen())
         return s->availableGeometry();
     return TPlattform::Arbeitsbereich();
+}
+
+QMargins TGuiPlattform::Fensterrahmen() const {
+    return TFensterView::bekannterRahmen();
 }
 
 void TGuiPlattform::Pause(int ms) {

@@ -25,6 +25,7 @@ public:
     int DokumentOeffnen(const QString& url) override;
     void Piepen() override;
     QRect Arbeitsbereich() const override;
+    QMargins Fensterrahmen() const override;
     void Pause(int ms) override;
     void NachrichtenVerarbeiten() override;
     bool TimerLaufen() const override { return true; }

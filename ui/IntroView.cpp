@@ -4,10 +4,8 @@
 #include "ui/Bilder.h"
 #include "ui/Bindung.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
-#include <QScreen>
 
 TIntroView::TIntroView(TIntroFenster& m) : TFensterView(m) {
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -45,7 +43,5 @@ TIntroView::TIntroView(TIntroFenster& m) : TFensterView(m) {
     balken->setStyleSheet(QStringLiteral(
         "QProgressBar { background: black; border: none; } QProgressBar::chunk { background: red; }"));
     Bindung::fortschritt(m.Fortschritt, balken);
-
-    if (const QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    rahmenPlatzieren(&TFensterView::mittig);
 }

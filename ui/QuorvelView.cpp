@@ -1,6 +1,7 @@
 #include "ui/QuorvelView.h"
 
 #include "core/TurnierMain.h"
+#include "ui/Bausteine.h"
 #include "ui/Bilder.h"
 #include "ui/Bindung.h"
 
@@ -43,8 +44,10 @@ constexpr int leisteHoehe = 44;
 
 TQuorvelView::TQuorvelView(TQuorvel& modell) : TFensterView(modell), m(modell) {
     setWindowIcon(Bilder::programmSymbol());
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    // Close and minimise, no maximise: the layout has one size.
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    rahmenPlatzieren(&TFensterView::mittig);
 
     // Button bar.
     auto* leiste = new QWidget(this);
@@ -60,6 +63,8 @@ TQuorvelView::TQuorvelView(TQuorvel& modell) : TFensterView(modell), m(modell) {
         const Symbol s = symbolFuer(i);
         b->setIcon(Bilder::knopfSymbol(QString::fromUtf8(s.zeichen), s.farbe));
         b->setAutoRaise(true);
+        // Taking the focus ends the typing in a number field, so its value counts.
+        b->setFocusPolicy(Qt::StrongFocus);
         Bindung::allgemein(*knoepfe[i], b);
         b->setToolTip(knoepfe[i]->Caption() + u'\n' + knoepfe[i]->Hint());
         TButton* knopf = knoepfe[i];
@@ -73,10 +78,8 @@ TQuorvelView::TQuorvelView(TQuorvel& modell) : TFensterView(modell), m(modell) {
     auto zahlFeld = [&](TSpinEdit& s) {
         auto* l = new QLabel(s.Caption(), this);
         l->setGeometry(8, y, 120, 24);
-        auto* w = new QSpinBox(this);
+        QSpinBox* w = Bausteine::zahl(s, this);
         w->setGeometry(134, y, 70, 24);
-        w->findChild<QLineEdit*>()->setReadOnly(true);  // arrows only
-        Bindung::spinEdit(s, w);
         y += 28;
     };
     zahlFeld(m.AnzMannschaften);

@@ -13,7 +13,8 @@
 #include <QVBoxLayout>
 
 TRegelnDlgView::TRegelnDlgView(TRegelnDlg& m) : TFensterView(m) {
-    move(0, 0);  // top-left corner of the screen
+    // Top left corner of the work area.
+    rahmenPlatzieren([](const QSize&, const QRect& bereich) { return bereich.topLeft(); });
     auto* raster = new QGridLayout(this);
 
     QGroupBox* regeln = Bindung::radioGruppe(m.Regeln, this, Qt::Vertical);

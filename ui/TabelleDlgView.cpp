@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 
 TTabelleDlgView::TTabelleDlgView(TTabelleDlg& modell) : TFensterView(modell), m(modell) {
     setAutoFillBackground(true);
@@ -36,6 +35,13 @@ TTabelleDlgView::TTabelleDlgView(TTabelleDlg& modell) : TFensterView(modell), m(
     }
     connect(&m, &TTabelleDlg::layoutGeaendert, this, &TTabelleDlgView::groesseAnwenden);
     groesseAnwenden();
+    // A window to look at, often on a projector: it must not take the keyboard
+    // from the result list the next result is typed into.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    if (objectName() == QLatin1String("TabelleDlg"))
+        rahmenPlatzieren([](const QSize& rahmen, const QRect& bereich) {
+            return QPoint(bereich.right() + 1 - rahmen.width(), bereich.top());
+        });
 }
 
 void TTabelleDlgView::groesseAnwenden() {
@@ -45,15 +51,18 @@ void TTabelleDlgView::groesseAnwenden() {
 
 void TTabelleDlgView::showEvent(QShowEvent* e) {
     TFensterView::showEvent(e);
-    // Top right of the work area; the main window moves below it when covered.
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!s)
+    if (objectName() != QLatin1String("TabelleDlg"))
         return;
-    const QRect bereich = s->availableGeometry();
-    move(bereich.right() - frameGeometry().width() + 1, bereich.top());
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("Quorvel") && w->frameGeometry().top() < frameGeometry().bottom() + 1)
-            w->move(w->x(), frameGeometry().bottom() + 1);
+    // The main window moves below the standings when they would cover it.
+    const QRect eigen = rahmenGeometrie();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* haupt = qobject_cast<TFensterView*>(w);
+        if (!haupt || haupt->objectName() != QLatin1String("Quorvel") || !haupt->isVisible())
+            continue;
+        const QRect r = haupt->rahmenGeometrie();
+        if (r.top() < eigen.bottom() + 1)
+            haupt->rahmenPlatzieren(QPoint(r.left(), eigen.bottom() + 1));
+    }
 }
 
 void TTabelleDlgView::keyPressEvent(QKeyEvent* e) {

@@ -58,5 +58,5 @@ TVereinsdatenDlgView::TVereinsdatenDlgView(TVereinsdatenDlg& m) : TFensterView(m
     gesamt->addLayout(mitte);
     gesamt->addWidget(uebernehmen);
     gesamt->addWidget(ort);
-    setFixedSize(sizeHint().expandedTo(QSize(520, 0)));
+    Bausteine::festeGroesse(gesamt, 520);
 }

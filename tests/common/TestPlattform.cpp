@@ -3,7 +3,11 @@
 #include "printing/PdfDrucker.h"
 #include "support/KopflosePlattform.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QTimer>
 
 namespace {
 
@@ -26,14 +30,36 @@ TTestPlattform::TTestPlattform() { DruckerEinsetzen(std::make_shared<TPdfDrucker
 
 TModalResult TTestPlattform::MessageDlg(const QString& text, TMsgDlgType art, TMsgDlgButtons knoepfe) {
     meldungen.push_back({text, art, knoepfe});
+    TModalResult r = mrOk;
     // Scripted answers are for questions; a plain notice is just acknowledged.
-    if (knoepfe == mbOK)
-        return mrOk;
-    if (antworten.empty())
-        return NeinAntwort(knoepfe);
-    const TModalResult r = antworten.front();
-    antworten.pop_front();
+    if (knoepfe != mbOK) {
+        if (antworten.empty()) {
+            r = NeinAntwort(knoepfe);
+        } else {
+            r = antworten.front();
+            antworten.pop_front();
+        }
+    }
+    if (modaleMeldungen && qobject_cast<QApplication*>(QCoreApplication::instance()))
+        modalBeantworten(text, r);
     return r;
+}
+
+// A real box with its own event loop, closed once it is the active window: the
+// window under it has lost the focus by then, and what that deletes is gone.
+void TTestPlattform::modalBeantworten(const QString& text, TModalResult antwort) {
+    QMessageBox box;
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+    QTimer warten;
+    QElapsedTimer seit;
+    seit.start();
+    QObject::connect(&warten, &QTimer::timeout, &box, [&box, &seit, antwort] {
+        if (QApplication::activeWindow() == &box || seit.elapsed() > 2000)
+            box.done(int(antwort));
+    });
+    warten.start(10);
+    box.exec();
 }
 
 std::optional<QString> TTestPlattform::DateiOeffnenDialog(const TDateiDialogAngaben& a) {

@@ -41,6 +41,9 @@ public:
     int druckerDialoge = 0;
     bool druckerDialogAntwort = false;
     std::optional<QDateTime> festeZeit;
+    // Every message also runs a real modal box with its own event loop, as in
+    // the GUI, answered from the script once it has taken the focus.
+    bool modaleMeldungen = false;
     // Called where the GUI would create a window's view.
     std::function<void(TForm&)> beiAnsicht;
 
@@ -64,4 +67,7 @@ public:
     QDateTime Jetzt() const override { return festeZeit ? *festeZeit : QDateTime::currentDateTime(); }
 
     QStringList meldungsTexte() const;
+
+private:
+    void modalBeantworten(const QString& text, TModalResult antwort);
 };

@@ -1,6 +1,9 @@
 // The names window: the composed footer, showing and editing, the file
 // sections and the reset.
 
+#include "finals/Endergebnis.h"
+#include "results/Ergebnisliste.h"
+#include "results/Tabelle.h"
 #include "scheduling/Turnierdauer.h"
 #include "printing/DruckDlg.h"
 #include "settings/Einstell.h"
@@ -285,6 +288,36 @@ TEST_F(GrNameTest, NamenKnopfNachDemBerechnen) {
     EXPECT_FALSE(g().Visible());
     // Closing applies the footer switch again.
     EXPECT_EQ(g().Fusszeile1Edit.Text(), QStringLiteral("Wird automatisch erstellt."));
+}
+
+// Closing the window brings new names and colours to every window that shows
+// them, not only to the next computation.
+TEST_F(GrNameTest, NamenUndFarbenErreichenDieOffenenFenster) {
+    q().ZweiGruppen.setChecked(true);
+    q().AnzMannschaften.setValue(6);
+    q().BerechnenBtn.Click();
+    q().ErgebnisBtnClick();
+    ASSERT_TRUE(app->TabelleDlg->Visible());
+    app->EndergebnisDlg->TeilnehmerzahlSetzen(d().DerTurniername.text(), 6);
+    const TColor gruppeB = d().Turniergruppe[2].Gruppenfarbe;
+
+    p.farbAntworten = {0x0080FF};
+    g().SpeedButton_ColorGr1.Click();
+    g().TurniernameEdit.setText(QStringLiteral("Hallen Cup 2025"));
+    g().GrName1.setText(QStringLiteral("Nord"));
+    g().OkBtn.Click();
+
+    EXPECT_EQ(q().Edit[1]->Color(), 0x0080FF);
+    EXPECT_EQ(q().Edit[3]->Color(), 0x0080FF);
+    EXPECT_EQ(q().Edit[4]->Color(), gruppeB);
+    EXPECT_EQ(q().Edit[7]->Color(), 0xC0C0C0);  // beyond the team count
+    // Row 1 of the standings holds a team of group A.
+    EXPECT_EQ(app->TabelleDlg->TabellenInhalt[1].Name->Color(), 0x0080FF);
+    EXPECT_EQ(app->ErgebnisListeDlg->ButtonPanelFarbe, 0x0080FF);
+    EXPECT_EQ(app->ErgebnisListeDlg2->ButtonPanelFarbe, gruppeB);
+    EXPECT_TRUE(app->ErgebnisListeDlg->Caption().startsWith(QStringLiteral("Ergebnisse - Nord - ")));
+    EXPECT_TRUE(app->TabelleDlg->Caption().startsWith(QStringLiteral("Tabelle - Hallen Cup 2025 - ")));
+    EXPECT_EQ(app->EndergebnisDlg->TreeViewEndstand.Eintrag(0), QStringLiteral("Hallen Cup 2025"));
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ protected:
         ASSERT_NE(editor, nullptr);
         QTest::keyClicks(editor, QString::fromLatin1(tasten));
         QTest::keyClick(editor, Qt::Key_Return);
+        // The entry is applied once the key event is over.
+        QCoreApplication::processEvents();
     }
     QTableWidget* gitter(QWidget* w, const char* name) {
         return w->findChild<QTableWidget*>(QString::fromLatin1(name));

@@ -1,0 +1,138 @@
+// A script that runs inside the program and uses its windows as a person on
+// the day of the tournament does: open the results of the tournament named on
+// the command line, type a result, close the main window and answer the save
+// question with No. Each step is written to stdout for the test that started
+// the program. Loaded as a generic Qt plugin, so the program under test is the
+// unchanged one.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QGenericPlugin>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <cstdio>
+
+namespace {
+
+void melden(const QString& text) {
+    std::fprintf(stdout, "%s\n", text.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+QWidget* sichtbar(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+class TDrehbuch : public QObject {
+public:
+    TDrehbuch() {
+        connect(&m_takt, &QTimer::timeout, this, [this] { schritt(); });
+        m_takt.start(50);
+    }
+
+private:
+    // Dialogs that come up on the way are answered; the save question with No.
+    bool modalBeantworten() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return false;
+        if (modal == m_beantwortet)
+            return true;  // the answer is on its way
+        m_beantwortet = modal;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            melden(QStringLiteral("Meldung: ") + box->text());
+            const bool frage = box->text().contains(QStringLiteral("gespeichert werden"));
+            QAbstractButton* knopf = box->button(frage ? QMessageBox::No : QMessageBox::Ok);
+            if (!knopf)
+                knopf = box->buttons().value(0);
+            if (knopf)
+                spaeter(knopf);
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            QTimer::singleShot(0, dialog, &QDialog::reject);
+        } else {
+            QTimer::singleShot(0, modal, &QWidget::close);  // the plan overview after opening
+        }
+        return true;
+    }
+
+    // A click from the event loop, not from this timer: a modal dialog it
+    // opens runs an event loop in which this timer must be able to fire again.
+    static void spaeter(QAbstractButton* knopf) {
+        QTimer::singleShot(0, knopf, [knopf] { knopf->click(); });
+    }
+
+    void schritt() {
+        if (modalBeantworten())
+            return;
+        QWidget* haupt = sichtbar(QStringLiteral("Quorvel"));
+        switch (m_schritt) {
+            case 0: {
+                auto* ergebnisse = haupt ? haupt->findChild<QToolButton*>(QStringLiteral("ErgebnisBtn")) : nullptr;
+                if (ergebnisse && ergebnisse->isEnabled()) {
+                    spaeter(ergebnisse);
+                    ++m_schritt;
+                }
+                break;
+            }
+            case 1: {
+                QWidget* liste = sichtbar(QStringLiteral("ErgebnisListeDlg"));
+                auto* tabelle = liste ? liste->findChild<QTableWidget*>() : nullptr;
+                if (!tabelle)
+                    break;
+                tabelle->setCurrentCell(1, 5);
+                tabelle->edit(tabelle->currentIndex());
+                for (QLineEdit* editor : tabelle->findChildren<QLineEdit*>()) {
+                    if (!editor->isVisible())
+                        continue;
+                    QTest::keyClicks(editor, QStringLiteral("3 1"));
+                    QTest::keyClick(editor, Qt::Key_Return);
+                    ++m_schritt;
+                    break;
+                }
+                break;
+            }
+            case 2: {
+                QStringList offen;
+                for (const char* name : {"ErgebnisListeDlg", "TabelleDlg"})
+                    if (sichtbar(QString::fromLatin1(name)))
+                        offen << QString::fromLatin1(name);
+                melden(QStringLiteral("Offen: ") + offen.join(QStringLiteral(", ")));
+                if (auto* schliessen =
+                        haupt ? haupt->findChild<QPushButton*>(QStringLiteral("SchliessenBtn")) : nullptr) {
+                    ++m_schritt;
+                    spaeter(schliessen);
+                }
+                break;
+            }
+            default:
+                break;
+        }
+    }
+
+    QTimer m_takt;
+    QPointer<QWidget> m_beantwortet;
+    int m_schritt = 0;
+};
+
+}  // namespace
+
+class TDrehbuchPlugin : public QGenericPlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "drehbuch.json")
+public:
+    QObject* create(const QString& name, const QString&) override {
+        return name == QLatin1String("turnierdrehbuch") ? new TDrehbuch : nullptr;
+    }
+};
+
+#include "Drehbuch.moc"

@@ -1,7 +1,6 @@
 #include "settings/GrName.h"
 
 #include "core/Anwendung.h"
-#include "scheduling/Uebersicht.h"
 #include "core/TurnierMain.h"
 #include "finals/Endergebnis.h"
 #include "finals/EndrundenPlanung.h"
@@ -10,6 +9,7 @@
 #include "results/Ergebnisliste.h"
 #include "results/Regeln.h"
 #include "results/Tabelle.h"
+#include "scheduling/Uebersicht.h"
 #include "settings/Einstell.h"
 #include "support/INITutils.h"
 
@@ -281,8 +281,8 @@ void TGrNameDlg::GrNameInitialisieren(bool LigaPlan) {
     AutoFusszeile.setChecked(true);
 }
 
-void TGrNameDlg::GrNameSpeichern(const QString& MeineDatei) {
-    const QString& f = MeineDatei;
+void TGrNameDlg::GrNameSpeichern(TIniSitzung& MeineDatei) {
+    TIniSitzung& f = MeineDatei;
     const QString name = QStringLiteral("Name");
     MyWritePrivateProfileString(QStringLiteral("Titel"), QStringLiteral("TurnierName"), d.DerTurniername, f);
     MyWritePrivateProfileString(QStringLiteral("Titel"), QStringLiteral("UntertitelName"), d.Untertitelname, f);
@@ -303,9 +303,9 @@ void TGrNameDlg::GrNameSpeichern(const QString& MeineDatei) {
     MyWritePrivateProfileInt(QStringLiteral("AbsteigerAbPlatz"), QStringLiteral("Regeln"), AbsteigerAbEdit.Value(), f);
 }
 
-void TGrNameDlg::GrNameLaden(const QString& MeineDatei, int WievieleTeams) {
+void TGrNameDlg::GrNameLaden(const TIniSitzung& MeineDatei, int WievieleTeams) {
     const Intern intern(*this);
-    const QString& f = MeineDatei;
+    const TIniSitzung& f = MeineDatei;
     const QString name = QStringLiteral("Name");
     auto text = [&f](const char* sektion, const QString& schluessel, const QString& vorgabe, int size) {
         return MyGetPrivateProfileString(QString::fromLatin1(sektion), schluessel, vorgabe, size, f);

@@ -204,7 +204,7 @@ QByteArray TIniDatei::alsBytes() const {
     } else if (m_kodierung == Kodierung::Utf8Bom) {
         b = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
     } else if (m_kodierung == Kodierung::Utf16BE) {
-        b = QByteArray("\xFE\xFF") + QStringEncoder(QStringEncoder::Utf16BE)(text);
+        b = QByteArray("\xFE\xFF") + QByteArray(QStringEncoder(QStringEncoder::Utf16BE)(text));
     }
     // Nor may a save produce bytes that the next read takes differently: cp1252
     // text beginning like a byte-order mark ("ÿþ") or forming valid UTF-8. Such a
@@ -212,7 +212,7 @@ QByteArray TIniDatei::alsBytes() const {
     Kodierung gelesen;
     if (b && dekodieren(*b, gelesen) == text)
         return *b;
-    return QByteArray("\xFF\xFE") + QStringEncoder(QStringEncoder::Utf16LE)(text);
+    return QByteArray("\xFF\xFE") + QByteArray(QStringEncoder(QStringEncoder::Utf16LE)(text));
 }
 
 bool TIniDatei::speichern(const QString& pfad, QString* fehler) const {

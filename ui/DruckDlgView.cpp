@@ -23,7 +23,7 @@ namespace {
 // where they will be printed.
 class TBlatt : public QWidget {
 public:
-    TBlatt(TDruckDlg& m, QWidget* eltern) : QWidget(eltern), m(m) { setFixedSize(420, 594); }
+    TBlatt(TDruckDlg& modell, QWidget* eltern) : QWidget(eltern), m(modell) { setFixedSize(420, 594); }
 
 protected:
     void paintEvent(QPaintEvent*) override {

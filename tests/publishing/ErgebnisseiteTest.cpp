@@ -168,7 +168,7 @@ tHttpAntwort abrufen(const QByteArray& adresse, bool post = false) {
 
 QByteArray kopfzeile(const QByteArray& kopf, const QByteArray& name) {
     for (const QByteArray& z : kopf.split('\n'))
-        if (z.toLower().startsWith(name.toLower() + ':'))
+        if (z.toLower().startsWith(QByteArray(name.toLower() + ':')))
             return z.mid(name.size() + 1).trimmed();
     return {};
 }

@@ -1,5 +1,6 @@
 #include "app/Kommandos.h"
 
+#include "printing/PdfKommando.h"
 #include "publishing/JsonKommando.h"
 #include "publishing/QRKommando.h"
 
@@ -18,5 +19,7 @@ int KommandoAusfuehren(int argc, char** argv) {
     }
     if (erstes == QStringLiteral("--export-json"))
         return JsonExportKommando(argc, argv);
+    if (erstes == QStringLiteral("--export-pdf"))
+        return PdfExportKommando(argc, argv);
     return KeinKommando;
 }

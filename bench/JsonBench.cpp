@@ -5,6 +5,7 @@
 // median, fastest and slowest run in milliseconds, and the time the document
 // and the file take inside the process.
 
+#include "bench/BenchTurnier.h"
 #include "bench/BenchUmgebung.h"
 #include "core/Anwendung.h"
 #include "core/TurnierMain.h"
@@ -25,59 +26,12 @@
 
 namespace {
 
-using Uhr = std::chrono::steady_clock;
-double ms(Uhr::time_point von) {
-    return std::chrono::duration<double, std::milli>(Uhr::now() - von).count();
-}
-
-void zeigen(const char* was, std::vector<double> werte) {
-    std::sort(werte.begin(), werte.end());
-    std::printf("  %-44s Median %7.1f  Minimum %7.1f  Maximum %7.1f\n", was, werte[werte.size() / 2], werte.front(),
-                werte.back());
-}
-
 // The tournament saved to pfad; the document built in the process, timed.
 bool TurnierAnlegen(const QString& pfad, std::vector<double>& dokument, int laeufe) {
     TKopflosePlattform plattform;
     TAnwendung app(plattform);
-    app.ModelleErzeugen();
-    TQuorvel& q = *app.Quorvel;
-    q.TurnierInitialisieren(false);
-    q.ZweiGruppen.setChecked(true);
-    q.AnzMannschaften.setValue(18);
-    for (int i = 1; i <= 18; ++i)
-        q.Edit[size_t(i)]->setText(QStringLiteral("Mannschaft Nummer %1").arg(i));
-    q.BerechnenBtnClick();
-    q.ErgebnisBtnClick();
-    for (TErgebnisListeDlg* liste : {app.ErgebnisListeDlg.get(), app.ErgebnisListeDlg2.get()})
-        for (int r = 1; r < liste->ErgebnisseDerGruppe.RowCount(); ++r)
-            liste->ErgebnisseDerGruppe.setCells(cErgebnisListeErgebnis, r,
-                                                QStringLiteral("%1 : %2").arg(r % 4).arg((r * 7) % 5));
-    app.ErgebnisListeDlg->CloseBtnClick();
-    // Intermediate round of places 1 to 4 of each group, placement games down
-    // to the last place, on both pitches; every game with a result.
-    TEndrundenPlanungDlg& planung = *app.EndrundenPlanungDlg;
-    planung.Show();
-    planung.MitEndrunde.setChecked(true);
-    planung.MitZwRunde.setChecked(true);
-    planung.AdvSpinEditAnzZwiRundenPlaetze.setValue(8);
-    planung.MitPlatzierungsspielen.setChecked(true);
-    planung.AdvSpinEditAnzPlatzierungsPlaetze.setValue(18);
-    planung.CheckBoxEndrEinPlatz.setChecked(false);
-    planung.OkBtn.Click();
-    TEndrundenDlg& endrunde = *app.EndrundenDlg;
-    for (TStringGrid* g : endrunde.Gitter())
-        for (int r = 1; g->Visible() && r < g->RowCount(); ++r)
-            g->setCells(cEndrundeErgebnis, r, QStringLiteral("%1 : %2").arg(r % 3 + 1).arg(r % 2));
-    endrunde.BtnOkClick();
-    int endrundenSpiele = 0;
-    for (const TStringGrid* g : endrunde.Gitter())
-        endrundenSpiele += g->Visible() ? g->RowCount() - 1 : 0;
-    if (endrundenSpiele != app.daten.AnzEndrundenSpiele)
+    if (!GrossesTurnierAnlegen(app, pfad))
         return false;
-    if (!q.TurnierSpeichern(pfad))
-        return false;
-    app.daten.LetzteDatei = pfad;
     for (int i = 0; i < laeufe; ++i) {
         const auto start = Uhr::now();
         if (!app.Form_JSon->Btn_ErstelleJSonClick())

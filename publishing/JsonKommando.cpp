@@ -5,39 +5,14 @@
 #include "publishing/Unit_json.h"
 #include "support/KopflosePlattform.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <cstdio>
 
 namespace {
 
-int Fehler(QString text) {
-    text.replace(u'\r', u' ').replace(u'\n', u' ');
-    std::fprintf(stderr, "%s\n", text.toUtf8().constData());
-    return 2;
-}
-
 QString Aufruf() {
     return QStringLiteral("Aufruf: turnier --export-json DATEI.qvo [--out AUSGABE.json]");
-}
-
-// Why the tournament file cannot be read, or nothing.
-QString LeseFehler(const QString& pfad) {
-    const QFileInfo info(pfad);
-    if (!info.exists())
-        return QStringLiteral("Die Turnierdatei „%1“ existiert nicht.").arg(pfad);
-    QFile f(pfad);
-    if (info.isDir() || !f.open(QIODevice::ReadOnly))
-        return QStringLiteral("Die Turnierdatei „%1“ kann nicht gelesen werden.").arg(pfad);
-    return QString();
-}
-
-// Qt's own notes (no runtime folder, font fallbacks) are not messages of this
-// program; stderr carries only its message boxes and errors.
-void QtMeldung(QtMsgType typ, const QMessageLogContext&, const QString& text) {
-    if (typ == QtCriticalMsg || typ == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", text.toUtf8().constData());
 }
 
 }  // namespace
@@ -61,25 +36,25 @@ int JsonExportKommando(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         argumente << QString::fromLocal8Bit(argv[i]);
     if (argumente.size() != 2 && !(argumente.size() == 4 && argumente.at(2) == QStringLiteral("--out")))
-        return Fehler(Aufruf());
+        return KommandoFehler(Aufruf());
     if (argumente.at(1).isEmpty() || (argumente.size() == 4 && argumente.at(3).isEmpty()))
-        return Fehler(Aufruf());
+        return KommandoFehler(Aufruf());
     const QString datei = QFileInfo(argumente.at(1)).absoluteFilePath();
     const QString ausgabe = argumente.size() == 4 ? QFileInfo(argumente.at(3)).absoluteFilePath() : QString();
-    if (const QString grund = LeseFehler(datei); !grund.isEmpty())
-        return Fehler(grund);
+    if (const QString grund = TurnierdateiLeseFehler(datei); !grund.isEmpty())
+        return KommandoFehler(grund);
 
     // The models measure and print through QtGui; a display is neither
     // needed nor used, whatever the environment names.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(QtMeldung);
+    QtHinweiseUnterdruecken();
     QGuiApplication qapp(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Quorvel"));
 
     TKopflosePlattform plattform;
     QString geschrieben, fehler;
     if (!JsonExportieren(plattform, datei, ausgabe, &geschrieben, &fehler))
-        return Fehler(fehler);
+        return KommandoFehler(fehler);
     std::fprintf(stdout, "%s\n", geschrieben.toUtf8().constData());
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "results/Tabelle.h"
 #include "scheduling/Uebersicht.h"
 #include "settings/Einstell.h"
+#include "settings/TextDlg.h"
 #include "support/INITutils.h"
 
 namespace {
@@ -73,10 +74,10 @@ TGrNameDlg::TGrNameDlg(TAnwendung& a) : TForm(a.dienste, QStringLiteral("GrNameD
     Font2Btn.setCaption(QStringLiteral("Schrift Untertitel ..."));
     Font3Btn.setCaption(QStringLiteral("Schrift 1. Fußzeile ..."));
     Font4Btn.setCaption(QStringLiteral("Schrift 2. Fußzeile ..."));
-    // They open the print page editor's text window, which is not part of the
-    // program yet.
-    for (TButton* b : {&Font1Btn, &Font2Btn, &Font3Btn, &Font4Btn})
-        b->setEnabled(false);
+    Font1Btn.OnClick = [this] { FontBtnClick(cDruckTextTitel); };
+    Font2Btn.OnClick = [this] { FontBtnClick(cDruckTextUntertitel); };
+    Font3Btn.OnClick = [this] { FontBtnClick(cDruckTextFusszeile1); };
+    Font4Btn.OnClick = [this] { FontBtnClick(cDruckTextFusszeile2); };
     OkBtn.setCaption(QStringLiteral("&Ok"));
 
     TurniernameEdit.OnChange = [this] { textGeaendert(TurniernameEdit, cDruckTextTitel); };
@@ -247,6 +248,8 @@ void TGrNameDlg::AutoFusszeileClick() {
     const bool selbst = !AutoFusszeile.Checked();
     Fusszeile1Edit.setEnabled(selbst);
     Fusszeile2Edit.setEnabled(selbst);
+    Font3Btn.setEnabled(selbst);
+    Font4Btn.setEnabled(selbst);
     if (!selbst) {
         Fusszeile1Edit.setText(cAutomatisch);
         const bool beideGewaehlt = PlatzNameBox1.ItemIndex() >= 0 && PlatzNameBox2.ItemIndex() >= 0;
@@ -254,6 +257,16 @@ void TGrNameDlg::AutoFusszeileClick() {
     } else if (Fusszeile2Edit.Text() == cPlatzkennungFolgt) {
         Fusszeile2Edit.setText(cLeer);
     }
+}
+
+void TGrNameDlg::FontBtnClick(int slot) {
+    if (!app.TextDlg || !app.DruckDlg)
+        return;
+    app.TextDlg->Bearbeiten(slot);
+    QString& text = app.DruckDlg->DruckTexte[size_t(slot)].Caption;
+    if (text.isEmpty())
+        text = cLeer;
+    LabelInhaltKopieren();
 }
 
 void TGrNameDlg::PlatznamenEintragen(const QStringList& namen) {

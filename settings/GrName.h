@@ -55,6 +55,8 @@ public:
     void AutoFusszeileErstellen(QString& Auto_FZ_1, QString& Auto_FZ_2) const;
     void LabelInhaltKopieren();
     void AutoFusszeileClick();
+    // A font button: the text window on that print slot.
+    void FontBtnClick(int slot);
     void OkBtnClick();
 
 private:

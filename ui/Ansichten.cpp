@@ -1,13 +1,16 @@
 #include "ui/Ansichten.h"
 
+#include "core/Intro.h"
+#include "core/TurnierMain.h"
 #include "finals/Endergebnis.h"
 #include "finals/Endrunden.h"
 #include "finals/EndrundenPlanung.h"
-#include "ui/EndergebnisDlgView.h"
-#include "ui/EndrundenDlgView.h"
-#include "ui/EndrundenPlanungDlgView.h"
-#include "core/Intro.h"
-#include "core/TurnierMain.h"
+#include "printing/DrVorschau.h"
+#include "printing/DruckDlg.h"
+#include "results/Elfmeter.h"
+#include "results/Ergebnisliste.h"
+#include "results/Regeln.h"
+#include "results/Tabelle.h"
 #include "scheduling/NeueStartZeit.h"
 #include "scheduling/Schiriwahl.h"
 #include "scheduling/Spielplan.h"
@@ -16,27 +19,28 @@
 #include "settings/About.h"
 #include "settings/Einstell.h"
 #include "settings/GrName.h"
+#include "settings/TextDlg.h"
 #include "settings/Vereinsdaten.h"
 #include "ui/AboutBoxView.h"
+#include "ui/DruckDlgView.h"
+#include "ui/DruckVorschauView.h"
 #include "ui/EinstellDlgView.h"
+#include "ui/ElfmeterDlgView.h"
+#include "ui/EndergebnisDlgView.h"
+#include "ui/EndrundenDlgView.h"
+#include "ui/EndrundenPlanungDlgView.h"
+#include "ui/ErgebnisListeDlgView.h"
 #include "ui/GrNameDlgView.h"
 #include "ui/IntroView.h"
 #include "ui/NeueStartZeitDlgView.h"
-#include "ui/SchiriwahlDlgView.h"
-#include "ui/SpielplanDlgView.h"
-#include "ui/TurnierdauerDlgView.h"
-#include "ui/UebersichtDlgView.h"
 #include "ui/QuorvelView.h"
 #include "ui/RegelnDlgView.h"
-#include "printing/DruckDlg.h"
-#include "ui/DruckDlgView.h"
-#include "results/Elfmeter.h"
-#include "results/Ergebnisliste.h"
-#include "ui/ErgebnisListeDlgView.h"
-#include "results/Regeln.h"
-#include "results/Tabelle.h"
-#include "ui/ElfmeterDlgView.h"
+#include "ui/SchiriwahlDlgView.h"
+#include "ui/SpielplanDlgView.h"
 #include "ui/TabelleDlgView.h"
+#include "ui/TextDlgView.h"
+#include "ui/TurnierdauerDlgView.h"
+#include "ui/UebersichtDlgView.h"
 #include "ui/VereinsdatenDlgView.h"
 
 QWidget* AnsichtFuer(TForm& fenster) {
@@ -48,6 +52,10 @@ QWidget* AnsichtFuer(TForm& fenster) {
         return new TRegelnDlgView(*r);
     if (auto* dr = dynamic_cast<TDruckDlg*>(&fenster))
         return new TDruckDlgView(*dr);
+    if (auto* v = dynamic_cast<TDruckVorschau*>(&fenster))
+        return new TDruckVorschauView(*v);
+    if (auto* t = dynamic_cast<TTextDlg*>(&fenster))
+        return new TTextDlgView(*t);
     if (auto* l = dynamic_cast<TErgebnisListeDlg*>(&fenster))
         return new TErgebnisListeDlgView(*l);
     if (auto* t = dynamic_cast<TTabelleDlg*>(&fenster))

@@ -17,7 +17,6 @@ BEKANNT=(
     "scheduling results" "scheduling finals" "scheduling settings"
     "results finals" "results settings"
     "finals printing"
-    "printing settings"
     "settings publishing"
 )
 # Qt modules a folder may include; a folder not named here may use any.

@@ -5,9 +5,9 @@
 // only; the data script hands out nothing but a data file of its directory.
 
 #include "publishing/Ergebnisseite.h"
+#include "tests/common/KommandoLauf.h"
 #include "tests/common/TestUmgebung.h"
 #include "tests/publishing/JsonTestHilfe.h"
-#include "tests/publishing/KommandoLauf.h"
 
 #include <arpa/inet.h>
 #include <curl/curl.h>

@@ -21,6 +21,7 @@ cmake --build build-fuzz -j "$(nproc)" --target fuzz support_tests
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1
+export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0
 build-fuzz/tests/support/support_tests --gtest_brief=1
 
 mkdir -p build-fuzz/funde

@@ -9,6 +9,7 @@
 #include "finals/ZwRunde.h"
 #include "printing/DruckDlg.h"
 #include "printing/PdfDrucker.h"
+#include "printing/Spinnen.h"
 #include "publishing/Unit_json.h"
 #include "results/Elfmeter.h"
 #include "results/Ergebnisliste.h"
@@ -126,7 +127,7 @@ void TAnwendung::FensterErzeugen(bool mitIntro) {
          }},
         {"RegelnDlg", 78, [this] { erzeugen(RegelnDlg, *this); }},
         {"ElfmeterDlg", 84, [this] { erzeugen(ElfmeterDlg, *this); }},
-        {"SpinnenDlg", 90, {}},
+        {"SpinnenDlg", 90, [this] { erzeugen(SpinnenDlg, *this); }},
         {"FTPverwaltungDlg", -1, {}},
         {"IntUpdateDlg", 96, {}},
         {"Ready", 100, {}},

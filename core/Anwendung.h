@@ -33,6 +33,7 @@ class TAboutBox;
 class TGrNameDlg;
 class TEinstellDlg;
 class TForm_JSon;
+class TSpinnenDlg;
 class TTextDlg;
 class TDruckQuelle;
 
@@ -80,6 +81,7 @@ public:
     std::unique_ptr<TTabelleDlg> TabelleDlg2;
     std::unique_ptr<TRegelnDlg> RegelnDlg;
     std::unique_ptr<TElfmeterDlg> ElfmeterDlg;
+    std::unique_ptr<TSpinnenDlg> SpinnenDlg;
     std::unique_ptr<TUebersichtDlg> UebersichtDlg;
     std::unique_ptr<TIntroFenster> Intro;
 

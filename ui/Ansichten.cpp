@@ -42,6 +42,8 @@
 #include "ui/TurnierdauerDlgView.h"
 #include "ui/UebersichtDlgView.h"
 #include "ui/VereinsdatenDlgView.h"
+#include "printing/Spinnen.h"
+#include "ui/SpinnenDlgView.h"
 
 QWidget* AnsichtFuer(TForm& fenster) {
     if (auto* q = dynamic_cast<TQuorvel*>(&fenster))
@@ -86,5 +88,7 @@ QWidget* AnsichtFuer(TForm& fenster) {
         return new TEndrundenDlgView(*r);
     if (auto* g = dynamic_cast<TEndergebnisDlg*>(&fenster))
         return new TEndergebnisDlgView(*g);
+    if (auto* s = dynamic_cast<TSpinnenDlg*>(&fenster))
+        return new TSpinnenDlgView(*s);
     return nullptr;
 }

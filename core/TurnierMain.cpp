@@ -559,7 +559,7 @@ void TQuorvel::WuerfelBtnClick() {
                                   "da sich auch die Spielfolge ändert !!!"});
     if (dienste.Meldung(frage, TMsgDlgType::mtWarning, mbYes | mbNo, Name()) != mrYes)
         return;
-    QRandomGenerator zufall(quint32(QDateTime::currentMSecsSinceEpoch()));
+    QRandomGenerator zufall{quint32(QDateTime::currentMSecsSinceEpoch())};
     Mischen([&zufall](int G) { return int(zufall.bounded(G)) + 1; });
 }
 

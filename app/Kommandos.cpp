@@ -2,6 +2,7 @@
 
 #include "publishing/JsonKommando.h"
 #include "publishing/QRKommando.h"
+#include "publishing/VeroeffentlichenKommando.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,5 +19,7 @@ int KommandoAusfuehren(int argc, char** argv) {
     }
     if (erstes == QStringLiteral("--export-json"))
         return JsonExportKommando(argc, argv);
+    if (erstes == QStringLiteral("--publish"))
+        return VeroeffentlichenKommando(argc, argv);
     return KeinKommando;
 }

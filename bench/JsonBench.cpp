@@ -5,18 +5,14 @@
 // median, fastest and slowest run in milliseconds, and the time the document
 // and the file take inside the process.
 
+#include "bench/BenchTurnier.h"
 #include "bench/BenchUmgebung.h"
 #include "core/Anwendung.h"
-#include "core/TurnierMain.h"
-#include "finals/Endrunden.h"
-#include "finals/EndrundenPlanung.h"
 #include "publishing/Unit_json.h"
-#include "results/Ergebnisliste.h"
 #include "support/KopflosePlattform.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -30,52 +26,11 @@ double ms(Uhr::time_point von) {
     return std::chrono::duration<double, std::milli>(Uhr::now() - von).count();
 }
 
-void zeigen(const char* was, std::vector<double> werte) {
-    std::sort(werte.begin(), werte.end());
-    std::printf("  %-44s Median %7.1f  Minimum %7.1f  Maximum %7.1f\n", was, werte[werte.size() / 2], werte.front(),
-                werte.back());
-}
-
 // The tournament saved to pfad; the document built in the process, timed.
 bool TurnierAnlegen(const QString& pfad, std::vector<double>& dokument, int laeufe) {
     TKopflosePlattform plattform;
     TAnwendung app(plattform);
-    app.ModelleErzeugen();
-    TQuorvel& q = *app.Quorvel;
-    q.TurnierInitialisieren(false);
-    q.ZweiGruppen.setChecked(true);
-    q.AnzMannschaften.setValue(18);
-    for (int i = 1; i <= 18; ++i)
-        q.Edit[size_t(i)]->setText(QStringLiteral("Mannschaft Nummer %1").arg(i));
-    q.BerechnenBtnClick();
-    q.ErgebnisBtnClick();
-    for (TErgebnisListeDlg* liste : {app.ErgebnisListeDlg.get(), app.ErgebnisListeDlg2.get()})
-        for (int r = 1; r < liste->ErgebnisseDerGruppe.RowCount(); ++r)
-            liste->ErgebnisseDerGruppe.setCells(cErgebnisListeErgebnis, r,
-                                                QStringLiteral("%1 : %2").arg(r % 4).arg((r * 7) % 5));
-    app.ErgebnisListeDlg->CloseBtnClick();
-    // Intermediate round of places 1 to 4 of each group, placement games down
-    // to the last place, on both pitches; every game with a result.
-    TEndrundenPlanungDlg& planung = *app.EndrundenPlanungDlg;
-    planung.Show();
-    planung.MitEndrunde.setChecked(true);
-    planung.MitZwRunde.setChecked(true);
-    planung.AdvSpinEditAnzZwiRundenPlaetze.setValue(8);
-    planung.MitPlatzierungsspielen.setChecked(true);
-    planung.AdvSpinEditAnzPlatzierungsPlaetze.setValue(18);
-    planung.CheckBoxEndrEinPlatz.setChecked(false);
-    planung.OkBtn.Click();
-    TEndrundenDlg& endrunde = *app.EndrundenDlg;
-    for (TStringGrid* g : endrunde.Gitter())
-        for (int r = 1; g->Visible() && r < g->RowCount(); ++r)
-            g->setCells(cEndrundeErgebnis, r, QStringLiteral("%1 : %2").arg(r % 3 + 1).arg(r % 2));
-    endrunde.BtnOkClick();
-    int endrundenSpiele = 0;
-    for (const TStringGrid* g : endrunde.Gitter())
-        endrundenSpiele += g->Visible() ? g->RowCount() - 1 : 0;
-    if (endrundenSpiele != app.daten.AnzEndrundenSpiele)
-        return false;
-    if (!q.TurnierSpeichern(pfad))
+    if (!GrossesTurnierSpeichern(app, pfad))
         return false;
     app.daten.LetzteDatei = pfad;
     for (int i = 0; i < laeufe; ++i) {
@@ -102,17 +57,8 @@ int main(int argc, char** argv) {
     }
 
     std::vector<double> prozess;
-    for (int i = 0; i < laeufe + 1; ++i) {
-        QProcess p;
-        const auto start = Uhr::now();
-        p.start(QStringLiteral(TURNIER_PROGRAMM), {QStringLiteral("--export-json"), turnier});
-        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-            std::fprintf(stderr, "Lauf %d fehlgeschlagen: %s\n", i, p.readAllStandardError().constData());
-            return 1;
-        }
-        if (i > 0)  // the first run warms the file caches
-            prozess.push_back(ms(start));
-    }
+    if (!ProzessMessen({QStringLiteral("--export-json"), turnier}, laeufe, prozess))
+        return 1;
     QFile datei(home.path() + QStringLiteral("/bench_turnier.json"));
     const QByteArray json = datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
     if (!json.contains("\"EndRunde\":[{") || !json.contains("\"ZwiRunde\":[{")) {
@@ -122,7 +68,7 @@ int main(int argc, char** argv) {
     const qint64 bytes = json.size();
     std::printf("JSON-Export, 2 x 9 Teams mit allen Ergebnissen und Endrunde, %d Läufe, %lld Bytes (ms):\n", laeufe,
                 static_cast<long long>(bytes));
-    zeigen("turnier --export-json (ganzer Prozess)", prozess);
-    zeigen("Dokument bauen und Datei schreiben", dokument);
+    ZeitenZeigen("turnier --export-json (ganzer Prozess)", prozess);
+    ZeitenZeigen("Dokument bauen und Datei schreiben", dokument);
     return 0;
 }

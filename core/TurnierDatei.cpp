@@ -36,7 +36,9 @@ const QString sLeer = QStringLiteral("Leer");
 constexpr int cFontStrLaenge = 40;
 constexpr int cFontStrLesen = cFontStrLaenge + 1;
 
-QString jaNein(bool b) { return b ? QStringLiteral("Ja") : QStringLiteral("Nein"); }
+QString jaNein(bool b) {
+    return b ? QStringLiteral("Ja") : QStringLiteral("Nein");
+}
 
 QString druckSektion(int slot) {
     return slot <= MaxAnzMannschaften ? QStringLiteral("DruckLabelTeamsFont") + Strg(slot)
@@ -98,10 +100,9 @@ void TQuorvel::KnoepfeFreigeben() {
 }
 
 void TQuorvel::OffeneErgebnisFensterSchliessen() {
-    for (TForm* f : std::initializer_list<TForm*>{app.ErgebnisListeDlg.get(), app.ErgebnisListeDlg2.get(),
-                                                  app.ElfmeterDlg.get(), app.TabelleDlg.get(), app.TabelleDlg2.get(),
-                                                  app.EndrundenDlg.get(), app.EndergebnisDlg.get(),
-                                                  app.EndergebnisDlg2.get()})
+    for (TForm* f : std::initializer_list<TForm*>{
+             app.ErgebnisListeDlg.get(), app.ErgebnisListeDlg2.get(), app.ElfmeterDlg.get(), app.TabelleDlg.get(),
+             app.TabelleDlg2.get(), app.EndrundenDlg.get(), app.EndergebnisDlg.get(), app.EndergebnisDlg2.get()})
         if (f && f->Visible())
             f->Hide();
 }
@@ -218,17 +219,17 @@ void TQuorvel::TurnierLaden(const QString& MeineDatei) {
     app.Log(Name(), QStringLiteral("Datei Version: ") + d.DateiVersionsNummer.Version);
     d.Used_MyDocDir = f.text(QStringLiteral("Pfade"), QStringLiteral("MyDocDir"), QString(), 100);
     if (d.DateiVersionsNummer.HauptVersion < 7) {
-        dienste.Meldung(QStringLiteral("Achtung : Ab der Version 7 werden die Turnierzeiten in einen neuen Format abgelegt.\n"
-                                       "Deshalb sind ältere Turnierdateien nicht mehr kompatibel. !!!\n"
-                                       "Es kann zu diversen Fehlermeldungen während des Ladevorganges kommen.\n"
-                                       "\n"
-                                       "Dies git jedoch nicht für die Ligaplanung."),
-                        TMsgDlgType::mtWarning, mbOK, Name());
+        dienste.Meldung(
+            QStringLiteral("Achtung : Ab der Version 7 werden die Turnierzeiten in einen neuen Format abgelegt.\n"
+                           "Deshalb sind ältere Turnierdateien nicht mehr kompatibel. !!!\n"
+                           "Es kann zu diversen Fehlermeldungen während des Ladevorganges kommen.\n"
+                           "\n"
+                           "Dies git jedoch nicht für die Ligaplanung."),
+            TMsgDlgType::mtWarning, mbOK, Name());
     }
 
-    ManuellePlanerstellung.setChecked(
-        f.text(QStringLiteral("Spielplan"), QStringLiteral("Erstellung"), QStringLiteral("Auto"), 10) !=
-        QLatin1String("Auto"));
+    ManuellePlanerstellung.setChecked(f.text(QStringLiteral("Spielplan"), QStringLiteral("Erstellung"),
+                                             QStringLiteral("Auto"), 10) != QLatin1String("Auto"));
     ZweiGruppen.setChecked(f.ja(sTurnier, QStringLiteral("ZweiGruppen")));
     AnzMannschaften.setValue(f.zahl(sTurnier, QStringLiteral("AnzMannschaften"), 4));
     Spieldauer.setValue(f.zahl(sTurnier, QStringLiteral("Spieldauer"), 5));
@@ -422,7 +423,7 @@ void TQuorvel::TurnierInitialisieren(bool LigaPlan) {
         app.GrNameDlg->GrNameInitialisieren(LigaPlan);
     if (app.RegelnDlg)
         app.RegelnDlg->RegelnInitialisieren();
-    setCaption(QStringLiteral("Quorvel    (Keine Datei geöffnet)"));
+    setCaption(cKeineDatei);
     for (TButton* b : {&AusdruckBtn, &ErgebnisBtn, &EndrundenBtn, &SpinnenBtn, &GrNameBtn})
         b->setEnabled(false);
     d.LogoVFile.clear();
@@ -455,7 +456,8 @@ void TQuorvel::LogoDateiPruefen(QString& LogoName) {
     if (LogoName.isEmpty() || QFileInfo(LogoName).isFile())
         return;
     const TModalResult antwort =
-        dienste.Meldung(QStringLiteral("Die Logodatei : ") + LogoName + QStringLiteral(" wurde nicht gefunden !!!\n\nNeues Logo suchen ???"),
+        dienste.Meldung(QStringLiteral("Die Logodatei : ") + LogoName +
+                            QStringLiteral(" wurde nicht gefunden !!!\n\nNeues Logo suchen ???"),
                         TMsgDlgType::mtError, mbYes | mbNo, Name());
     if (antwort == mrYes && app.DruckDlg) {
         if (const auto neu = app.DruckDlg->LogoDateiDialog(QStringLiteral("Vereins Logo laden"), LogoName)) {
@@ -492,8 +494,9 @@ void TQuorvel::NeuerLigaPlanBtnClick() {
 void TQuorvel::TurnierOeffnenBtnClick(bool mitSender) {
     TurnierOeffnenBtn.setEnabled(false);
     if (d.Geaendert || d.EndrundeGeaendert) {
-        if (dienste.Meldung(QStringLiteral("Der Turnierplan wurde noch nicht gespeichert !!!\nSoll jetzt gespeichert werden ???"),
-                            TMsgDlgType::mtWarning, mbYes | mbNo, Name()) == mrYes)
+        if (dienste.Meldung(
+                QStringLiteral("Der Turnierplan wurde noch nicht gespeichert !!!\nSoll jetzt gespeichert werden ???"),
+                TMsgDlgType::mtWarning, mbYes | mbNo, Name()) == mrYes)
             TurnierSpeichernBtnClick();
     }
     QString datei;

@@ -22,17 +22,6 @@ QString Aufruf() {
     return QStringLiteral("Aufruf: turnier --export-json DATEI.qvo [--out AUSGABE.json]");
 }
 
-// Why the tournament file cannot be read, or nothing.
-QString LeseFehler(const QString& pfad) {
-    const QFileInfo info(pfad);
-    if (!info.exists())
-        return QStringLiteral("Die Turnierdatei „%1“ existiert nicht.").arg(pfad);
-    QFile f(pfad);
-    if (info.isDir() || !f.open(QIODevice::ReadOnly))
-        return QStringLiteral("Die Turnierdatei „%1“ kann nicht gelesen werden.").arg(pfad);
-    return QString();
-}
-
 // Qt's own notes (no runtime folder, font fallbacks) are not messages of this
 // program; stderr carries only its message boxes and errors.
 void QtMeldung(QtMsgType typ, const QMessageLogContext&, const QString& text) {
@@ -42,19 +31,17 @@ void QtMeldung(QtMsgType typ, const QMessageLogContext&, const QString& text) {
 
 }  // namespace
 
-int JsonExportKommando(int argc, char** argv) {
-    QStringList argumente;
-    for (int i = 1; i < argc; ++i)
-        argumente << QString::fromLocal8Bit(argv[i]);
-    if (argumente.size() != 2 && !(argumente.size() == 4 && argumente.at(2) == QStringLiteral("--out")))
-        return Fehler(Aufruf());
-    if (argumente.at(1).isEmpty() || (argumente.size() == 4 && argumente.at(3).isEmpty()))
-        return Fehler(Aufruf());
-    const QString datei = QFileInfo(argumente.at(1)).absoluteFilePath();
-    const QString ausgabe = argumente.size() == 4 ? QFileInfo(argumente.at(3)).absoluteFilePath() : QString();
-    if (const QString grund = LeseFehler(datei); !grund.isEmpty())
-        return Fehler(grund);
+QString TurnierDateiLeseFehler(const QString& pfad) {
+    const QFileInfo info(pfad);
+    if (!info.exists())
+        return QStringLiteral("Die Turnierdatei „%1“ existiert nicht.").arg(pfad);
+    QFile f(pfad);
+    if (info.isDir() || !f.open(QIODevice::ReadOnly))
+        return QStringLiteral("Die Turnierdatei „%1“ kann nicht gelesen werden.").arg(pfad);
+    return QString();
+}
 
+int MitGeoeffnetemTurnier(int argc, char** argv, const QString& datei, const std::function<int(TAnwendung&)>& arbeit) {
     // The models measure and print through QtGui; a display is neither
     // needed nor used, whatever the environment names.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -66,14 +53,36 @@ int JsonExportKommando(int argc, char** argv) {
     TAnwendung app(plattform);
     app.Starten({datei}, false);
     app.Quorvel->ErgebnisBtnClick();
-    TForm_JSon& json = *app.Form_JSon;
-    json.JSON_DatenErfassen();
-    QString fehler;
-    const bool ok = ausgabe.isEmpty() ? json.JSON_DateiErstellen(&fehler) : json.MemoSpeichern(ausgabe, &fehler);
-    const QString geschrieben = ausgabe.isEmpty() ? app.daten.json_TurnierdatenDatei : ausgabe;
+    const int rc = arbeit(app);
     app.Beenden();
-    if (!ok)
-        return Fehler(fehler);
+    return rc;
+}
+
+int JsonExportKommando(int argc, char** argv) {
+    QStringList argumente;
+    for (int i = 1; i < argc; ++i)
+        argumente << QString::fromLocal8Bit(argv[i]);
+    if (argumente.size() != 2 && !(argumente.size() == 4 && argumente.at(2) == QStringLiteral("--out")))
+        return Fehler(Aufruf());
+    if (argumente.at(1).isEmpty() || (argumente.size() == 4 && argumente.at(3).isEmpty()))
+        return Fehler(Aufruf());
+    const QString datei = QFileInfo(argumente.at(1)).absoluteFilePath();
+    const QString ausgabe = argumente.size() == 4 ? QFileInfo(argumente.at(3)).absoluteFilePath() : QString();
+    if (const QString grund = TurnierDateiLeseFehler(datei); !grund.isEmpty())
+        return Fehler(grund);
+
+    QString geschrieben;
+    const int rc = MitGeoeffnetemTurnier(argc, argv, datei, [&](TAnwendung& app) {
+        TForm_JSon& json = *app.Form_JSon;
+        json.JSON_DatenErfassen();
+        QString fehler;
+        if (!(ausgabe.isEmpty() ? json.JSON_DateiErstellen(&fehler) : json.MemoSpeichern(ausgabe, &fehler)))
+            return Fehler(fehler);
+        geschrieben = ausgabe.isEmpty() ? app.daten.json_TurnierdatenDatei : ausgabe;
+        return 0;
+    });
+    if (rc != 0)
+        return rc;
     std::fprintf(stdout, "%s\n", geschrieben.toUtf8().constData());
     return 0;
 }

@@ -313,6 +313,10 @@ bool TFTPKlient::ausfuehren(tFTPAnfrage& a, const QString& adresse, const std::f
     curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
     curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, mitschreiben);
     curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &a);
+    // Nothing a request fetches belongs on stdout (libcurl's default), not
+    // even the size lines of a file query.
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, verwerfen);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, verwerfen);
     if (m_server->Art == tFTPArt::SFTP) {
         curl_easy_setopt(curl, CURLOPT_SSH_AUTH_TYPES, long(CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD));
         if (!BekannteHosts.isEmpty()) {

@@ -1,11 +1,11 @@
 #include "support/IniDatei.h"
 
 #include <QFile>
-#include <algorithm>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 
 namespace {
 
@@ -179,11 +179,13 @@ QByteArray TIniDatei::alsBytes() const {
     return QByteArray("\xFF\xFE") + QStringEncoder(QStringEncoder::Utf16LE)(text);
 }
 
-bool TIniDatei::speichern(const QString& pfad, QString* fehler) const {
+bool TIniDatei::speichern(const QString& pfad, QString* fehler, bool nurBesitzer) const {
     QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly)) {
+    if (!f.open(QIODevice::WriteOnly) ||
+        (nurBesitzer && !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))) {
         if (fehler)
             *fehler = f.errorString();
+        f.cancelWriting();
         return false;
     }
     const QByteArray b = alsBytes();

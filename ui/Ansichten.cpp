@@ -1,13 +1,17 @@
 #include "ui/Ansichten.h"
 
+#include "core/Intro.h"
+#include "core/TurnierMain.h"
 #include "finals/Endergebnis.h"
 #include "finals/Endrunden.h"
 #include "finals/EndrundenPlanung.h"
-#include "ui/EndergebnisDlgView.h"
-#include "ui/EndrundenDlgView.h"
-#include "ui/EndrundenPlanungDlgView.h"
-#include "core/Intro.h"
-#include "core/TurnierMain.h"
+#include "printing/DruckDlg.h"
+#include "publishing/FTPVerwaltung.h"
+#include "publishing/IntUpdate.h"
+#include "results/Elfmeter.h"
+#include "results/Ergebnisliste.h"
+#include "results/Regeln.h"
+#include "results/Tabelle.h"
 #include "scheduling/NeueStartZeit.h"
 #include "scheduling/Schiriwahl.h"
 #include "scheduling/Spielplan.h"
@@ -18,25 +22,25 @@
 #include "settings/GrName.h"
 #include "settings/Vereinsdaten.h"
 #include "ui/AboutBoxView.h"
+#include "ui/DruckDlgView.h"
 #include "ui/EinstellDlgView.h"
+#include "ui/ElfmeterDlgView.h"
+#include "ui/EndergebnisDlgView.h"
+#include "ui/EndrundenDlgView.h"
+#include "ui/EndrundenPlanungDlgView.h"
+#include "ui/ErgebnisListeDlgView.h"
+#include "ui/FTPverwaltungDlgView.h"
 #include "ui/GrNameDlgView.h"
+#include "ui/IntUpdateDlgView.h"
 #include "ui/IntroView.h"
 #include "ui/NeueStartZeitDlgView.h"
-#include "ui/SchiriwahlDlgView.h"
-#include "ui/SpielplanDlgView.h"
-#include "ui/TurnierdauerDlgView.h"
-#include "ui/UebersichtDlgView.h"
 #include "ui/QuorvelView.h"
 #include "ui/RegelnDlgView.h"
-#include "printing/DruckDlg.h"
-#include "ui/DruckDlgView.h"
-#include "results/Elfmeter.h"
-#include "results/Ergebnisliste.h"
-#include "ui/ErgebnisListeDlgView.h"
-#include "results/Regeln.h"
-#include "results/Tabelle.h"
-#include "ui/ElfmeterDlgView.h"
+#include "ui/SchiriwahlDlgView.h"
+#include "ui/SpielplanDlgView.h"
 #include "ui/TabelleDlgView.h"
+#include "ui/TurnierdauerDlgView.h"
+#include "ui/UebersichtDlgView.h"
 #include "ui/VereinsdatenDlgView.h"
 
 QWidget* AnsichtFuer(TForm& fenster) {
@@ -78,5 +82,9 @@ QWidget* AnsichtFuer(TForm& fenster) {
         return new TEndrundenDlgView(*r);
     if (auto* g = dynamic_cast<TEndergebnisDlg*>(&fenster))
         return new TEndergebnisDlgView(*g);
+    if (auto* f = dynamic_cast<TFTPverwaltungDlg*>(&fenster))
+        return new TFTPverwaltungDlgView(*f);
+    if (auto* i = dynamic_cast<TIntUpdateDlg*>(&fenster))
+        return new TIntUpdateDlgView(*i);
     return nullptr;
 }

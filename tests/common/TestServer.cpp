@@ -1,5 +1,7 @@
 #include "tests/common/TestServer.h"
 
+#include "support/FTPKlient.h"
+
 #include <QElapsedTimer>
 
 namespace {
@@ -58,4 +60,14 @@ QString TestServerFehlt(const QString& art) {
         return QStringLiteral("%1 mit %2 fehlt: Test übersprungen (bash werkzeuge/turnier.sh testen installiert es)")
             .arg(cPython, modul);
     return QString();
+}
+
+void tServerMitOrdner::einrichten(TFTPKlient& k, const QString& passwort) const {
+    k.Host = adresse();
+    k.Username = QStringLiteral("verein");
+    k.Password = passwort;
+    k.Zeitlimit = 10;
+    if (m_art.startsWith(QLatin1String("ftps")))
+        k.CAZertifikate = schluessel();
+    k.BekannteHosts = m_ordner.path() + QStringLiteral("/known_hosts");
 }

@@ -3,9 +3,14 @@
 // answers), each a process of tests/common/testserver.py on a port of
 // 127.0.0.1 that the system picks; stopped with the object.
 
+#include <QDir>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+class TFTPKlient;
 
 class tTestServer {
 public:
@@ -34,3 +39,31 @@ private:
 // Why the servers of this art cannot run here (Python or a module missing);
 // empty when they can.
 QString TestServerFehlt(const QString& art);
+
+// A server of one art with its own folder, user "verein" and password
+// "Geheim 123"; TLS servers write their certificate, SFTP its host key.
+class tServerMitOrdner {
+public:
+    explicit tServerMitOrdner(const QString& art, const QString& passwort = QStringLiteral("Geheim 123")) : m_art(art) {
+        QDir().mkpath(wurzel());
+        m_server =
+            std::make_unique<tTestServer>(art, QStringList{wurzel(), QStringLiteral("verein"), passwort, schluessel()});
+    }
+    QString wurzel() const { return m_ordner.path() + QStringLiteral("/daten"); }
+    QString schluessel() const { return m_ordner.path() + QStringLiteral("/schluessel.pem"); }
+    tTestServer& server() { return *m_server; }
+    // The account's server field for this server.
+    QString adresse() const {
+        const QString schema = m_art == QLatin1String("ftps-implizit") ? QStringLiteral("ftps://")
+                               : m_art == QLatin1String("sftp")        ? QStringLiteral("sftp://")
+                                                                       : QString();
+        return schema + QStringLiteral("127.0.0.1:") + QString::number(m_server->port());
+    }
+    // The client set up for this server: address, user, password, trust.
+    void einrichten(TFTPKlient& k, const QString& passwort = QStringLiteral("Geheim 123")) const;
+
+private:
+    QString m_art;
+    QTemporaryDir m_ordner;
+    std::unique_ptr<tTestServer> m_server;
+};

@@ -22,41 +22,6 @@ struct tServerFall {
     const char* verbindungsart;
 };
 
-// A server of one art with its own folder, user "verein" and password
-// "Geheim 123"; TLS servers write their certificate, SFTP its host key.
-class tServerMitOrdner {
-public:
-    explicit tServerMitOrdner(const QString& art, const QString& passwort = QStringLiteral("Geheim 123")) : m_art(art) {
-        QDir().mkpath(wurzel());
-        m_server =
-            std::make_unique<tTestServer>(art, QStringList{wurzel(), QStringLiteral("verein"), passwort, schluessel()});
-    }
-    QString wurzel() const { return m_ordner.path() + QStringLiteral("/daten"); }
-    QString schluessel() const { return m_ordner.path() + QStringLiteral("/schluessel.pem"); }
-    tTestServer& server() { return *m_server; }
-    // The account's server field for this server.
-    QString adresse() const {
-        const QString schema = m_art == QLatin1String("ftps-implizit") ? QStringLiteral("ftps://")
-                               : m_art == QLatin1String("sftp")        ? QStringLiteral("sftp://")
-                                                                       : QString();
-        return schema + QStringLiteral("127.0.0.1:") + QString::number(m_server->port());
-    }
-    void einrichten(TFTPKlient& k, const QString& passwort = QStringLiteral("Geheim 123")) const {
-        k.Host = adresse();
-        k.Username = QStringLiteral("verein");
-        k.Password = passwort;
-        k.Zeitlimit = 10;
-        if (m_art.startsWith(QLatin1String("ftps")))
-            k.CAZertifikate = schluessel();
-        k.BekannteHosts = m_ordner.path() + QStringLiteral("/known_hosts");
-    }
-
-private:
-    QString m_art;
-    QTemporaryDir m_ordner;
-    std::unique_ptr<tTestServer> m_server;
-};
-
 class FTPKlient : public TTestMitHome, public ::testing::WithParamInterface<tServerFall> {};
 
 }  // namespace

@@ -1,0 +1,73 @@
+#include "bench/BenchTurnier.h"
+
+#include "core/Anwendung.h"
+#include "core/TurnierMain.h"
+#include "finals/Endrunden.h"
+#include "finals/EndrundenPlanung.h"
+#include "results/Ergebnisliste.h"
+
+#include <QProcess>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+bool GrossesTurnierSpeichern(TAnwendung& app, const QString& pfad) {
+    app.ModelleErzeugen();
+    TQuorvel& q = *app.Quorvel;
+    q.TurnierInitialisieren(false);
+    q.ZweiGruppen.setChecked(true);
+    q.AnzMannschaften.setValue(18);
+    for (int i = 1; i <= 18; ++i)
+        q.Edit[size_t(i)]->setText(QStringLiteral("Mannschaft Nummer %1").arg(i));
+    q.BerechnenBtnClick();
+    q.ErgebnisBtnClick();
+    for (TErgebnisListeDlg* liste : {app.ErgebnisListeDlg.get(), app.ErgebnisListeDlg2.get()})
+        for (int r = 1; r < liste->ErgebnisseDerGruppe.RowCount(); ++r)
+            liste->ErgebnisseDerGruppe.setCells(cErgebnisListeErgebnis, r,
+                                                QStringLiteral("%1 : %2").arg(r % 4).arg((r * 7) % 5));
+    app.ErgebnisListeDlg->CloseBtnClick();
+    // Intermediate round of places 1 to 4 of each group, placement games down
+    // to the last place, on both pitches; every game with a result.
+    TEndrundenPlanungDlg& planung = *app.EndrundenPlanungDlg;
+    planung.Show();
+    planung.MitEndrunde.setChecked(true);
+    planung.MitZwRunde.setChecked(true);
+    planung.AdvSpinEditAnzZwiRundenPlaetze.setValue(8);
+    planung.MitPlatzierungsspielen.setChecked(true);
+    planung.AdvSpinEditAnzPlatzierungsPlaetze.setValue(18);
+    planung.CheckBoxEndrEinPlatz.setChecked(false);
+    planung.OkBtn.Click();
+    TEndrundenDlg& endrunde = *app.EndrundenDlg;
+    for (TStringGrid* g : endrunde.Gitter())
+        for (int r = 1; g->Visible() && r < g->RowCount(); ++r)
+            g->setCells(cEndrundeErgebnis, r, QStringLiteral("%1 : %2").arg(r % 3 + 1).arg(r % 2));
+    endrunde.BtnOkClick();
+    int endrundenSpiele = 0;
+    for (const TStringGrid* g : endrunde.Gitter())
+        endrundenSpiele += g->Visible() ? g->RowCount() - 1 : 0;
+    if (endrundenSpiele != app.daten.AnzEndrundenSpiele)
+        return false;
+    return q.TurnierSpeichern(pfad);
+}
+
+bool ProzessMessen(const QStringList& argumente, int laeufe, std::vector<double>& zeiten) {
+    using Uhr = std::chrono::steady_clock;
+    for (int i = 0; i < laeufe + 1; ++i) {
+        QProcess p;
+        const auto start = Uhr::now();
+        p.start(QStringLiteral(TURNIER_PROGRAMM), argumente);
+        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+            std::fprintf(stderr, "Lauf %d fehlgeschlagen: %s\n", i, p.readAllStandardError().constData());
+            return false;
+        }
+        if (i > 0)
+            zeiten.push_back(std::chrono::duration<double, std::milli>(Uhr::now() - start).count());
+    }
+    return true;
+}
+
+void ZeitenZeigen(const char* was, std::vector<double> werte) {
+    std::sort(werte.begin(), werte.end());
+    std::printf("  %-44s Median %7.1f  Minimum %7.1f  Maximum %7.1f\n", was, werte[werte.size() / 2], werte.front(),
+                werte.back());
+}

@@ -66,6 +66,8 @@ void TIntUpdateDlg::NamenAufbereiten() {
     const QFileInfo datei(d.json_TurnierdatenDatei);
     QR_DateiPfad = datei.path() + u'/' + datei.completeBaseName() + QStringLiteral(".jpg");
     Label_Link.setCaption(QR_htmlPfad);
+    // The picture on screen is scanned too: it must never show another link.
+    QRBarcode.setQRText(QR_htmlPfad);
 }
 
 bool TIntUpdateDlg::Button_QRcodeClick(TButton* Sender) {

@@ -351,6 +351,11 @@ bool TFTPKlient::ausfuehren(tFTPAnfrage& a, const QString& adresse, const std::f
 }
 
 bool TFTPKlient::Connect() {
+    m_hoechstensTls12 = false;
+    return anmelden();
+}
+
+bool TFTPKlient::anmelden() {
     Disconnect();
     QString fehler;
     m_server = FTPServerLesen(Host, &fehler);
@@ -397,7 +402,6 @@ void TFTPKlient::Disconnect() {
         curl_easy_cleanup(static_cast<CURL*>(m_curl));
     m_curl = nullptr;
     m_verbunden = false;
-    m_hoechstensTls12 = false;
     m_aktuell.clear();
 }
 
@@ -525,7 +529,13 @@ bool TFTPKlient::Put(const QString& lokaleDatei, const QString& entfernterName) 
             return true;
         if (m_server->Art == tFTPArt::SFTP || m_hoechstensTls12)
             break;
+        // Both connections anew: libcurl would go on with the TLS 1.3 control
+        // connection and hand its session to the next data connection.
+        const QString aktuell = m_aktuell;
         m_hoechstensTls12 = true;
+        if (!anmelden())
+            return false;
+        m_aktuell = aktuell;
     }
     m_meldung = QStringLiteral("Die Datei „%1“ ist unvollständig angekommen (%2 von %3 Bytes).")
                     .arg(entfernterName)

@@ -64,6 +64,8 @@ public:
     QString Verbindungsart() const { return m_verbunden ? m_art : QString(); }
 
 private:
+    // Logs in anew, at most with TLS 1.2 when m_hoechstensTls12 is set.
+    bool anmelden();
     // One request on the connection: the options every request needs, then
     // the request's own; false with the message when it failed.
     bool ausfuehren(tFTPAnfrage& anfrage, const QString& url, const std::function<void()>& einrichten);

@@ -1,5 +1,6 @@
 #include "app/Kommandos.h"
 
+#include "printing/PdfKommando.h"
 #include "publishing/JsonKommando.h"
 #include "publishing/QRKommando.h"
 #include "publishing/VeroeffentlichenKommando.h"
@@ -19,6 +20,8 @@ int KommandoAusfuehren(int argc, char** argv) {
     }
     if (erstes == QStringLiteral("--export-json"))
         return JsonExportKommando(argc, argv);
+    if (erstes == QStringLiteral("--export-pdf"))
+        return PdfExportKommando(argc, argv);
     if (erstes == QStringLiteral("--publish"))
         return VeroeffentlichenKommando(argc, argv);
     return KeinKommando;

@@ -4,6 +4,7 @@
 #include "app/Kommandos.h"
 #include "core/Anwendung.h"
 #include "core/TurnierMain.h"
+#include "printing/DruckSchriften.h"
 #include "ui/GuiPlattform.h"
 
 #include <QAbstractButton>
@@ -20,6 +21,7 @@ int gui(int argc, char** argv) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    DruckSchriftenEinrichten();
     // Qt's own dialog buttons in German ("Ja"/"Nein").
     QTranslator qtDeutsch;
     if (qtDeutsch.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),

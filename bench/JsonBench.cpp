@@ -8,7 +8,11 @@
 #include "bench/BenchTurnier.h"
 #include "bench/BenchUmgebung.h"
 #include "core/Anwendung.h"
+#include "core/TurnierMain.h"
+#include "finals/Endrunden.h"
+#include "finals/EndrundenPlanung.h"
 #include "publishing/Unit_json.h"
+#include "results/Ergebnisliste.h"
 #include "support/KopflosePlattform.h"
 
 #include <QCoreApplication>
@@ -21,18 +25,12 @@
 
 namespace {
 
-using Uhr = std::chrono::steady_clock;
-double ms(Uhr::time_point von) {
-    return std::chrono::duration<double, std::milli>(Uhr::now() - von).count();
-}
-
 // The tournament saved to pfad; the document built in the process, timed.
 bool TurnierAnlegen(const QString& pfad, std::vector<double>& dokument, int laeufe) {
     TKopflosePlattform plattform;
     TAnwendung app(plattform);
-    if (!GrossesTurnierSpeichern(app, pfad))
+    if (!GrossesTurnierAnlegen(app, pfad))
         return false;
-    app.daten.LetzteDatei = pfad;
     for (int i = 0; i < laeufe; ++i) {
         const auto start = Uhr::now();
         if (!app.Form_JSon->Btn_ErstelleJSonClick())
@@ -57,7 +55,7 @@ int main(int argc, char** argv) {
     }
 
     std::vector<double> prozess;
-    if (!ProzessMessen({QStringLiteral("--export-json"), turnier}, laeufe, prozess))
+    if (!ProzessMessen(TURNIER_PROGRAMM, {QStringLiteral("--export-json"), turnier}, laeufe, prozess))
         return 1;
     QFile datei(home.path() + QStringLiteral("/bench_turnier.json"));
     const QByteArray json = datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
@@ -68,7 +66,7 @@ int main(int argc, char** argv) {
     const qint64 bytes = json.size();
     std::printf("JSON-Export, 2 x 9 Teams mit allen Ergebnissen und Endrunde, %d Läufe, %lld Bytes (ms):\n", laeufe,
                 static_cast<long long>(bytes));
-    ZeitenZeigen("turnier --export-json (ganzer Prozess)", prozess);
-    ZeitenZeigen("Dokument bauen und Datei schreiben", dokument);
+    zeigen("turnier --export-json (ganzer Prozess)", prozess);
+    zeigen("Dokument bauen und Datei schreiben", dokument);
     return 0;
 }

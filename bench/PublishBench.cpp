@@ -5,7 +5,6 @@
 
 #include "bench/BenchTurnier.h"
 #include "bench/BenchUmgebung.h"
-#include "core/Anwendung.h"
 #include "support/KopflosePlattform.h"
 #include "support/WinReg.h"
 
@@ -45,7 +44,7 @@ int main(int argc, char** argv) {
     {
         TKopflosePlattform plattform;
         TAnwendung app(plattform);
-        if (!GrossesTurnierSpeichern(app, turnier)) {
+        if (!GrossesTurnierAnlegen(app, turnier)) {
             std::fprintf(stderr, "Das Turnier konnte nicht angelegt werden.\n");
             return 1;
         }
@@ -70,7 +69,7 @@ int main(int argc, char** argv) {
     }
 
     std::vector<double> zeiten;
-    if (!ProzessMessen({QStringLiteral("--publish"), turnier}, laeufe, zeiten))
+    if (!ProzessMessen(TURNIER_PROGRAMM, {QStringLiteral("--publish"), turnier}, laeufe, zeiten))
         return 1;
     server.kill();
     server.waitForFinished(5000);
@@ -79,6 +78,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("turnier --publish, 2 x 9 Teams mit Endrunde, lokaler FTP Server, %d Läufe (ms):\n", laeufe);
-    ZeitenZeigen("turnier --publish (ganzer Prozess)", zeiten);
+    zeigen("turnier --publish (ganzer Prozess)", zeiten);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "core/Anwendung.h"
 
+#include "core/AnwendungsDruckQuelle.h"
 #include "core/Intro.h"
 #include "core/TurnierMain.h"
 #include "finals/Endergebnis.h"
@@ -23,12 +24,14 @@
 #include "settings/About.h"
 #include "settings/Einstell.h"
 #include "settings/GrName.h"
+#include "settings/TextDlg.h"
 #include "settings/Vereinsdaten.h"
 #include "support/INITTools.h"
 
 #include <QCoreApplication>
 
-TAnwendung::TAnwendung(TPlattform& p) : plattform(p), dienste(p) {
+TAnwendung::TAnwendung(TPlattform& p)
+    : plattform(p), dienste(p), druckQuelle(std::make_unique<TAnwendungsDruckQuelle>(*this)) {
     // Headless runs print into PDF documents.
     if (!plattform.Drucker())
         plattform.DruckerEinsetzen(std::make_shared<TPdfDrucker>());
@@ -111,8 +114,8 @@ void TAnwendung::FensterErzeugen(bool mitIntro) {
         {"UebersichtDlg", 36, [this] { erzeugen(UebersichtDlg, *this); }},
         {"GrNameDlg", 42, [this] { erzeugen(GrNameDlg, *this); }},
         {"EinstellDlg", 48, [this] { erzeugen(EinstellDlg, *this); }},
-        {"DruckDlg", 54, [this] { erzeugen(DruckDlg, *this); }},
-        {"TextDlg", 60, {}},
+        {"DruckDlg", 54, [this] { erzeugen(DruckDlg, dienste, daten, *druckQuelle); }},
+        {"TextDlg", 60, [this] { erzeugen(TextDlg, dienste, daten, *DruckDlg); }},
         {"ErgebnislisteDlg", 66,
          [this] {
              erzeugen(ErgebnisListeDlg, *this, 1, QStringLiteral("ErgebnisListeDlg"));

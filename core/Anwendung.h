@@ -36,6 +36,8 @@ class TEinstellDlg;
 class TForm_JSon;
 class TFTPverwaltungDlg;
 class TIntUpdateDlg;
+class TTextDlg;
+class TDruckQuelle;
 
 class TAnwendung {
 public:
@@ -54,6 +56,9 @@ public:
     static constexpr bool MitIntroFenster = true;
     static constexpr int StartWartezeit = 150;
 
+    // What the print dialog reads from the other windows.
+    std::unique_ptr<TDruckQuelle> druckQuelle;
+
     // Windows, in creation order.
     std::unique_ptr<TQuorvel> Quorvel;
     std::unique_ptr<TEndergebnisDlg> EndergebnisDlg;
@@ -71,6 +76,7 @@ public:
     std::unique_ptr<TGrNameDlg> GrNameDlg;
     std::unique_ptr<TEinstellDlg> EinstellDlg;
     std::unique_ptr<TDruckDlg> DruckDlg;
+    std::unique_ptr<TTextDlg> TextDlg;
     std::unique_ptr<TErgebnisListeDlg> ErgebnisListeDlg;
     std::unique_ptr<TErgebnisListeDlg> ErgebnisListeDlg2;
     std::unique_ptr<TTabelleDlg> TabelleDlg;

@@ -45,10 +45,10 @@ QString druckSektion(int slot) {
                                       : QStringLiteral("DruckLabelAllgFont") + Strg(slot - MaxAnzMannschaften);
 }
 
-// Key access on one file during a load or save.
+// Key access on the open file during a load or save.
 class Datei {
 public:
-    explicit Datei(const QString& pfad) : f(pfad) {}
+    explicit Datei(TIniSitzung& sitzung) : f(sitzung) {}
     QString text(const QString& s, const QString& k, const QString& def, int size) const {
         return MyGetPrivateProfileString(s, k, def, size, f);
     }
@@ -61,7 +61,7 @@ public:
     }
     void schreibe(const QString& s, const QString& k, int w) const { MyWritePrivateProfileInt(s, k, w, f); }
     void schreibe(const QString& s, const QString& k, bool jn) const = delete;
-    const QString& f;
+    TIniSitzung& f;
 };
 
 }  // namespace
@@ -112,7 +112,7 @@ void TQuorvel::OffeneErgebnisFensterSchliessen() {
 bool TQuorvel::TurnierSpeichern(const QString& MeineDatei, QString* fehler) {
     app.Log(Name(), QStringLiteral("Datei speichern ") + MeineDatei);
     TIniSitzung sitzung(MeineDatei);
-    const Datei f(MeineDatei);
+    const Datei f(sitzung);
 
     f.schreibe(QStringLiteral("Version"), QStringLiteral("Version"), d.ProgrammVersionsNummer.Version);
     f.schreibe(QStringLiteral("Pfade"), QStringLiteral("MyDocDir"), d.MyDocDir);
@@ -125,13 +125,13 @@ bool TQuorvel::TurnierSpeichern(const QString& MeineDatei, QString* fehler) {
     f.schreibe(sTurnier, QStringLiteral("VeranstalterMannschaft"), d.VeranstalterMannschaft);
     f.schreibe(sTurnier, QStringLiteral("OhneZeiten"), jaNein(OhneZeiten.Checked()));
     if (app.SchiriwahlDlg)
-        app.SchiriwahlDlg->SchirisSpeichern(d.Progname, MeineDatei);
+        app.SchiriwahlDlg->SchirisSpeichern(d.Progname, sitzung);
     f.schreibe(sTurnier, QStringLiteral("Schiedsrichterplan"), QStringLiteral("Ohne"));
     f.schreibe(sTurnier, QStringLiteral("ZweiGruppen"), jaNein(ZweiGruppen.Checked()));
     if (app.TurnierdauerDlg)
-        app.TurnierdauerDlg->TurnierSpeichern(d.Progname, MeineDatei);
+        app.TurnierdauerDlg->TurnierSpeichern(d.Progname, sitzung);
     if (app.EndrundenPlanungDlg)
-        app.EndrundenPlanungDlg->TurnierSpeichern(d.Progname, MeineDatei);
+        app.EndrundenPlanungDlg->TurnierSpeichern(d.Progname, sitzung);
 
     f.schreibe(sTurnier, QStringLiteral("MitHinRueckSpielen"), jaNein(MitHinRueckSpielen.Checked()));
     f.schreibe(sTurnier, QStringLiteral("ZweiPlaetze"), jaNein(ZweiPlaetze.Checked()));
@@ -146,12 +146,12 @@ bool TQuorvel::TurnierSpeichern(const QString& MeineDatei, QString* fehler) {
         }
     }
     if (app.GrNameDlg)
-        app.GrNameDlg->GrNameSpeichern(MeineDatei);
+        app.GrNameDlg->GrNameSpeichern(sitzung);
 
     if (app.RegelnDlg)
-        app.RegelnDlg->RegelnSpeichern(MeineDatei);
+        app.RegelnDlg->RegelnSpeichern(sitzung);
     if (app.SpielplanDlg)
-        app.SpielplanDlg->SpieltageSpeichern(MeineDatei);
+        app.SpielplanDlg->SpieltageSpeichern(sitzung);
 
     for (int k = 1; k <= MaxPaarungen; ++k) {
         const QString nr = Strg(k);
@@ -162,7 +162,7 @@ bool TQuorvel::TurnierSpeichern(const QString& MeineDatei, QString* fehler) {
     }
 
     if (app.UebersichtDlg)
-        app.UebersichtDlg->PaarungenSpeichern(MeineDatei);
+        app.UebersichtDlg->PaarungenSpeichern(sitzung);
 
     const QString& mdd = d.MyDocDir;
     f.schreibe(sLogo, QStringLiteral("LogoV"), ReplacePathString(d.LogoVFile, mdd, QStringLiteral("%MyDocDir%")));
@@ -184,7 +184,7 @@ bool TQuorvel::TurnierSpeichern(const QString& MeineDatei, QString* fehler) {
     f.schreibe(QStringLiteral("Spielplan"), QStringLiteral("Erstellung"),
                ManuellePlanerstellung.Checked() ? QStringLiteral("Manuel") : QStringLiteral("Auto"));
     if (app.EndrundenDlg)
-        app.EndrundenDlg->EndrundeSpeichern(MeineDatei);
+        app.EndrundenDlg->EndrundeSpeichern(sitzung);
 
     QString grund;
     if (!sitzung.abschliessen(&grund)) {
@@ -212,7 +212,7 @@ void TQuorvel::TurnierLaden(const QString& MeineDatei) {
         app.EinstellDlg->PlayerTesten(false);
     setCaption(CaptionFuerPfad(MeineDatei));
     TIniSitzung sitzung(MeineDatei);
-    const Datei f(MeineDatei);
+    const Datei f(sitzung);
 
     SplitVersionNr(f.text(QStringLiteral("Version"), QStringLiteral("Version"), QStringLiteral("1.0.0.0"), 80),
                    d.DateiVersionsNummer);
@@ -243,12 +243,12 @@ void TQuorvel::TurnierLaden(const QString& MeineDatei) {
     const int v = f.zahl(sTurnier, QStringLiteral("VeranstalterMannschaft"), 0);
     TeamNrLabelClick(v >= 1 && v <= MaxAnzMannschaften ? TeamNrLabel[v].get() : nullptr);
     if (app.TurnierdauerDlg)
-        app.TurnierdauerDlg->TurnierLaden(d.Progname, MeineDatei);
+        app.TurnierdauerDlg->TurnierLaden(d.Progname, sitzung);
     OhneZeiten.setChecked(f.ja(sTurnier, QStringLiteral("OhneZeiten")));
     if (app.SchiriwahlDlg)
-        app.SchiriwahlDlg->SchirisLaden(d.Progname, MeineDatei);
+        app.SchiriwahlDlg->SchirisLaden(d.Progname, sitzung);
     if (app.EndrundenPlanungDlg)
-        app.EndrundenPlanungDlg->TurnierLaden(d.Progname, MeineDatei);
+        app.EndrundenPlanungDlg->TurnierLaden(d.Progname, sitzung);
 
     MitHinRueckSpielen.setChecked(f.ja(sTurnier, QStringLiteral("MitHinRueckSpielen")));
     ZweiPlaetze.setChecked(f.ja(sTurnier, QStringLiteral("ZweiPlaetze")));
@@ -256,13 +256,13 @@ void TQuorvel::TurnierLaden(const QString& MeineDatei) {
         d.Mannschaften[i].ElfmeterTore = f.zahl(sTurnier, QStringLiteral("Elfmetertore") + Strg(i), 0);
         Edit[i]->setText(f.text(sTurnier, QStringLiteral("Name") + Strg(i), QString(), 255));
     }
-    DruckTexteLaden(MeineDatei);
+    DruckTexteLaden(sitzung);
     if (app.GrNameDlg)
-        app.GrNameDlg->GrNameLaden(MeineDatei, Teamanzahl());
+        app.GrNameDlg->GrNameLaden(sitzung, Teamanzahl());
     if (app.RegelnDlg)
-        app.RegelnDlg->RegelnLaden(MeineDatei);
+        app.RegelnDlg->RegelnLaden(sitzung);
     if (app.SpielplanDlg)
-        app.SpielplanDlg->SpieltageLaden(MeineDatei);
+        app.SpielplanDlg->SpieltageLaden(sitzung);
 
     for (int k = 1; k <= MaxPaarungen; ++k) {
         const QString nr = Strg(k);
@@ -273,7 +273,7 @@ void TQuorvel::TurnierLaden(const QString& MeineDatei) {
     }
 
     if (app.UebersichtDlg)
-        app.UebersichtDlg->PaarungenLaden(MeineDatei);
+        app.UebersichtDlg->PaarungenLaden(sitzung);
 
     auto logoLesen = [&](const char* schluessel) {
         QString w = f.text(sLogo, QString::fromLatin1(schluessel), QString(), 255);
@@ -313,7 +313,7 @@ void TQuorvel::TurnierLaden(const QString& MeineDatei) {
     d.LadenOderInit = false;
 }
 
-void TQuorvel::DruckTexteLaden(const QString& MeineDatei) {
+void TQuorvel::DruckTexteLaden(TIniSitzung& MeineDatei) {
     TDruckDlg* druck = app.DruckDlg.get();
     if (!druck)
         return;
@@ -344,7 +344,7 @@ void TQuorvel::DruckTexteLaden(const QString& MeineDatei) {
     }
     // Older files kept the texts in "LabelFont" sections; some slots did not exist.
     const bool vor6327 = CheckVersion(d.DateiVersionsNummer, Version(QStringLiteral("6.3.2.7")));
-    auto sektion = [](int n) { return QStringLiteral("LabelFont") + Strg(n); };
+    auto sektion = [](int n) -> QString { return QStringLiteral("LabelFont") + Strg(n); };
     int s = 0;
     for (int i = 1; i <= cAnzDruckTexte; ++i) {
         if (i == 19) {
@@ -522,7 +522,7 @@ void TQuorvel::TurnierOeffnenBtnClick(bool mitSender) {
     TurnierLaden(d.LetzteDatei);
     BerechnenBtnClick();
     if (app.EndrundenDlg)
-        app.EndrundenDlg->EndrundeLaden(d.LetzteDatei);
+        app.EndrundenDlg->EndrundeLaden(TIniSitzung(d.LetzteDatei));
     AenderungsVermerkZuruecknehmen();
     TurnierOeffnenBtn.setEnabled(true);
 }

@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 
+class TIniSitzung;
 class TAnwendung;
 
 class TQuorvel : public TForm {
@@ -153,7 +154,7 @@ private:
     // Tournament mode: at most 10 teams in one group, 18 in two.
     void TeamanzahlGrenzeSetzen();
     void ProgrammeinstellungenSpeichern();
-    void DruckTexteLaden(const QString& MeineDatei);
+    void DruckTexteLaden(TIniSitzung& MeineDatei);
     // The printer of the last run, from the printer selection file.
     void DruckerEinstellen();
 

@@ -16,6 +16,7 @@
 #include <functional>
 #include <utility>
 
+class TIniSitzung;
 class TAnwendung;
 class TEndrundenPlanungDlg;
 
@@ -86,8 +87,8 @@ public:
     void EndergebnisseZerlegen(int EndPlatz, int SpielNr, TStringGrid& pVonPl, bool& KeinErgebnisGefunden);
     void EndergebnisslisteVervollstaendigen(bool Alle);
     void EndrundeInitialisieren();
-    void EndrundeLaden(const QString& MeineDatei);
-    void EndrundeSpeichern(const QString& MeineDatei) const;
+    void EndrundeLaden(const TIniSitzung& MeineDatei);
+    void EndrundeSpeichern(TIniSitzung& MeineDatei) const;
 
     // --- layout ---
     bool ZweiPlatzLayout() const;

@@ -11,7 +11,7 @@ const char* const cSchluessel[4] = {"PlatzAZwr", "PlatzBZwr", "PlatzAEndrunden",
 
 }  // namespace
 
-void TEndrundenDlg::EndrundeSpeichern(const QString& MeineDatei) const {
+void TEndrundenDlg::EndrundeSpeichern(TIniSitzung& MeineDatei) const {
     const auto gitter = Gitter();
     for (int i = 0; i < 4; ++i) {
         const QString name = QString::fromLatin1(cSchluessel[i]);
@@ -29,9 +29,7 @@ void TEndrundenDlg::EndrundeSpeichern(const QString& MeineDatei) const {
     }
 }
 
-void TEndrundenDlg::EndrundeLaden(const QString& MeineDatei) {
-    // The file is parsed once for all its keys, not once per key.
-    const TIniSitzung sitzung(MeineDatei);
+void TEndrundenDlg::EndrundeLaden(const TIniSitzung& MeineDatei) {
     const auto gitter = Gitter();
     const int G1 = qBound(0, d.Turniergruppe[1].GruppenTeilnehmer, MaxAnzMannschaften);
     for (int i = 0; i < 4; ++i) {

@@ -271,7 +271,7 @@ void TEndrundenPlanungDlg::CheckBoxEndrundenZeitManuellClick() {
 
 // --- tournament file -----------------------------------------------------------------------
 
-void TEndrundenPlanungDlg::TurnierSpeichern(const QString& ProgName, const QString& MeineDatei) const {
+void TEndrundenPlanungDlg::TurnierSpeichern(const QString& ProgName, TIniSitzung& MeineDatei) const {
     auto schreibe = [&](const char* k, const QString& w) {
         MyWritePrivateProfileString(ProgName, QString::fromLatin1(k), w, MeineDatei);
     };
@@ -291,7 +291,7 @@ void TEndrundenPlanungDlg::TurnierSpeichern(const QString& ProgName, const QStri
                               MeineDatei);
 }
 
-void TEndrundenPlanungDlg::TurnierLaden(const QString& ProgName, const QString& MeineDatei) {
+void TEndrundenPlanungDlg::TurnierLaden(const QString& ProgName, const TIniSitzung& MeineDatei) {
     auto ja = [&](const char* k) {
         return MyGetPrivateProfileString(ProgName, QString::fromLatin1(k), QStringLiteral("Nein"), 10, MeineDatei) ==
                QLatin1String("Ja");

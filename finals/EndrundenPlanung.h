@@ -7,6 +7,7 @@
 #include "core/Fenster.h"
 #include "core/Steuerelemente.h"
 
+class TIniSitzung;
 class TAnwendung;
 class TurnierDaten;
 
@@ -54,8 +55,8 @@ public:
     void CheckBoxEndrundenZeitManuellClick();
     void OkBtnClick() { Close(mrOk); }
 
-    void TurnierLaden(const QString& ProgName, const QString& MeineDatei);
-    void TurnierSpeichern(const QString& ProgName, const QString& MeineDatei) const;
+    void TurnierLaden(const QString& ProgName, const TIniSitzung& MeineDatei);
+    void TurnierSpeichern(const QString& ProgName, TIniSitzung& MeineDatei) const;
 
     void FormCreate() override;
     void FormShow() override;

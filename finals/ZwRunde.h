@@ -8,6 +8,6 @@
 class TZwRundeDlg : public TForm {
     Q_OBJECT
 public:
-    explicit TZwRundeDlg(TDienste& dienste) : TForm(dienste, QStringLiteral("ZwRundeDlg")) {}
+    explicit TZwRundeDlg(TDienste& d) : TForm(d, QStringLiteral("ZwRundeDlg")) {}
     TStringGrid Gitter{QStringLiteral("Gitter")};
 };

@@ -1,17 +1,33 @@
 #include "printing/DruckDlg.h"
 
-#include "core/Anwendung.h"
-#include "core/TurnierMain.h"
-#include "finals/EndrundenPlanung.h"
-#include "settings/GrName.h"
+#include "printing/DruckQuelle.h"
 #include "support/WinReg.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
+#include <cmath>
 
-TDruckDlg::TDruckDlg(TAnwendung& a) : TForm(a.dienste, QStringLiteral("DruckDlg")), app(a) {
+namespace {
+
+// Handlers that code runs while it shows values are no change of the tournament.
+class Intern {
+public:
+    explicit Intern(int& zaehler) : m_zaehler(zaehler) { ++m_zaehler; }
+    ~Intern() { --m_zaehler; }
+    Intern(const Intern&) = delete;
+    Intern& operator=(const Intern&) = delete;
+
+private:
+    int& m_zaehler;
+};
+
+}  // namespace
+
+TDruckDlg::TDruckDlg(TDienste& ds, TurnierDaten& daten, TDruckQuelle& q)
+    : TForm(ds, QStringLiteral("DruckDlg")), Vorschau(ds), d(daten), quelle(q) {
     setCaption(QStringLiteral("Seite einrichten und drucken ... "));
     MitTabelle.setCaption(QStringLiteral("Mit Tabelle"));
     MitErgebnissen.setCaption(QStringLiteral("Mit Ergebnissen"));
@@ -36,35 +52,81 @@ TDruckDlg::TDruckDlg(TAnwendung& a) : TForm(a.dienste, QStringLiteral("DruckDlg"
     DruckAnzahl.setHint(QStringLiteral("Anzahl der zu druckenden Formulare"));
     DruckBtn.setCaption(QStringLiteral("&Drucken"));
     VorschauBtn.setCaption(QStringLiteral("&Vorschau"));
-    // The page renderer is not part of the program yet: no printing, no preview.
-    DruckBtn.setEnabled(false);
-    VorschauBtn.setEnabled(false);
     DefaultBtn.setCaption(QStringLiteral("     &Default"));
     DefaultBtn.setHint(QStringLiteral("Seitenansicht normieren"));
     AbbruchBtn.setCaption(QStringLiteral("&Schließen"));
+    LogoVLadenBtn.setCaption(QStringLiteral("&V- Logo"));
+    LogoHLadenBtn.setCaption(QStringLiteral("&H- Logo"));
+    PosPanel.setCaption(QStringLiteral("Text Info"));
+    PosPanel.setVisible(false);
+
     LogoProportional.OnClick = [this] { LogoProportionalClick(); };
+    LogoBreite.OnChange = [this] { LogoBreiteChange(); };
+    LogoHoehe.OnChange = [this] { LogoHoeheChange(); };
+    MitVLogo.OnClick = [this] {
+        LogoVPanel.setVisible(MitVLogo.Checked());
+        Q_EMIT blattGeaendert();
+    };
+    MitHLogo.OnClick = [this] {
+        LogoHPanel.setVisible(MitHLogo.Checked());
+        Q_EMIT blattGeaendert();
+    };
+    DruckBtn.OnClick = [this] {
+        if (VorschauBtnClick(AufDemDrucker))
+            Close(mrOk);
+    };
+    VorschauBtn.OnClick = [this] { VorschauBtnClick(AufDenBildschirm); };
     DefaultBtn.OnClick = [this] {
         DefaultEinstellungen(true);
         NeuesLogo = false;
+        Vorschau.SpeicherFreigeben();
     };
     AbbruchBtn.OnClick = [this] { Close(mrCancel); };
+    LogoVLadenBtn.OnClick = [this] { LogoLadenBtnClick(true); };
+    LogoHLadenBtn.OnClick = [this] { LogoLadenBtnClick(false); };
+}
+
+TDruckDlg::~TDruckDlg() = default;
+
+void TDruckDlg::FormCreate() {
+    TForm::FormCreate();
+    WasserzeichenBereitstellen(d.MyDocDir + QStringLiteral("Logo/Wasserzeichen.bmp"));
+    const QString s = QStringLiteral("Quorvel");
+    TWinRegistry* r = d.Registrierung.get();
+    auto lesen = [r, &s](const char* schluessel, const char* vorgabe) {
+        const QString v = QString::fromLatin1(vorgabe);
+        return r ? r->ReadString(s, QString::fromLatin1(schluessel), v) : v;
+    };
+    DefNormFont = lesen("DefNormFont", "Arial,10,0,$00000000");
+    DefNormFontBold = lesen("DefNormFontBold", "Arial,10,1,$00000000");
+    DefKleinFont = lesen("DefKleinFont", "Arial,6,0,$00000000");
+    DruckParameterFestlegen(d.Turniergruppe[1].TatsaechlicheSpielanzahl);
+    DefaultEinstellungen(true);
+    LogoVBreiteZuHoehe = 1.0;
+    LogoHBreiteZuHoehe = 1.0;
 }
 
 void TDruckDlg::FormShow() {
     TForm::FormShow();
+    DruckParameterFestlegen(d.Turniergruppe[1].TatsaechlicheSpielanzahl);
     DefaultEinstellungen(false);
-    const bool liga = app.Quorvel && app.Quorvel->ManuellePlanerstellung.Checked();
-    if (liga) {
+    LogoVPanel.setVisible(MitVLogo.Checked());
+    LogoHPanel.setVisible(MitHLogo.Checked());
+    LogoLaden(true);
+    LogoLaden(false);
+    logoGroesseAnzeigen();
+    if (quelle.Liga()) {
         MitSpieltagListe.setCaption(QStringLiteral("Spieltagübersicht"));
         MitSpieltagListe.setHint(QStringLiteral("Ausdruck aller Spielergebnisse."));
         MitSpieltagListe.setEnabled(true);
         MitErgebnissen.setCaption(QStringLiteral("Kreuztabelle"));
         MitErgebnissen.setHint(QStringLiteral("Ausdruck mit Spielergebnissen.\nDie Tabelle erscheint sortiert."));
-        MitSpinne.setEnabled(true);
+        // The season chart page comes with the league pages.
+        MitSpinne.setEnabled(false);
         MitVLogo.setEnabled(false);
         MitHLogo.setEnabled(false);
     } else {
-        const bool endrunde = app.EndrundenPlanungDlg && app.EndrundenPlanungDlg->MitEndrunde.Checked();
+        const bool endrunde = quelle.Endrunde().MitEndrunde;
         MitSpieltagListe.setCaption(QStringLiteral("Endrunde"));
         MitSpieltagListe.setHint(QStringLiteral("Die Endrundenspielliste wird gedruckt."));
         MitSpieltagListe.setEnabled(endrunde);
@@ -77,39 +139,38 @@ void TDruckDlg::FormShow() {
         MitVLogo.setEnabled(true);
         MitHLogo.setEnabled(true);
     }
+    DruckBtnHinweisAktualisieren();
+    Q_EMIT blattGeaendert();
 }
 
-void TDruckDlg::FormCreate() {
-    TForm::FormCreate();
-    WasserzeichenBereitstellen(app.daten.MyDocDir + QStringLiteral("Logo/Wasserzeichen.bmp"));
-    const QString s = QStringLiteral("Quorvel");
-    TWinRegistry* r = app.daten.Registrierung.get();
-    auto lesen = [r, &s](const char* schluessel, const char* vorgabe) {
-        const QString v = QString::fromLatin1(vorgabe);
-        return r ? r->ReadString(s, QString::fromLatin1(schluessel), v) : v;
-    };
-    DefNormFont = lesen("DefNormFont", "Arial,10,0,$00000000");
-    DefNormFontBold = lesen("DefNormFontBold", "Arial,10,1,$00000000");
-    DefKleinFont = lesen("DefKleinFont", "Arial,6,0,$00000000");
-    DefaultEinstellungen(true);
-    LogoVBreiteZuHoehe = 1.0;
-    LogoHBreiteZuHoehe = 1.0;
+void TDruckDlg::FormClose() {
+    Vorschau.SpeicherFreigeben();
+    TForm::FormClose();
 }
 
-void TDruckDlg::LogoProportionalClick() { LogoHoehe.setEnabled(!LogoProportional.Checked()); }
+void TDruckDlg::LogoProportionalClick() {
+    LogoHoehe.setEnabled(!LogoProportional.Checked());
+}
+
+void TDruckDlg::aenderungVermerken() {
+    if (m_intern == 0)
+        d.Geaendert = true;
+}
 
 void TDruckDlg::DefaultEinstellungen(bool voll) {
-    const TurnierDaten& d = app.daten;
+    const int teams = quelle.AnzMannschaften();
     for (int i = 1; i <= MaxAnzMannschaften; ++i) {
-        tDruckText& t = DruckTexte[i];
+        tDruckText& t = DruckTexte[size_t(i)];
         if (voll)
             t.FontStr = DefNormFont;
         t.Left = 30;
         t.Top = 40 + (i - 1) * 2 * TeilnehmerZeilenhoehe;
         t.Height = 2 * TeilnehmerZeilenhoehe + 1;
-        t.Visible = app.Quorvel && i <= app.Quorvel->Teamanzahl();
+        t.Visible = i <= teams;
         t.Caption = d.TeamName(i);
+        SlotGroesseAnpassen(i);
     }
+    tDruckText& titel = DruckTexte[LTurnierName];
     if (voll) {
         MitTabelle.setChecked(true);
         MitErgebnissen.setChecked(false);
@@ -117,31 +178,38 @@ void TDruckDlg::DefaultEinstellungen(bool voll) {
         MitSpinne.setChecked(false);
         MitVLogo.setChecked(true);
         MitHLogo.setChecked(true);
-        DruckTexte[cDruckTextTitel].FontStr = DefUeberschriftFont;
-        DruckTexte[cDruckTextTitel].Caption = d.DerTurniername;
-        DruckTexte[cDruckTextTitel].Top = 5;
-        DruckTexte[cDruckTextUntertitel].Caption = d.Untertitelname;
-        DruckTexte[cDruckTextUntertitel].FontStr = DefNormFont;
-        DruckTexte[cDruckTextFusszeile1].FontStr = DefKleinFont;
-        DruckTexte[cDruckTextFusszeile2].FontStr = DefKleinFont;
+        titel.FontStr = DefUeberschriftFont;
+        titel.Caption = d.DerTurniername;
+        titel.Top = 5;
+        DruckTexte[LUntertitelName].Caption = d.Untertitelname;
+        DruckTexte[LUntertitelName].FontStr = DefNormFont;
+        DruckTexte[LVeranstalter].FontStr = DefKleinFont;
+        DruckTexte[LFusszeile_2].FontStr = DefKleinFont;
     }
-    tDruckText& gruppe = DruckTexte[cDruckTextGruppenName];
+    SlotGroesseAnpassen(LTurnierName);
+    if (voll)
+        titel.Left = (cEditorBereich.width() - titel.Width) / 2;
+    tDruckText& gruppe = DruckTexte[LGruppenName];
     gruppe.FontStr = DefNormFont;
     gruppe.Width = 20;
     gruppe.Left = 0;
     gruppe.Top = DruckTexte[1].Top;
     gruppe.Caption = d.Turniergruppe[1].Gruppenname;
     gruppe.Height = DruckTexte[1].Height * d.Turniergruppe[1].GruppenTeilnehmer;
-    if (const TGrNameDlg* namen = app.GrNameDlg.get()) {
-        if (namen->AutoFusszeile.Checked()) {
-            DruckTexte[cDruckTextFusszeile1].FontStr = DefKleinFont;
-            DruckTexte[cDruckTextFusszeile2].FontStr = DefKleinFont;
-        }
-        QString zeile1 = DruckTexte[cDruckTextFusszeile1].Caption, zeile2 = DruckTexte[cDruckTextFusszeile2].Caption;
-        namen->AutoFusszeileErstellen(zeile1, zeile2);
-        DruckTexte[cDruckTextFusszeile1].Caption = zeile1;
-        DruckTexte[cDruckTextFusszeile2].Caption = zeile2;
+    if (quelle.AutoFusszeile()) {
+        DruckTexte[LVeranstalter].FontStr = DefKleinFont;
+        DruckTexte[LFusszeile_2].FontStr = DefKleinFont;
     }
+    QString zeile1 = DruckTexte[LVeranstalter].Caption;
+    QString zeile2 = DruckTexte[LFusszeile_2].Caption;
+    quelle.Fusszeilen(zeile1, zeile2);
+    DruckTexte[LVeranstalter].Caption = zeile1;
+    DruckTexte[LFusszeile_2].Caption = zeile2;
+    for (int i : {LUntertitelName, LVeranstalter, LFusszeile_2})
+        SlotGroesseAnpassen(i);
+    // The footer band depends on whether the second line is empty.
+    DruckParameterFestlegen(d.Turniergruppe[1].TatsaechlicheSpielanzahl);
+    Q_EMIT blattGeaendert();
 }
 
 std::optional<QString> TDruckDlg::LogoDateiDialog(const QString& titel, const QString& vorgabe) {
@@ -151,10 +219,95 @@ std::optional<QString> TDruckDlg::LogoDateiDialog(const QString& titel, const QS
     a.Verzeichnis = QFileInfo(vorgabe).path();
     a.DateiName = QFileInfo(vorgabe).fileName();
     a.MussExistieren = true;
-    const auto wahl = app.plattform.DateiOeffnenDialog(a);
+    const auto wahl = dienste.plattform.DateiOeffnenDialog(a);
     if (!wahl)
         return std::nullopt;
     return QFileInfo(*wahl).absoluteFilePath();
+}
+
+// --- logos -----------------------------------------------------------------------------
+
+void TDruckDlg::LogoLadenBtnClick(bool vLogo) {
+    QString& datei = vLogo ? d.LogoVFile : d.LogoHFile;
+    const QString titel = vLogo ? QStringLiteral("Vereins Logo laden") : QStringLiteral("Hintergrund Logo laden");
+    const QString vorgabe = datei.isEmpty() ? d.LetzteDatei : datei;
+    const auto wahl = LogoDateiDialog(titel, vorgabe);
+    if (!wahl)
+        return;
+    datei = *wahl;
+    NeuesLogo = true;
+    LogoLaden(vLogo);
+    aenderungVermerken();
+}
+
+void TDruckDlg::LogoLaden(bool vLogo) {
+    const TCheckBox& box = vLogo ? MitVLogo : MitHLogo;
+    const QString& datei = vLogo ? d.LogoVFile : d.LogoHFile;
+    if (box.Checked() && QFileInfo(datei).isFile()) {
+        QImage& bild = logoBild(vLogo);
+        QImageReader leser(datei);
+        leser.setDecideFormatFromContent(true);
+        bild = leser.read();
+        if (!bild.isNull() && bild.height() > 0) {
+            double& verhaeltnis = vLogo ? LogoVBreiteZuHoehe : LogoHBreiteZuHoehe;
+            verhaeltnis = double(bild.width()) / bild.height();
+            if (NeuesLogo) {
+                int& breite = vLogo ? d.LogoVWidth : d.LogoHWidth;
+                int& hoehe = vLogo ? d.LogoVHeight : d.LogoHHeight;
+                if (bild.width() < breite)
+                    breite = bild.width();
+                hoehe = RundeHalbGerade(breite / static_cast<long double>(verhaeltnis));
+                NeuesLogo = false;
+                if (vLogo)
+                    logoGroesseAnzeigen();
+            }
+        }
+    }
+    LogoHZentrieren();
+    Q_EMIT blattGeaendert();
+}
+
+void TDruckDlg::LogoHZentrieren() {
+    if (!MitHLogo.Checked() || d.LogoHWidth <= 0 || d.LogoHHeight <= 0)
+        return;
+    const tDruckLayout& l = Layout;
+    const int P = l.VorschauBlParam.BereichHoehe;
+    const int Q = l.VorschauBlParam.BereichBreite;
+    // The band over the match rows between the header row and the last row.
+    const int T = P - 2 * (l.PaarungenProSeite - 1) * l.PZHmm - 2 * l.VZHmm;
+    const int H = 2 * l.PZHmm * (l.PaarungenProSeite - 2);
+    const int W = Q - 20;
+    if (H <= 0 || W <= 0)
+        return;
+    const double f = std::min(double(W) / d.LogoHWidth, double(H) / d.LogoHHeight);
+    d.LogoHWidth = RundeHalbGerade(static_cast<long double>(d.LogoHWidth) * f);
+    d.LogoHHeight = RundeHalbGerade(static_cast<long double>(d.LogoHHeight) * f);
+    d.LogoHLeft = RundeHalbGerade((W - d.LogoHWidth) / 2.0L) + 10;
+    d.LogoHTop = T + RundeHalbGerade((H - d.LogoHHeight) / 2.0L);
+}
+
+void TDruckDlg::logoGroesseAnzeigen() {
+    const Intern intern(m_intern);
+    LogoBreite.setValue(d.LogoVWidth / 2);
+    LogoHoehe.setValue(d.LogoVHeight / 2);
+}
+
+void TDruckDlg::LogoBreiteChange() {
+    if (m_intern > 0)
+        return;
+    d.LogoVWidth = 2 * LogoBreite.Value();
+    if (LogoProportional.Checked() && LogoVBreiteZuHoehe > 0)
+        LogoHoehe.setValue(RundeHalbGerade(LogoBreite.Value() / static_cast<long double>(LogoVBreiteZuHoehe)));
+    aenderungVermerken();
+    Q_EMIT blattGeaendert();
+}
+
+void TDruckDlg::LogoHoeheChange() {
+    if (m_intern > 0)
+        return;
+    d.LogoVHeight = 2 * LogoHoehe.Value();
+    aenderungVermerken();
+    Q_EMIT blattGeaendert();
 }
 
 bool WasserzeichenBereitstellen(const QString& pfad) {

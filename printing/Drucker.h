@@ -61,8 +61,14 @@ public:
 
     // One print job: title and copies, then the device to paint on (begin a
     // QPainter on it, newPage() between pages, end the painter), then
-    // DruckEnde() so that the next job starts a new document.
+    // DruckEnde() so that the next job starts a new document. DruckEnde is
+    // false (and says why) when the job did not reach its printer or file.
     virtual void setAuftrag(const QString& titel, int kopien) = 0;
     virtual QPagedPaintDevice* Zeichenflaeche() = 0;
-    virtual void DruckEnde() = 0;
+    virtual bool DruckEnde(QString* fehler = nullptr) = 0;
+
+    // The selected entry writes a PDF file whose name the user chooses.
+    virtual bool PdfDateiErfragen() const { return false; }
+    // Where the next job goes when the selected entry writes a file.
+    virtual void setAusgabedatei(const QString& pfad) { (void)pfad; }
 };

@@ -9,16 +9,19 @@ namespace {
 
 // The platform's default system colours as 0xRRGGBB, by system colour index.
 constexpr quint32 cSystemFarben[] = {
-    0xC8C8C8, 0x000000, 0x99B4D1, 0xBFCDDB, 0xF0F0F0, 0xFFFFFF, 0x646464, 0x000000,
-    0x000000, 0x000000, 0xB4B4B4, 0xF4F7FC, 0xABABAB, 0x0078D7, 0xFFFFFF, 0xF0F0F0,
-    0xA0A0A0, 0x6D6D6D, 0x000000, 0x000000, 0xFFFFFF, 0x696969, 0xE3E3E3, 0x000000,
-    0xFFFFE1, 0x000000, 0x0066CC, 0xB9D1EA, 0xD7E4F2, 0x3399FF, 0xF0F0F0,
+    0xC8C8C8, 0x000000, 0x99B4D1, 0xBFCDDB, 0xF0F0F0, 0xFFFFFF, 0x646464, 0x000000, 0x000000, 0x000000, 0xB4B4B4,
+    0xF4F7FC, 0xABABAB, 0x0078D7, 0xFFFFFF, 0xF0F0F0, 0xA0A0A0, 0x6D6D6D, 0x000000, 0x000000, 0xFFFFFF, 0x696969,
+    0xE3E3E3, 0x000000, 0xFFFFE1, 0x000000, 0x0066CC, 0xB9D1EA, 0xD7E4F2, 0x3399FF, 0xF0F0F0,
 };
 
-int aufloesung(const QPainter& p) { return p.device() ? p.device()->logicalDpiY() : 96; }
+int aufloesung(const QPainter& p) {
+    return p.device() ? p.device()->logicalDpiY() : 96;
+}
 
 // Pen width as the box geometry counts it: a cosmetic pen still covers a pixel.
-int stiftBreite(const QPainter& p) { return qMax(1, qRound(p.pen().widthF())); }
+int stiftBreite(const QPainter& p) {
+    return qMax(1, qRound(p.pen().widthF()));
+}
 
 void textMessen(const QPainter& p, tText& t) {
     const QFontMetrics fm = p.fontMetrics();
@@ -51,6 +54,9 @@ QFont SchriftAusFont(const TFont& font) {
     f.setItalic(font.Style & fsItalic);
     f.setUnderline(font.Style & fsUnderline);
     f.setStrikeOut(font.Style & fsStrikeOut);
+    // Ligatures of script fonts (Lobster) would leave letters out of the
+    // PDF's text; a spacing too small to see makes Qt shape without them.
+    f.setLetterSpacing(QFont::AbsoluteSpacing, 0.02);
     return f;
 }
 
@@ -74,8 +80,8 @@ void CenterText(QPainter& MeinBlatt, int Breite, int Hoehe, tText& sText) {
 }
 
 void RechteckMitText(QPainter& MeinBlatt, QRect r, int Hoehe, const QString& Text1, const QString& Text2,
-                     bool ErsterText, bool MitRand, bool Fuellen, bool Schriftanpassen, tTextPos TextPos,
-                     bool Gedreht, bool AlsFussnote) {
+                     bool ErsterText, bool MitRand, bool Fuellen, bool Schriftanpassen, tTextPos TextPos, bool Gedreht,
+                     bool AlsFussnote) {
     if (!MeinBlatt.isActive())
         return;
     QPainter& p = MeinBlatt;

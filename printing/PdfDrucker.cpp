@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 namespace {
 
@@ -67,7 +68,14 @@ QPagedPaintDevice* TPdfDrucker::Zeichenflaeche() {
         m_writer = std::make_unique<QPdfWriter>(m_puffer.get());
     } else {
         QDir().mkpath(QFileInfo(m_datei).absolutePath());
-        m_writer = std::make_unique<QPdfWriter>(m_datei);
+        m_dateiAusgabe = std::make_unique<QSaveFile>(m_datei);
+        if (!m_dateiAusgabe->open(QIODevice::WriteOnly)) {
+            m_fehler = QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: %2")
+                           .arg(QDir::toNativeSeparators(m_datei), m_dateiAusgabe->errorString());
+            m_dateiAusgabe.reset();
+            return nullptr;
+        }
+        m_writer = std::make_unique<QPdfWriter>(m_dateiAusgabe.get());
     }
     m_writer->setResolution(Aufloesung);
     m_writer->setCreator(QStringLiteral("Quorvel"));
@@ -76,10 +84,21 @@ QPagedPaintDevice* TPdfDrucker::Zeichenflaeche() {
     return m_writer.get();
 }
 
-void TPdfDrucker::DruckEnde() {
+bool TPdfDrucker::DruckEnde(QString* fehler) {
     m_writer.reset();
     if (m_puffer) {
         m_daten = m_puffer->data();
         m_puffer.reset();
     }
+    if (m_dateiAusgabe) {
+        if (!m_dateiAusgabe->commit())
+            m_fehler = QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden: %2")
+                           .arg(QDir::toNativeSeparators(m_datei), m_dateiAusgabe->errorString());
+        m_dateiAusgabe.reset();
+    }
+    const bool ok = m_fehler.isEmpty();
+    if (fehler)
+        *fehler = m_fehler;
+    m_fehler.clear();
+    return ok;
 }

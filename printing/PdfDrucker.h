@@ -11,6 +11,7 @@
 
 class QBuffer;
 class QPdfWriter;
+class QSaveFile;
 
 class TPdfDrucker : public TDrucker {
 public:
@@ -21,8 +22,9 @@ public:
     explicit TPdfDrucker(const QMarginsF& raenderMm = QMarginsF());
     ~TPdfDrucker() override;
 
-    // Where the next document goes; empty: into memory (PdfDaten).
-    void setAusgabedatei(const QString& pfad) { m_datei = pfad; }
+    // Where the next document goes; empty: into memory (PdfDaten). A file is
+    // replaced only by a complete document.
+    void setAusgabedatei(const QString& pfad) override { m_datei = pfad; }
     // The last document finished in memory.
     QByteArray PdfDaten() const { return m_daten; }
 
@@ -36,7 +38,7 @@ public:
     TDruckerGeometrie Geometrie() const override;
     void setAuftrag(const QString& titel, int kopien) override;
     QPagedPaintDevice* Zeichenflaeche() override;
-    void DruckEnde() override;
+    bool DruckEnde(QString* fehler = nullptr) override;
 
 private:
     void seiteEinrichten();
@@ -47,6 +49,8 @@ private:
     QString m_datei;
     QString m_titel;
     std::unique_ptr<QBuffer> m_puffer;
+    std::unique_ptr<QSaveFile> m_dateiAusgabe;
+    QString m_fehler;
     std::unique_ptr<QPdfWriter> m_writer;
     QByteArray m_daten;
 };

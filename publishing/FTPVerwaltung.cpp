@@ -48,8 +48,8 @@ QString WebAdresse(const QString& weblink, const QStringList& teile) {
     return adresse;
 }
 
-TFTPverwaltungDlg::TFTPverwaltungDlg(TDienste& dienste, TurnierDaten& daten)
-    : TForm(dienste, QStringLiteral("FTPverwaltungDlg")), d(daten) {
+TFTPverwaltungDlg::TFTPverwaltungDlg(TDienste& ds, TurnierDaten& daten)
+    : TForm(ds, QStringLiteral("FTPverwaltungDlg")), d(daten) {
     setCaption(QStringLiteral("FTP Zugangsverwaltung"));
     RadioGroup_FTPzugang.setCaption(QStringLiteral("Auswahl des FTP Zuganges"));
     Edit_Bezeichnung.setCaption(QStringLiteral("Bezeichnung:"));
@@ -161,7 +161,7 @@ void TFTPverwaltungDlg::FTPladen() {
             z.Weblink = lesen(QStringLiteral("Spieldaten_HTTPpfad"), QStringLiteral("HTTPpfad"));
             z.PW = lesen(QStringLiteral("Spieldaten_FTPPasswort"), QString());
         } else {
-            const auto schluessel = [i](const char* name) { return QString::fromLatin1(name) + nr(i); };
+            const auto schluessel = [i](const char* name) -> QString { return QString::fromLatin1(name) + nr(i); };
             z.Bezeichnung = lesen(schluessel("Bezeichnung_"), QStringLiteral("FTP - Zugang ") + nr(i));
             z.Server = lesen(schluessel("Server_"), schluessel("Server_"));
             z.Benutzer = lesen(schluessel("Benutzer_"), schluessel("Benutzer_"));

@@ -43,9 +43,9 @@ QString MailLink(const QString& an, const QString& betreff, const QString& text)
     return link;
 }
 
-TIntUpdateDlg::TIntUpdateDlg(TDienste& dienste, TurnierDaten& daten, TFTPverwaltungDlg& ftpDlg, TForm_JSon& jsonDlg,
+TIntUpdateDlg::TIntUpdateDlg(TDienste& ds, TurnierDaten& daten, TFTPverwaltungDlg& ftpDlg, TForm_JSon& jsonDlg,
                              TCheckBox& logfile)
-    : TForm(dienste, QStringLiteral("IntUpdateDlg")), d(daten), ftp(ftpDlg), json(jsonDlg), logfileVersenden(logfile) {
+    : TForm(ds, QStringLiteral("IntUpdateDlg")), d(daten), ftp(ftpDlg), json(jsonDlg), logfileVersenden(logfile) {
     setCaption(QStringLiteral("Internet Funktionen"));
     BitBtn_OK.setCaption(QStringLiteral("&OK"));
     Button_Kontakt.setCaption(QStringLiteral("&Kontakt "));

@@ -179,8 +179,8 @@ void SmoothResize(QImage& bild, int neueBreite, int neueHoehe) {
     const int qb = quelle.width();
     const int qh = quelle.height();
     // source position of a target pixel: its integer part and the fraction
-    auto teilen = [](int ziel, int neu, int alt, int& ganz, double& bruch) {
-        const double pos = alt > 1 ? double(ziel) / (double(neu) / double(alt - 1)) : 0.0;
+    auto teilen = [](int stelle, int neu, int alt, int& ganz, double& bruch) {
+        const double pos = alt > 1 ? double(stelle) / (double(neu) / double(alt - 1)) : 0.0;
         ganz = std::min(int(pos), alt - 1);
         bruch = pos - ganz;
     };

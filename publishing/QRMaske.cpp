@@ -108,8 +108,11 @@ const tMaskenMuster& MaskenMuster() {
 }
 
 struct tBewertung {
-    explicit tBewertung(int n)
-        : n(n), fuenf(Bereich(Rand, n - 1)), block(Bereich(Rand, n + 2)), finder(Bereich(Rand, n - 3)) {
+    explicit tBewertung(int groesse)
+        : n(groesse),
+          fuenf(Bereich(Rand, groesse - 1)),
+          block(Bereich(Rand, groesse + 2)),
+          finder(Bereich(Rand, groesse - 3)) {
         anfang.Setzen(Rand);
     }
 

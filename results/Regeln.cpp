@@ -10,7 +10,9 @@
 namespace {
 const QString sRegeln = QStringLiteral("Regeln");
 const QString sDFBText = QStringLiteral("Es gelten die Richtlinien des DFB");
-QString jaNein(bool b) { return b ? QStringLiteral("Ja") : QStringLiteral("Nein"); }
+QString jaNein(bool b) {
+    return b ? QStringLiteral("Ja") : QStringLiteral("Nein");
+}
 }  // namespace
 
 TRegelnDlg::TRegelnDlg(TAnwendung& a) : TForm(a.dienste, QStringLiteral("RegelnDlg")), app(a) {
@@ -63,9 +65,9 @@ bool StandardMatrixBereitstellen(const QString& pfad) {
     const QString s = QStringLiteral("Spielmatrix");
     for (int n = MinAnzTurnierMannschaften1Gruppe; n <= MaxAnzTurnierMannschaften1Gruppe; ++n) {
         const tPaarungsListen l = EingebautePaarungen(n, cQuorvelMatrix);
-        MyWritePrivateProfileString(s, QStringLiteral("Heim") + QString::number(n), l.Heim, pfad);
-        MyWritePrivateProfileString(s, QStringLiteral("Gast") + QString::number(n), l.Gast, pfad);
-        MyWritePrivateProfileString(s, QStringLiteral("Schiri") + QString::number(n), l.Schiri, pfad);
+        MyWritePrivateProfileString(s, QStringLiteral("Heim") + QString::number(n), l.Heim, sitzung);
+        MyWritePrivateProfileString(s, QStringLiteral("Gast") + QString::number(n), l.Gast, sitzung);
+        MyWritePrivateProfileString(s, QStringLiteral("Schiri") + QString::number(n), l.Schiri, sitzung);
     }
     return sitzung.abschliessen();
 }
@@ -118,8 +120,12 @@ void TRegelnDlg::RegelnClick() {
     RegelText.setText(app.daten.Regelhinweis);
 }
 
-void TRegelnDlg::SiegPktGroupClick() { app.daten.SiegPkt = SiegPktGroup.ItemIndex() + 1; }
-void TRegelnDlg::UnentPktGroupClick() { app.daten.UnentPkt = UnentPktGroup.ItemIndex() + 1; }
+void TRegelnDlg::SiegPktGroupClick() {
+    app.daten.SiegPkt = SiegPktGroup.ItemIndex() + 1;
+}
+void TRegelnDlg::UnentPktGroupClick() {
+    app.daten.UnentPkt = UnentPktGroup.ItemIndex() + 1;
+}
 
 void TRegelnDlg::TurnierMatrixGroup1Click() {
     const bool datei = TurnierMatrixGroup1.ItemIndex() == cDatei_Matrix;
@@ -136,10 +142,10 @@ void TRegelnDlg::RegelnInitialisieren() {
     BewertungsArt.setText(QStringLiteral("Tore"));
     MitPunktdifferenz.setChecked(false);
     if (TurnierMatrixGroup1.ItemIndex() == cDatei_Matrix) {
-        const TModalResult antwort = dienste.Meldung(
-            QStringLiteral("Es ist die Spielmatrix Datei: ") + app.daten.MatrixDatei +
-                QStringLiteral(" eingestellt. \n\rSoll diese beibehalten werden ?"),
-            TMsgDlgType::mtWarning, mbYes | mbNo, Name());
+        const TModalResult antwort =
+            dienste.Meldung(QStringLiteral("Es ist die Spielmatrix Datei: ") + app.daten.MatrixDatei +
+                                QStringLiteral(" eingestellt. \n\rSoll diese beibehalten werden ?"),
+                            TMsgDlgType::mtWarning, mbYes | mbNo, Name());
         if (antwort == mrYes)
             MatrixDateiEinstellen(app.daten.MatrixDatei);
         else
@@ -166,9 +172,12 @@ void TRegelnDlg::MatrixDateiEinstellen(const QString& f, bool mitMatrixWahl) {
 
 QString TRegelnDlg::AktiveMatrix() const {
     switch (TurnierMatrixGroup1.ItemIndex()) {
-    case cQuorvelMatrix: return QStringLiteral("Quorvel Matrix");
-    case cDHB_Matrix: return QStringLiteral("DHB Matrix");
-    default: return LabelMatrixDatei.Caption();
+        case cQuorvelMatrix:
+            return QStringLiteral("Quorvel Matrix");
+        case cDHB_Matrix:
+            return QStringLiteral("DHB Matrix");
+        default:
+            return LabelMatrixDatei.Caption();
     }
 }
 
@@ -201,16 +210,16 @@ tWertung TRegelnDlg::Wertung() const {
                     Mit9_11mSchiessen.Checked(), MitPunktdifferenz.Checked()};
 }
 
-void TRegelnDlg::RegelnSpeichern(const QString& f) {
+void TRegelnDlg::RegelnSpeichern(TIniSitzung& f) {
     app.daten.Regelhinweis = RegelText.Text().left(45);
     MyWritePrivateProfileInt(sRegeln, QStringLiteral("SiegPkt"), SiegPktGroup.ItemIndex(), f);
     MyWritePrivateProfileInt(sRegeln, QStringLiteral("UnentPkt"), UnentPktGroup.ItemIndex(), f);
     MyWritePrivateProfileString(sRegeln, QStringLiteral("MitPunktdifferenz"), jaNein(MitPunktdifferenz.Checked()), f);
     MyWritePrivateProfileString(sRegeln, QStringLiteral("BewertungsArt"), BewertungsArt.Text(), f);
     MyWritePrivateProfileInt(sRegeln, QStringLiteral("TurnierMatrix"), TurnierMatrixGroup1.ItemIndex(), f);
-    MyWritePrivateProfileString(sRegeln, QStringLiteral("TurnierMatrixDatei"),
-                                ReplacePathString(app.daten.MatrixDatei, app.daten.MyDocDir, QStringLiteral("%MyDocDir%")),
-                                f);
+    MyWritePrivateProfileString(
+        sRegeln, QStringLiteral("TurnierMatrixDatei"),
+        ReplacePathString(app.daten.MatrixDatei, app.daten.MyDocDir, QStringLiteral("%MyDocDir%")), f);
     MyWritePrivateProfileInt(sRegeln, QStringLiteral("Auswahl"), Regeln.ItemIndex(), f);
     MyWritePrivateProfileString(sRegeln, QStringLiteral("MitPunkten"), jaNein(MitPunkten.Checked()), f);
     MyWritePrivateProfileString(sRegeln, QStringLiteral("MitDirektemVergleich"), jaNein(MitDirektemVergleich.Checked()),
@@ -220,7 +229,7 @@ void TRegelnDlg::RegelnSpeichern(const QString& f) {
     MyWritePrivateProfileString(sRegeln, QStringLiteral("RegelText"), app.daten.Regelhinweis, f);
 }
 
-void TRegelnDlg::RegelnLaden(const QString& f) {
+void TRegelnDlg::RegelnLaden(const TIniSitzung& f) {
     auto ja = [&f](const char* k, const char* def) {
         return MyGetPrivateProfileString(sRegeln, QString::fromLatin1(k), QString::fromLatin1(def), 10, f) ==
                QLatin1String("Ja");
@@ -230,12 +239,14 @@ void TRegelnDlg::RegelnLaden(const QString& f) {
     UnentPktGroup.setItemIndex(qBound(0, MyGetPrivateProfileInt(sRegeln, QStringLiteral("UnentPkt"), 0, f), 1));
     UnentPktGroupClick();
     MitPunktdifferenz.setChecked(ja("MitPunktdifferenz", "Nein"));
-    BewertungsArt.setText(MyGetPrivateProfileString(sRegeln, QStringLiteral("BewertungsArt"), QStringLiteral("Tore"), 7, f));
+    BewertungsArt.setText(
+        MyGetPrivateProfileString(sRegeln, QStringLiteral("BewertungsArt"), QStringLiteral("Tore"), 7, f));
     TurnierMatrixGroup1.setItemIndex(
         qBound(0, MyGetPrivateProfileInt(sRegeln, QStringLiteral("TurnierMatrix"), 0, f), 2));
-    const QString datei = PfadNormalisieren(ReplacePathString(
-        MyGetPrivateProfileString(sRegeln, QStringLiteral("TurnierMatrixDatei"), QStringLiteral("Spielmatrix.spm"), 101, f),
-        QStringLiteral("%MyDocDir%"), app.daten.MyDocDir));
+    const QString datei =
+        PfadNormalisieren(ReplacePathString(MyGetPrivateProfileString(sRegeln, QStringLiteral("TurnierMatrixDatei"),
+                                                                      QStringLiteral("Spielmatrix.spm"), 101, f),
+                                            QStringLiteral("%MyDocDir%"), app.daten.MyDocDir));
     // A missing file must not turn a stored built-in matrix (handball!) into
     // another one; only a file choice falls back.
     MatrixDateiEinstellen(datei, TurnierMatrixGroup1.ItemIndex() == cDatei_Matrix);
@@ -245,7 +256,6 @@ void TRegelnDlg::RegelnLaden(const QString& f) {
     MitDirektemVergleich.setChecked(ja("MitDirektemVergleich", "Ja"));
     MitTorverhaeltnis.setChecked(ja("MitTorverhaeltnis", "Ja"));
     Mit9_11mSchiessen.setChecked(ja("Mit9_11mSchiessen", "Ja"));
-    app.daten.Regelhinweis =
-        MyGetPrivateProfileString(sRegeln, QStringLiteral("RegelText"), sDFBText, 46, f).left(45);
+    app.daten.Regelhinweis = MyGetPrivateProfileString(sRegeln, QStringLiteral("RegelText"), sDFBText, 46, f).left(45);
     RegelText.setText(app.daten.Regelhinweis);
 }

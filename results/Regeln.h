@@ -7,6 +7,7 @@
 #include "results/Platzierung.h"
 #include "scheduling/Paarungstabellen.h"
 
+class TIniSitzung;
 class TAnwendung;
 
 constexpr int cnachDFBRegeln = 0;
@@ -44,8 +45,8 @@ public:
     void UnentPktGroupClick();
     void TurnierMatrixGroup1Click();
     void RegelnInitialisieren();
-    void RegelnSpeichern(const QString& MeineDatei);
-    void RegelnLaden(const QString& MeineDatei);
+    void RegelnSpeichern(TIniSitzung& MeineDatei);
+    void RegelnLaden(const TIniSitzung& MeineDatei);
     QString AktiveMatrix() const;
     // Makes the file the matrix file; a missing one falls back to the default
     // matrix. mitMatrixWahl: the fallback also selects the built-in matrix.

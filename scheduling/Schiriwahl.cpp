@@ -278,7 +278,7 @@ void TSchiriwahlDlg::FormClose() {
 
 // --- tournament file -------------------------------------------------------------------------
 
-void TSchiriwahlDlg::SchirisSpeichern(const QString& ProgName, const QString& MeineDatei) const {
+void TSchiriwahlDlg::SchirisSpeichern(const QString& ProgName, TIniSitzung& MeineDatei) const {
     const QString s = QStringLiteral("Schiriplan");
     const QStringList namen = GetTurnierSchiris();
     MyWritePrivateProfileInt(s, QStringLiteral("Angelegt"), GetmitSchiriListe(), MeineDatei);
@@ -289,7 +289,7 @@ void TSchiriwahlDlg::SchirisSpeichern(const QString& ProgName, const QString& Me
         MyWritePrivateProfileString(s, QStringLiteral("Schiri-") + QString::number(j), namen[j - 1], MeineDatei);
 }
 
-void TSchiriwahlDlg::SchirisLaden(const QString& ProgName, const QString& MeineDatei) {
+void TSchiriwahlDlg::SchirisLaden(const QString& ProgName, const TIniSitzung& MeineDatei) {
     const QString s = QStringLiteral("Schiriplan");
     const QString plan = MyGetPrivateProfileString(ProgName, QStringLiteral("Schiedsrichterplan"),
                                                    QStringLiteral("Ohne"), 10, MeineDatei);

@@ -8,6 +8,7 @@
 
 #include <QStringList>
 
+class TIniSitzung;
 class TAnwendung;
 
 enum SchiriListenTyp : int { keineSchiriListe = 0, SchirisVonTeams = 1, SchirisGestellt = 2 };
@@ -58,8 +59,8 @@ public:
     void EntfernenBtn2Click();
 
     // Tournament file: the referee keys of sections "Schiriplan" and "Turnier".
-    void SchirisSpeichern(const QString& ProgName, const QString& MeineDatei) const;
-    void SchirisLaden(const QString& ProgName, const QString& MeineDatei);
+    void SchirisSpeichern(const QString& ProgName, TIniSitzung& MeineDatei) const;
+    void SchirisLaden(const QString& ProgName, const TIniSitzung& MeineDatei);
 
     void FormCreate() override;
     void FormShow() override;

@@ -273,7 +273,7 @@ TModalResult TSpielplanDlg::ModalOhneAnsicht() {
 
 // --- tournament file ----------------------------------------------------------------------------
 
-void TSpielplanDlg::SpieltageSpeichern(const QString& MeineDatei) const {
+void TSpielplanDlg::SpieltageSpeichern(TIniSitzung& MeineDatei) const {
     for (int d = 1; d <= MaxSpieltage; ++d) {
         const QString nr = QString::number(d);
         const tSpieltagDatum& datum = SpieltagDatum[size_t(d)];
@@ -285,7 +285,7 @@ void TSpielplanDlg::SpieltageSpeichern(const QString& MeineDatei) const {
     }
 }
 
-void TSpielplanDlg::SpieltageLaden(const QString& MeineDatei) {
+void TSpielplanDlg::SpieltageLaden(const TIniSitzung& MeineDatei) {
     const TDateTime h = heute();
     const QString vorgabe = Konventionen::DateTimeToStr(h);
     // Text that is no date-time counts as today, without a message.

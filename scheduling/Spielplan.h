@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 
+class TIniSitzung;
 class TAnwendung;
 
 // A selection box that can be marked, for a team chosen twice on one day.
@@ -82,8 +83,8 @@ public:
     void BegegnungenEintragen(bool MitRueckSpielen, int SpTag, int Sfrei, const tSpieltagBretter& Bretter);
     void BegegnungenZeigen(quint16 Spieltag);
     void CheckBegegnungen(int Spieltag);
-    void SpieltageSpeichern(const QString& MeineDatei) const;
-    void SpieltageLaden(const QString& MeineDatei);
+    void SpieltageSpeichern(TIniSitzung& MeineDatei) const;
+    void SpieltageLaden(const TIniSitzung& MeineDatei);
 
     // --- handlers ---
     void SpielPartnerChange(int j);

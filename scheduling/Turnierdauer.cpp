@@ -4,10 +4,10 @@
 #include "scheduling/Turnierdauer.h"
 
 #include "core/Anwendung.h"
-#include "settings/Einstell.h"
 #include "core/TurnierMain.h"
 #include "finals/Endrunden.h"
 #include "scheduling/Uebersicht.h"
+#include "settings/Einstell.h"
 #include "support/INITutils.h"
 #include "support/WinReg.h"
 
@@ -335,7 +335,7 @@ void TTurnierdauerDlg::ZeitHintSetzen(int index) {
 
 // --- tournament file -------------------------------------------------------------------------
 
-void TTurnierdauerDlg::TurnierSpeichern(const QString& ProgName, const QString& MeineDatei) const {
+void TTurnierdauerDlg::TurnierSpeichern(const QString& ProgName, TIniSitzung& MeineDatei) const {
     auto zeitpunkt = [&](const QString& schluessel, TDateTime wert) {
         MyWritePrivateProfileDate(ProgName, schluessel + QStringLiteral("_Date"), Konventionen::DatumsTeil(wert),
                                   MeineDatei);
@@ -359,7 +359,7 @@ void TTurnierdauerDlg::TurnierSpeichern(const QString& ProgName, const QString& 
                              MeineDatei);
 }
 
-void TTurnierdauerDlg::TurnierLaden(const QString& ProgName, const QString& MeineDatei) {
+void TTurnierdauerDlg::TurnierLaden(const QString& ProgName, const TIniSitzung& MeineDatei) {
     const bool laden = std::exchange(d.LadenOderInit, true);
     auto zeitpunkt = [&](const QString& schluessel, TDateTime tag, TDateTime zeit) {
         return Konventionen::DatumsTeil(

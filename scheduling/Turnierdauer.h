@@ -9,6 +9,7 @@
 
 #include <array>
 
+class TIniSitzung;
 class TAnwendung;
 
 // Indices of the time points; the timeline markers use the same numbers.
@@ -132,8 +133,8 @@ public:
     void MarkeSetzen(int index, TDateTime zeit) { Zeitleiste.setMarkenZeit(index, zeit); }
 
     // --- tournament file ---
-    void TurnierSpeichern(const QString& ProgName, const QString& MeineDatei) const;
-    void TurnierLaden(const QString& ProgName, const QString& MeineDatei);
+    void TurnierSpeichern(const QString& ProgName, TIniSitzung& MeineDatei) const;
+    void TurnierLaden(const QString& ProgName, const TIniSitzung& MeineDatei);
 
     void FormCreate() override;
     void FormShow() override;

@@ -30,9 +30,9 @@ QString TTurnierdauerDlg::AnstossText(const QString& zusatz, TDateTime zeit) {
     const qint64 tageszeit = Sekunden(zeit) - abrundenDurch(Sekunden(zeit), 86400) * 86400;
     const int stunde = int(tageszeit / 3600);
     const int minute = int(tageszeit / 60 % 60);
-    return (zusatz + QString::number(stunde).rightJustified(2, u' ') + u':' +
-            QString::number(minute).rightJustified(2, u'0'))
-        .left(tZeitString::Laenge);
+    const QString text = zusatz + QString::number(stunde).rightJustified(2, u' ') + u':' +
+                         QString::number(minute).rightJustified(2, u'0');
+    return text.left(tZeitString::Laenge);
 }
 
 TTurnierdauerDlg::tGrenzen TTurnierdauerDlg::GrenzenLesen() const {

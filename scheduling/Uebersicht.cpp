@@ -5,10 +5,9 @@
 
 #include "core/Anwendung.h"
 #include "core/TurnierMain.h"
-#include "settings/GrName.h"
-#include "core/TurnierMain.h"
 #include "scheduling/Schiriwahl.h"
 #include "scheduling/Turnierdauer.h"
+#include "settings/GrName.h"
 #include "support/INITutils.h"
 
 namespace {
@@ -21,7 +20,7 @@ const QString cEinzug = QStringLiteral("    ");
 QString anstossZelle(const QString& text) {
     if (text.size() >= 2 && text[1] == u':')
         return text.left(14);
-    return (cEinzug + text).left(14);
+    return QString(cEinzug + text).left(14);
 }
 
 }  // namespace
@@ -147,7 +146,7 @@ void TUebersichtDlg::Zeitfenster() {
         GruppeA.setCells(0, r, cEinzug + nr + u')');
         GruppeA.setCells(1, r, anstossZelle(s.GrA.Gr_ZS));
         SchiriPlan.setCells(0, r, cEinzug + nr + u')');
-        SchiriPlan.setCells(1, r, (cEinzug + s.GrA.Gr_ZS.text()).left(14));
+        SchiriPlan.setCells(1, r, QString(cEinzug + s.GrA.Gr_ZS.text()).left(14));
         if (zweiGruppen && r <= NB) {
             SchiriPlan.setCells(0, r, nr + QStringLiteral(" / ") + QString::number(r + NA) + u')');
             GruppeB.setCells(0, r, cEinzug + QString::number(r + NA) + u')');
@@ -286,7 +285,7 @@ void TUebersichtDlg::FormClose() {
 
 // --- tournament file ---------------------------------------------------------------------------
 
-void TUebersichtDlg::PaarungenSpeichern(const QString& MeineDatei) const {
+void TUebersichtDlg::PaarungenSpeichern(TIniSitzung& MeineDatei) const {
     const QString s = QStringLiteral("Paarungen");
     const int anzahl = qBound(0, d.Turniergruppe[1].TatsaechlicheSpielanzahl, MaxPaarungen);
     MyWritePrivateProfileInt(s, QStringLiteral("AnzPaarungen"), anzahl, MeineDatei);
@@ -298,7 +297,7 @@ void TUebersichtDlg::PaarungenSpeichern(const QString& MeineDatei) const {
     }
 }
 
-void TUebersichtDlg::PaarungenLaden(const QString& MeineDatei) {
+void TUebersichtDlg::PaarungenLaden(const TIniSitzung& MeineDatei) {
     const QString s = QStringLiteral("Paarungen");
     // A count beyond the plan's capacity is cut to it.
     const int anzahl =

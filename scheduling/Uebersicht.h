@@ -10,6 +10,7 @@
 
 #include <array>
 
+class TIniSitzung;
 class TAnwendung;
 
 class TUebersichtDlg : public TForm {
@@ -70,8 +71,8 @@ public:
     void GruppenNamenAktualisieren();
 
     // --- tournament file: section "Paarungen" ---
-    void PaarungenSpeichern(const QString& MeineDatei) const;
-    void PaarungenLaden(const QString& MeineDatei);
+    void PaarungenSpeichern(TIniSitzung& MeineDatei) const;
+    void PaarungenLaden(const TIniSitzung& MeineDatei);
 
     void FormShow() override;
     void FormClose() override;

@@ -1,7 +1,6 @@
 #include "settings/GrName.h"
 
 #include "core/Anwendung.h"
-#include "scheduling/Uebersicht.h"
 #include "core/TurnierMain.h"
 #include "finals/Endergebnis.h"
 #include "finals/EndrundenPlanung.h"
@@ -10,7 +9,9 @@
 #include "results/Ergebnisliste.h"
 #include "results/Regeln.h"
 #include "results/Tabelle.h"
+#include "scheduling/Uebersicht.h"
 #include "settings/Einstell.h"
+#include "settings/TextDlg.h"
 #include "support/INITutils.h"
 
 namespace {
@@ -73,10 +74,10 @@ TGrNameDlg::TGrNameDlg(TAnwendung& a) : TForm(a.dienste, QStringLiteral("GrNameD
     Font2Btn.setCaption(QStringLiteral("Schrift Untertitel ..."));
     Font3Btn.setCaption(QStringLiteral("Schrift 1. Fußzeile ..."));
     Font4Btn.setCaption(QStringLiteral("Schrift 2. Fußzeile ..."));
-    // They open the print page editor's text window, which is not part of the
-    // program yet.
-    for (TButton* b : {&Font1Btn, &Font2Btn, &Font3Btn, &Font4Btn})
-        b->setEnabled(false);
+    Font1Btn.OnClick = [this] { FontBtnClick(cDruckTextTitel); };
+    Font2Btn.OnClick = [this] { FontBtnClick(cDruckTextUntertitel); };
+    Font3Btn.OnClick = [this] { FontBtnClick(cDruckTextFusszeile1); };
+    Font4Btn.OnClick = [this] { FontBtnClick(cDruckTextFusszeile2); };
     OkBtn.setCaption(QStringLiteral("&Ok"));
 
     TurniernameEdit.OnChange = [this] { textGeaendert(TurniernameEdit, cDruckTextTitel); };
@@ -247,6 +248,8 @@ void TGrNameDlg::AutoFusszeileClick() {
     const bool selbst = !AutoFusszeile.Checked();
     Fusszeile1Edit.setEnabled(selbst);
     Fusszeile2Edit.setEnabled(selbst);
+    Font3Btn.setEnabled(selbst);
+    Font4Btn.setEnabled(selbst);
     if (!selbst) {
         Fusszeile1Edit.setText(cAutomatisch);
         const bool beideGewaehlt = PlatzNameBox1.ItemIndex() >= 0 && PlatzNameBox2.ItemIndex() >= 0;
@@ -254,6 +257,16 @@ void TGrNameDlg::AutoFusszeileClick() {
     } else if (Fusszeile2Edit.Text() == cPlatzkennungFolgt) {
         Fusszeile2Edit.setText(cLeer);
     }
+}
+
+void TGrNameDlg::FontBtnClick(int slot) {
+    if (!app.TextDlg || !app.DruckDlg)
+        return;
+    app.TextDlg->Bearbeiten(slot);
+    QString& text = app.DruckDlg->DruckTexte[size_t(slot)].Caption;
+    if (text.isEmpty())
+        text = cLeer;
+    LabelInhaltKopieren();
 }
 
 void TGrNameDlg::PlatznamenEintragen(const QStringList& namen) {
@@ -281,8 +294,8 @@ void TGrNameDlg::GrNameInitialisieren(bool LigaPlan) {
     AutoFusszeile.setChecked(true);
 }
 
-void TGrNameDlg::GrNameSpeichern(const QString& MeineDatei) {
-    const QString& f = MeineDatei;
+void TGrNameDlg::GrNameSpeichern(TIniSitzung& MeineDatei) {
+    TIniSitzung& f = MeineDatei;
     const QString name = QStringLiteral("Name");
     MyWritePrivateProfileString(QStringLiteral("Titel"), QStringLiteral("TurnierName"), d.DerTurniername, f);
     MyWritePrivateProfileString(QStringLiteral("Titel"), QStringLiteral("UntertitelName"), d.Untertitelname, f);
@@ -303,9 +316,9 @@ void TGrNameDlg::GrNameSpeichern(const QString& MeineDatei) {
     MyWritePrivateProfileInt(QStringLiteral("AbsteigerAbPlatz"), QStringLiteral("Regeln"), AbsteigerAbEdit.Value(), f);
 }
 
-void TGrNameDlg::GrNameLaden(const QString& MeineDatei, int WievieleTeams) {
+void TGrNameDlg::GrNameLaden(const TIniSitzung& MeineDatei, int WievieleTeams) {
     const Intern intern(*this);
-    const QString& f = MeineDatei;
+    const TIniSitzung& f = MeineDatei;
     const QString name = QStringLiteral("Name");
     auto text = [&f](const char* sektion, const QString& schluessel, const QString& vorgabe, int size) {
         return MyGetPrivateProfileString(QString::fromLatin1(sektion), schluessel, vorgabe, size, f);

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class TIniSitzung;
 class TAnwendung;
 class TurnierDaten;
 
@@ -47,13 +48,15 @@ public:
 
     void GrNameFormShow(bool ZweiGruppen, bool ZweiPlaetze, bool ManuellePlanerstellung, int AnzMannschaften);
     void GrNameInitialisieren(bool LigaPlan);
-    void GrNameSpeichern(const QString& MeineDatei);
-    void GrNameLaden(const QString& MeineDatei, int WievieleTeams);
+    void GrNameSpeichern(TIniSitzung& MeineDatei);
+    void GrNameLaden(const TIniSitzung& MeineDatei, int WievieleTeams);
     // Ten pitch names in the order 1a, 1b, ... 5b; each box keeps its position.
     void PlatznamenEintragen(const QStringList& namen);
     void AutoFusszeileErstellen(QString& Auto_FZ_1, QString& Auto_FZ_2) const;
     void LabelInhaltKopieren();
     void AutoFusszeileClick();
+    // A font button: the text window on that print slot.
+    void FontBtnClick(int slot);
     void OkBtnClick();
 
 private:

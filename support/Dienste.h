@@ -8,7 +8,7 @@
 
 class TDienste {
 public:
-    explicit TDienste(TPlattform& plattform) : plattform(plattform) {}
+    explicit TDienste(TPlattform& p) : plattform(p) {}
 
     TPlattform& plattform;
     QString LogFileName;

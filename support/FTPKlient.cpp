@@ -454,7 +454,8 @@ bool TFTPKlient::MakeDir(const QString& verzeichnis) {
     QString geschuetzt = ziel;
     geschuetzt.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
     const QByteArray befehl =
-        (sftp ? QStringLiteral("mkdir \"") + geschuetzt + u'"' : QStringLiteral("*MKD ") + ziel).toUtf8();
+        (sftp ? QString(QStringLiteral("mkdir \"") + geschuetzt + u'"') : QString(QStringLiteral("*MKD ") + ziel))
+            .toUtf8();
     curl_slist* liste = curl_slist_append(nullptr, befehl.constData());
     tFTPAnfrage a;
     CURL* curl = static_cast<CURL*>(m_curl);

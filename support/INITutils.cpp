@@ -4,52 +4,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 
 namespace {
-
-// Files with an open session. Sessions are scoped (load and save of one file),
-// so this holds nothing between two operations.
-struct OffeneDatei {
-    TIniDatei datei;
-    int zaehler = 0;
-    bool fehlgeschlagen = false;
-};
-QHash<QString, OffeneDatei>& offeneDateien() {
-    static QHash<QString, OffeneDatei> dateien;
-    return dateien;
-}
-
-QString dateiSchluessel(const QString& pfad) { return QFileInfo(pfad).absoluteFilePath(); }
-
-OffeneDatei* sitzung(const QString& pfad) {
-    auto& d = offeneDateien();
-    if (d.isEmpty())
-        return nullptr;
-    const auto it = d.find(dateiSchluessel(pfad));
-    return it == d.end() ? nullptr : &*it;
-}
-
-bool lesen(const QString& sektion, const QString& schluessel, QString& wert, const QString& datei) {
-    if (OffeneDatei* s = sitzung(datei))
-        return s->datei.wert(sektion, schluessel, wert);
-    return TIniDatei::lesen(datei).wert(sektion, schluessel, wert);
-}
-
-bool schreiben(const QString& sektion, const QString& schluessel, const QString& wert, const QString& datei) {
-    if (datei.isEmpty())
-        return false;
-    if (OffeneDatei* s = sitzung(datei)) {
-        s->datei.setzen(sektion, schluessel, wert);
-        return true;
-    }
-    const QFileInfo info(datei);
-    if (!info.absoluteDir().exists())
-        return false;
-    TIniDatei d = TIniDatei::lesen(datei);
-    d.setzen(sektion, schluessel, wert);
-    return d.speichern(datei);
-}
 
 // --- date and time normalisation ---------------------------------------------
 
@@ -219,63 +175,73 @@ bool datumLesen(const QString& text, const Versuch& v, QDate& d) {
 
 // --- sessions ----------------------------------------------------------------
 
-TIniSitzung::TIniSitzung(const QString& dateiName) : m_schluessel(dateiSchluessel(dateiName)) {
-    auto& d = offeneDateien();
-    auto it = d.find(m_schluessel);
-    if (it == d.end())
-        it = d.insert(m_schluessel, OffeneDatei{TIniDatei::lesen(m_schluessel), 0, false});
-    ++it->zaehler;
-}
+TIniSitzung::TIniSitzung(const QString& dateiName) : m_dateiName(dateiName), m_datei(TIniDatei::lesen(dateiName)) {}
 
 TIniSitzung::~TIniSitzung() {
     if (!m_abgeschlossen)
         abschliessen();
 }
 
+bool TIniSitzung::lesen(const QString& sektion, const QString& schluessel, QString& wert) const {
+    return m_datei.wert(sektion, schluessel, wert);
+}
+
+void TIniSitzung::schreiben(const QString& sektion, const QString& schluessel, const QString& wert) {
+    m_datei.setzen(sektion, schluessel, wert);
+}
+
 bool TIniSitzung::abschliessen(QString* fehler) {
     if (m_abgeschlossen)
         return true;
     m_abgeschlossen = true;
-    auto& d = offeneDateien();
-    auto it = d.find(m_schluessel);
-    if (it == d.end())
-        return false;
-    bool ok = !it->fehlgeschlagen;
-    if (--it->zaehler > 0)
-        return ok;
-    if (it->datei.geaendert()) {
-        QString grund;
-        ok = it->datei.speichern(m_schluessel, &grund);
-        if (!ok && fehler)
-            *fehler = grund;
-    }
-    d.erase(it);
+    if (!m_datei.geaendert())
+        return true;
+    QString grund;
+    const bool ok = m_datei.speichern(m_dateiName, &grund);
+    if (ok)
+        m_datei.alsGespeichertMarkieren();
+    else if (fehler)
+        *fehler = grund;
     return ok;
 }
 
 // --- profile functions -------------------------------------------------------
 
-int MyGetPrivateProfileString(const QString& ApplicationName, const QString& KeyName,
-                              const QString& DefaultStr, QString& ReturnedString, int Size,
-                              const QString& FileName) {
-    QString w;
-    if (!lesen(ApplicationName, KeyName, w, FileName))
-        w = DefaultStr;
-    const int max = qMax(0, qMin(Size, 255) - 1);
-    ReturnedString = w.left(max);
+bool Profil::lesen(const QString& sektion, const QString& schluessel, QString& wert, const QString& datei) {
+    return TIniDatei::lesen(datei).wert(sektion, schluessel, wert);
+}
+
+bool Profil::lesen(const QString& sektion, const QString& schluessel, QString& wert, const TIniSitzung& datei) {
+    return datei.lesen(sektion, schluessel, wert);
+}
+
+bool Profil::schreiben(const QString& sektion, const QString& schluessel, const QString& wert, const QString& datei) {
+    if (datei.isEmpty())
+        return false;
+    const QFileInfo info(datei);
+    if (!info.absoluteDir().exists())
+        return false;
+    TIniDatei d = TIniDatei::lesen(datei);
+    d.setzen(sektion, schluessel, wert);
+    return d.speichern(datei);
+}
+
+bool Profil::schreiben(const QString& sektion, const QString& schluessel, const QString& wert, TIniSitzung& datei) {
+    datei.schreiben(sektion, schluessel, wert);
+    return true;
+}
+
+TDateTime Profil::zeitwert(const QString& text, QString (*normieren)(const QString&),
+                           bool (*lesen)(const QString&, TDateTime&)) {
+    TDateTime wert = 0;
+    lesen(normieren(text), wert);
+    return wert;
+}
+
+int MyGetPrivateProfileString(const QString& ApplicationName, const QString& KeyName, const QString& DefaultStr,
+                              QString& ReturnedString, int Size, const QString& FileName) {
+    ReturnedString = MyGetPrivateProfileString(ApplicationName, KeyName, DefaultStr, Size, FileName);
     return int(ReturnedString.size());
-}
-
-QString MyGetPrivateProfileString(const QString& ApplicationName, const QString& KeyName,
-                                  const QString& DefaultStr, int Size, const QString& FileName) {
-    QString w;
-    MyGetPrivateProfileString(ApplicationName, KeyName, DefaultStr, w, Size, FileName);
-    return w;
-}
-
-bool MyWritePrivateProfileString(const QString& ApplicationName, const QString& KeyName,
-                                 const QString& String, const QString& FileName) {
-    return schreiben(ApplicationName, KeyName, String, FileName);
 }
 
 int ProfilIntAusText(const QString& text) {
@@ -318,59 +284,6 @@ int ProfilIntAusText(const QString& text) {
     return negativ ? -w32 : w32;
 }
 
-int MyGetPrivateProfileInt(const QString& ApplicationName, const QString& KeyName, int Default,
-                           const QString& FileName) {
-    return ProfilIntAusText(
-        MyGetPrivateProfileString(ApplicationName, KeyName, QString::number(Default), 30, FileName));
-}
-
-bool MyWritePrivateProfileInt(const QString& ApplicationName, const QString& KeyName, int Value,
-                              const QString& FileName) {
-    return schreiben(ApplicationName, KeyName, QString::number(Value), FileName);
-}
-
-bool MyGetPrivateProfileBool(const QString& ApplicationName, const QString& KeyName, bool DefaultStr,
-                             const QString& FileName) {
-    QString w;
-    if (!lesen(ApplicationName, KeyName, w, FileName))
-        return DefaultStr;
-    return w.left(9) == QLatin1String("True");
-}
-
-bool MyWritePrivateProfileBool(const QString& ApplicationName, const QString& KeyName, bool Value,
-                               const QString& FileName) {
-    return schreiben(ApplicationName, KeyName, Value ? QStringLiteral("True") : QStringLiteral("False"),
-                     FileName);
-}
-
-TDateTime MyGetPrivateProfileDate(const QString& ApplicationName, const QString& KeyName,
-                                  TDateTime Default, const QString& FileName) {
-    const QString s = MyGetPrivateProfileString(ApplicationName, KeyName,
-                                                Konventionen::DateToStr(Default), 30, FileName);
-    TDateTime d = 0;
-    Konventionen::StrToDate(ChangeToActDateFormat(s), d);
-    return Konventionen::DatumsTeil(d);
-}
-
-bool MyWritePrivateProfileDate(const QString& ApplicationName, const QString& KeyName, TDateTime Value,
-                               const QString& FileName) {
-    return schreiben(ApplicationName, KeyName, Konventionen::DateToStr(Value), FileName);
-}
-
-TDateTime MyGetPrivateProfileTime(const QString& ApplicationName, const QString& KeyName,
-                                  TDateTime Default, const QString& FileName) {
-    const QString s = MyGetPrivateProfileString(ApplicationName, KeyName,
-                                                Konventionen::TimeToStr(Default), 30, FileName);
-    TDateTime t = 0;
-    Konventionen::StrToTime(ChangeToActTimeFormat(s), t);
-    return t;
-}
-
-bool MyWritePrivateProfileTime(const QString& ApplicationName, const QString& KeyName, TDateTime Value,
-                               const QString& FileName) {
-    return schreiben(ApplicationName, KeyName, Konventionen::TimeToStr(Value), FileName);
-}
-
 QString ChangeToActDateFormat(const QString& s) {
     QDate ergebnis(1899, 12, 30);
     for (const Versuch& v : versuche) {
@@ -396,7 +309,9 @@ QString ChangeToActTimeFormat(const QString& s) {
     return ergebnis.toString(QStringLiteral("hh:mm:ss"));
 }
 
-void SetSystemDefaults() { Konventionen::SetSystemDefaults(); }
+void SetSystemDefaults() {
+    Konventionen::SetSystemDefaults();
+}
 
 QString ReplacePathString(const QString& aPath, const QString& aAlt, const QString& aNeu) {
     if (aAlt.isEmpty())

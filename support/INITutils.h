@@ -2,15 +2,15 @@
 // Profile (INI) functions with the system's value encodings, date and time
 // normalisation, and the portable path form of the tournament file.
 
+#include "support/IniDatei.h"
 #include "support/Konventionen.h"
 
 #include <QString>
-#include <memory>
 
-class TIniDatei;
-
-// While a session is open for a file, every profile function on that file works
-// on one parsed copy in memory; the file is written once when the session ends.
+// A file opened for one load or one save: parsed once and kept in memory; the
+// changes are written once, atomically, when the session ends. The loading and
+// saving code hands the session to the profile functions below in place of the
+// file name; the forms with a file name read or write the file at each call.
 class TIniSitzung {
 public:
     explicit TIniSitzung(const QString& dateiName);
@@ -18,39 +18,30 @@ public:
     TIniSitzung(const TIniSitzung&) = delete;
     TIniSitzung& operator=(const TIniSitzung&) = delete;
 
+    const QString& DateiName() const { return m_dateiName; }
+    bool lesen(const QString& sektion, const QString& schluessel, QString& wert) const;
+    void schreiben(const QString& sektion, const QString& schluessel, const QString& wert);
     // Writes the changes (atomically); false with the reason when that failed.
     // Called by the destructor when not called before.
     bool abschliessen(QString* fehler = nullptr);
 
 private:
-    QString m_schluessel;
+    QString m_dateiName;
+    TIniDatei m_datei;
     bool m_abgeschlossen = false;
 };
 
-int MyGetPrivateProfileString(const QString& ApplicationName, const QString& KeyName,
-                              const QString& DefaultStr, QString& ReturnedString, int Size,
-                              const QString& FileName);
-// Convenience form returning the value.
-QString MyGetPrivateProfileString(const QString& ApplicationName, const QString& KeyName,
-                                  const QString& DefaultStr, int Size, const QString& FileName);
-bool MyWritePrivateProfileString(const QString& ApplicationName, const QString& KeyName,
-                                 const QString& String, const QString& FileName);
-int MyGetPrivateProfileInt(const QString& ApplicationName, const QString& KeyName, int Default,
-                           const QString& FileName);
-bool MyWritePrivateProfileInt(const QString& ApplicationName, const QString& KeyName, int Value,
-                              const QString& FileName);
-bool MyGetPrivateProfileBool(const QString& ApplicationName, const QString& KeyName, bool DefaultStr,
-                             const QString& FileName);
-bool MyWritePrivateProfileBool(const QString& ApplicationName, const QString& KeyName, bool Value,
-                               const QString& FileName);
-TDateTime MyGetPrivateProfileDate(const QString& ApplicationName, const QString& KeyName,
-                                  TDateTime Default, const QString& FileName);
-bool MyWritePrivateProfileDate(const QString& ApplicationName, const QString& KeyName, TDateTime Value,
-                               const QString& FileName);
-TDateTime MyGetPrivateProfileTime(const QString& ApplicationName, const QString& KeyName,
-                                  TDateTime Default, const QString& FileName);
-bool MyWritePrivateProfileTime(const QString& ApplicationName, const QString& KeyName, TDateTime Value,
-                               const QString& FileName);
+// Where the profile functions read and write: the file itself at every call,
+// or an open session.
+namespace Profil {
+bool lesen(const QString& sektion, const QString& schluessel, QString& wert, const QString& datei);
+bool lesen(const QString& sektion, const QString& schluessel, QString& wert, const TIniSitzung& datei);
+bool schreiben(const QString& sektion, const QString& schluessel, const QString& wert, const QString& datei);
+bool schreiben(const QString& sektion, const QString& schluessel, const QString& wert, TIniSitzung& datei);
+// A stored date or time: the text brought into the current format, then read (0 when it is none).
+TDateTime zeitwert(const QString& text, QString (*normieren)(const QString&),
+                   bool (*lesen)(const QString&, TDateTime&));
+}  // namespace Profil
 
 // Integer as the profile reader takes it: blanks, sign, decimal or "$"/"0x" hex,
 // stopping at the first other character.
@@ -58,6 +49,80 @@ int ProfilIntAusText(const QString& text);
 
 QString ChangeToActDateFormat(const QString& s);
 QString ChangeToActTimeFormat(const QString& s);
+
+// The profile functions. FileName is a file name or an open session.
+template <class Datei>
+QString MyGetPrivateProfileString(const QString& ApplicationName, const QString& KeyName, const QString& DefaultStr,
+                                  int Size, const Datei& FileName) {
+    QString w;
+    if (!Profil::lesen(ApplicationName, KeyName, w, FileName))
+        w = DefaultStr;
+    return w.left(qMax(0, qMin(Size, 255) - 1));
+}
+
+// The form with the value in ReturnedString; returns its length.
+int MyGetPrivateProfileString(const QString& ApplicationName, const QString& KeyName, const QString& DefaultStr,
+                              QString& ReturnedString, int Size, const QString& FileName);
+
+template <class Datei>
+bool MyWritePrivateProfileString(const QString& ApplicationName, const QString& KeyName, const QString& String,
+                                 Datei&& FileName) {
+    return Profil::schreiben(ApplicationName, KeyName, String, FileName);
+}
+
+template <class Datei>
+int MyGetPrivateProfileInt(const QString& ApplicationName, const QString& KeyName, int Default, const Datei& FileName) {
+    return ProfilIntAusText(
+        MyGetPrivateProfileString(ApplicationName, KeyName, QString::number(Default), 30, FileName));
+}
+
+template <class Datei>
+bool MyWritePrivateProfileInt(const QString& ApplicationName, const QString& KeyName, int Value, Datei&& FileName) {
+    return Profil::schreiben(ApplicationName, KeyName, QString::number(Value), FileName);
+}
+
+template <class Datei>
+bool MyGetPrivateProfileBool(const QString& ApplicationName, const QString& KeyName, bool DefaultStr,
+                             const Datei& FileName) {
+    QString w;
+    if (!Profil::lesen(ApplicationName, KeyName, w, FileName))
+        return DefaultStr;
+    return w.left(9) == QLatin1String("True");
+}
+
+template <class Datei>
+bool MyWritePrivateProfileBool(const QString& ApplicationName, const QString& KeyName, bool Value, Datei&& FileName) {
+    return Profil::schreiben(ApplicationName, KeyName, Value ? QStringLiteral("True") : QStringLiteral("False"),
+                             FileName);
+}
+
+template <class Datei>
+TDateTime MyGetPrivateProfileDate(const QString& ApplicationName, const QString& KeyName, TDateTime Default,
+                                  const Datei& FileName) {
+    const QString text =
+        MyGetPrivateProfileString(ApplicationName, KeyName, Konventionen::DateToStr(Default), 30, FileName);
+    return Konventionen::DatumsTeil(Profil::zeitwert(text, ChangeToActDateFormat, Konventionen::StrToDate));
+}
+
+template <class Datei>
+bool MyWritePrivateProfileDate(const QString& ApplicationName, const QString& KeyName, TDateTime Value,
+                               Datei&& FileName) {
+    return Profil::schreiben(ApplicationName, KeyName, Konventionen::DateToStr(Value), FileName);
+}
+
+template <class Datei>
+TDateTime MyGetPrivateProfileTime(const QString& ApplicationName, const QString& KeyName, TDateTime Default,
+                                  const Datei& FileName) {
+    const QString text =
+        MyGetPrivateProfileString(ApplicationName, KeyName, Konventionen::TimeToStr(Default), 30, FileName);
+    return Profil::zeitwert(text, ChangeToActTimeFormat, Konventionen::StrToTime);
+}
+
+template <class Datei>
+bool MyWritePrivateProfileTime(const QString& ApplicationName, const QString& KeyName, TDateTime Value,
+                               Datei&& FileName) {
+    return Profil::schreiben(ApplicationName, KeyName, Konventionen::TimeToStr(Value), FileName);
+}
 
 void SetSystemDefaults();
 

@@ -174,9 +174,9 @@ QByteArray TIniDatei::alsBytes() const {
     } else if (m_kodierung == Kodierung::Utf8Bom) {
         return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
     } else if (m_kodierung == Kodierung::Utf16BE) {
-        return QByteArray("\xFE\xFF") + QStringEncoder(QStringEncoder::Utf16BE)(text);
+        return QByteArray("\xFE\xFF") + QByteArray(QStringEncoder(QStringEncoder::Utf16BE)(text));
     }
-    return QByteArray("\xFF\xFE") + QStringEncoder(QStringEncoder::Utf16LE)(text);
+    return QByteArray("\xFF\xFE") + QByteArray(QStringEncoder(QStringEncoder::Utf16LE)(text));
 }
 
 bool TIniDatei::speichern(const QString& pfad, QString* fehler, bool nurBesitzer) const {

@@ -1,15 +1,21 @@
 #include "support/KopflosePlattform.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <cstdio>
 
 QString MeldungsArtText(TMsgDlgType art) {
     switch (art) {
-    case TMsgDlgType::mtWarning: return QStringLiteral("Warnung");
-    case TMsgDlgType::mtError: return QStringLiteral("Fehler");
-    case TMsgDlgType::mtInformation: return QStringLiteral("Information");
-    case TMsgDlgType::mtConfirmation: return QStringLiteral("Frage");
-    case TMsgDlgType::mtCustom: break;
+        case TMsgDlgType::mtWarning:
+            return QStringLiteral("Warnung");
+        case TMsgDlgType::mtError:
+            return QStringLiteral("Fehler");
+        case TMsgDlgType::mtInformation:
+            return QStringLiteral("Information");
+        case TMsgDlgType::mtConfirmation:
+            return QStringLiteral("Frage");
+        case TMsgDlgType::mtCustom:
+            break;
     }
     return QStringLiteral("Meldung");
 }
@@ -42,4 +48,33 @@ int TKopflosePlattform::DokumentOeffnen(const QString& url) {
     if (pfad.contains(QStringLiteral("://")) || pfad.startsWith(QStringLiteral("mailto:")))
         return 33;
     return QFileInfo::exists(pfad) ? 33 : 2;
+}
+
+int KommandoFehler(QString text) {
+    text.replace(u'\r', u' ').replace(u'\n', u' ');
+    std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+    return 2;
+}
+
+QString TurnierdateiLeseFehler(const QString& pfad) {
+    const QFileInfo info(pfad);
+    if (!info.exists())
+        return QStringLiteral("Die Turnierdatei „%1“ existiert nicht.").arg(pfad);
+    QFile f(pfad);
+    if (info.isDir() || !f.open(QIODevice::ReadOnly))
+        return QStringLiteral("Die Turnierdatei „%1“ kann nicht gelesen werden.").arg(pfad);
+    return QString();
+}
+
+namespace {
+
+void nurFehlerMelden(QtMsgType typ, const QMessageLogContext&, const QString& text) {
+    if (typ == QtCriticalMsg || typ == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+}
+
+}  // namespace
+
+void QtHinweiseUnterdruecken() {
+    qInstallMessageHandler(nurFehlerMelden);
 }

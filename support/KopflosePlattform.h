@@ -19,3 +19,11 @@ public:
 QString MeldungsArtText(TMsgDlgType art);
 // The answer of a headless run: No, else Cancel, else OK.
 TModalResult NeinAntwort(TMsgDlgButtons knoepfe);
+
+// For the commands: the text as one line on stderr; returns their error code 2.
+int KommandoFehler(QString text);
+// Why a tournament file cannot be read, or nothing.
+QString TurnierdateiLeseFehler(const QString& pfad);
+// Qt's own notes (no runtime folder, font fallbacks) are not messages of the
+// program; stderr keeps only its message boxes and errors.
+void QtHinweiseUnterdruecken();

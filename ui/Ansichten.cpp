@@ -5,6 +5,7 @@
 #include "finals/Endergebnis.h"
 #include "finals/Endrunden.h"
 #include "finals/EndrundenPlanung.h"
+#include "printing/DrVorschau.h"
 #include "printing/DruckDlg.h"
 #include "publishing/FTPVerwaltung.h"
 #include "publishing/IntUpdate.h"
@@ -20,9 +21,11 @@
 #include "settings/About.h"
 #include "settings/Einstell.h"
 #include "settings/GrName.h"
+#include "settings/TextDlg.h"
 #include "settings/Vereinsdaten.h"
 #include "ui/AboutBoxView.h"
 #include "ui/DruckDlgView.h"
+#include "ui/DruckVorschauView.h"
 #include "ui/EinstellDlgView.h"
 #include "ui/ElfmeterDlgView.h"
 #include "ui/EndergebnisDlgView.h"
@@ -39,6 +42,7 @@
 #include "ui/SchiriwahlDlgView.h"
 #include "ui/SpielplanDlgView.h"
 #include "ui/TabelleDlgView.h"
+#include "ui/TextDlgView.h"
 #include "ui/TurnierdauerDlgView.h"
 #include "ui/UebersichtDlgView.h"
 #include "ui/VereinsdatenDlgView.h"
@@ -52,6 +56,10 @@ QWidget* AnsichtFuer(TForm& fenster) {
         return new TRegelnDlgView(*r);
     if (auto* dr = dynamic_cast<TDruckDlg*>(&fenster))
         return new TDruckDlgView(*dr);
+    if (auto* v = dynamic_cast<TDruckVorschau*>(&fenster))
+        return new TDruckVorschauView(*v);
+    if (auto* t = dynamic_cast<TTextDlg*>(&fenster))
+        return new TTextDlgView(*t);
     if (auto* l = dynamic_cast<TErgebnisListeDlg*>(&fenster))
         return new TErgebnisListeDlgView(*l);
     if (auto* t = dynamic_cast<TTabelleDlg*>(&fenster))

@@ -28,6 +28,8 @@ TFensterView::TFensterView(TForm& modell, QWidget* parent) : QWidget(parent, Qt:
     connect(&modell, &QObject::destroyed, this, [this] {
         if (m_schleife)
             m_schleife->quit();
+        // Released windows (preview pages) vanish at once, not at the next event loop turn.
+        hide();
         deleteLater();
     });
     modell.setAnsicht(this);

@@ -54,7 +54,9 @@ void TQtDrucker::setOrientation(TPrinterOrientation richtung) {
     raenderDesDruckers();
 }
 
-int TQtDrucker::Papierformat() const { return CodeAusSeitenformat(m_printer.pageLayout().pageSize().id()); }
+int TQtDrucker::Papierformat() const {
+    return CodeAusSeitenformat(m_printer.pageLayout().pageSize().id());
+}
 
 void TQtDrucker::setPapierformat(int code) {
     if (const auto id = SeitenformatAusCode(code))
@@ -74,4 +76,24 @@ TDruckerGeometrie TQtDrucker::Geometrie() const {
 void TQtDrucker::setAuftrag(const QString& titel, int kopien) {
     m_printer.setDocName(titel);
     m_printer.setCopyCount(qMax(1, kopien));
+}
+
+bool TQtDrucker::PdfDateiErfragen() const {
+    return m_pdfIstDatei && m_printer.outputFormat() == QPrinter::PdfFormat;
+}
+
+void TQtDrucker::setAusgabedatei(const QString& pfad) {
+    m_ausgabedatei = pfad;
+    if (PdfDateiErfragen())
+        m_printer.setOutputFileName(pfad);
+}
+
+bool TQtDrucker::DruckEnde(QString* fehler) {
+    if (m_printer.printerState() != QPrinter::Error)
+        return true;
+    if (fehler)
+        *fehler = m_printer.outputFormat() == QPrinter::PdfFormat
+                      ? QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(m_printer.outputFileName())
+                      : QStringLiteral("Der Drucker meldet einen Fehler.");
+    return false;
 }

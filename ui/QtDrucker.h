@@ -25,7 +25,9 @@ public:
     TDruckerGeometrie Geometrie() const override;
     void setAuftrag(const QString& titel, int kopien) override;
     QPagedPaintDevice* Zeichenflaeche() override { return &m_printer; }
-    void DruckEnde() override {}
+    bool DruckEnde(QString* fehler = nullptr) override;
+    bool PdfDateiErfragen() const override;
+    void setAusgabedatei(const QString& pfad) override;
 
 private:
     void raenderDesDruckers();

@@ -114,7 +114,7 @@ QWidget* TSteuerFenster::einstellungenBauen() {
     m_halbzeiten->setValue(e.Halbzeiten);
     m_halbzeiten->setFocusPolicy(Qt::NoFocus);
     connect(m_halbzeiten, &QSpinBox::valueChanged, this,
-            [this](int n) { einstellungAendern([n](TUhrEinstellungen& e) { e.Halbzeiten = n; }); });
+            [this](int n) { einstellungAendern([n](TUhrEinstellungen& neu) { neu.Halbzeiten = n; }); });
     s->addWidget(m_halbzeiten);
     s->addSpacing(12);
     s->addWidget(new QLabel(QStringLiteral("Uhr zählt:"), spiel));
@@ -125,7 +125,7 @@ QWidget* TSteuerFenster::einstellungenBauen() {
     m_richtung->setFocusPolicy(Qt::NoFocus);
     connect(m_richtung, &QComboBox::currentIndexChanged, this, [this](int i) {
         einstellungAendern(
-            [i](TUhrEinstellungen& e) { e.Richtung = i == 1 ? TZaehlrichtung::Aufwaerts : TZaehlrichtung::Abwaerts; });
+            [i](TUhrEinstellungen& neu) { neu.Richtung = i == 1 ? TZaehlrichtung::Aufwaerts : TZaehlrichtung::Abwaerts; });
     });
     s->addWidget(m_richtung);
     s->addSpacing(12);
@@ -136,7 +136,7 @@ QWidget* TSteuerFenster::einstellungenBauen() {
     m_pfiffe->setChecked(e.Pfiffe);
     m_pfiffe->setFocusPolicy(Qt::NoFocus);
     connect(m_pfiffe, &QCheckBox::toggled, this,
-            [this](bool an) { einstellungAendern([an](TUhrEinstellungen& e) { e.Pfiffe = an; }); });
+            [this](bool an) { einstellungAendern([an](TUhrEinstellungen& neu) { neu.Pfiffe = an; }); });
     s->addWidget(m_pfiffe);
     zeile->addWidget(spiel);
 
@@ -148,7 +148,7 @@ QWidget* TSteuerFenster::einstellungenBauen() {
     m_bildschirm->setFocusPolicy(Qt::NoFocus);
     connect(m_bildschirm, &QComboBox::activated, this, [this](int i) {
         const QString name = m_bildschirm->itemData(i).toString();
-        einstellungAendern([name](TUhrEinstellungen& e) { e.Bildschirm = name; });
+        einstellungAendern([name](TUhrEinstellungen& neu) { neu.Bildschirm = name; });
         AnzeigeZeigen();
     });
     a->addWidget(m_bildschirm);
@@ -158,7 +158,7 @@ QWidget* TSteuerFenster::einstellungenBauen() {
     m_farben->setCurrentIndex(e.Dunkel ? 0 : 1);
     m_farben->setFocusPolicy(Qt::NoFocus);
     connect(m_farben, &QComboBox::currentIndexChanged, this, [this](int i) {
-        einstellungAendern([i](TUhrEinstellungen& e) { e.Dunkel = i == 0; });
+        einstellungAendern([i](TUhrEinstellungen& neu) { neu.Dunkel = i == 0; });
         m_anzeige->setDunkel(i == 0);
     });
     a->addWidget(m_farben);
@@ -410,7 +410,7 @@ void TSteuerFenster::AnzeigeZeigen() {
 
 void TSteuerFenster::VollbildUmschalten() {
     const bool an = !m_betrieb.Einstellungen().Vollbild;
-    einstellungAendern([an](TUhrEinstellungen& e) { e.Vollbild = an; });
+    einstellungAendern([an](TUhrEinstellungen& neu) { neu.Vollbild = an; });
     AnzeigeZeigen();
 }
 

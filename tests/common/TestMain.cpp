@@ -1,8 +1,10 @@
 // GoogleTest main with a Qt application object; windows and pictures render offscreen.
 
+#include "printing/DruckSchriften.h"
+
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLocale>
-#include <gtest/gtest.h>
 
 // Built with TURNIER_ASAN: Qt and the font libraries keep caches until the
 // process ends, so leaks are not looked for; memory errors and undefined
@@ -26,6 +28,7 @@ int main(int argc, char** argv) {
     qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    DruckSchriftenEinrichten();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

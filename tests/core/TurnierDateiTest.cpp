@@ -234,7 +234,7 @@ TEST_F(TurnierDateiTest, SchriftenMitVierzigZeichenBehaltenIhreFarbe) {
     app->DruckDlg->DruckTexte[5].FontStr = lang;
     const QString pfad = datei(QStringLiteral("s.qvo"));
     ASSERT_TRUE(q().TurnierSpeichern(pfad));
-    EXPECT_TRUE(lies(pfad).contains("FontStr=" + lang.left(40).toLatin1() + "\r\n"));
+    EXPECT_TRUE(lies(pfad).contains(QByteArray("FontStr=" + lang.left(40).toLatin1() + "\r\n")));
     oeffnen(pfad);
     EXPECT_EQ(app->DruckDlg->DruckTexte[4].FontStr, vierzig);
     // Cut to 40 characters the long one is no font string any more: the slot keeps its font.

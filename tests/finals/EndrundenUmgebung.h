@@ -66,13 +66,13 @@ protected:
         TQuorvel& q = *this->app->Quorvel;
         const int G1 = d.Turniergruppe[1].GruppenTeilnehmer;
         const int G2 = d.Turniergruppe[2].GruppenTeilnehmer;
-        for (int p = 1; p <= G1 + G2; ++p) {
-            const bool b = p > G1;
-            const int platz = b ? p - G1 : p;
+        for (int z = 1; z <= G1 + G2; ++z) {
+            const bool b = z > G1;
+            const int platz = b ? z - G1 : z;
             const int nr = (b ? G1 + G2 : G1) - platz + 1;
             q.Edit[nr]->setText((b ? QStringLiteral("B") : QStringLiteral("A")) + QString::number(platz));
-            d.SortierteTabelle[p].Nr = nr;
-            d.SortierteTabelle[p].Platz = platz;
+            d.SortierteTabelle[z].Nr = nr;
+            d.SortierteTabelle[z].Platz = platz;
         }
         // As the result list leaves it once a group match has a result.
         this->app->ErgebnisListeDlg->NochKeinVorrundenSpiel = false;

@@ -11,7 +11,7 @@ public:
     QStringList namen{QStringLiteral("Laser Büro"), QStringLiteral("Tinte"), QStringLiteral("PDF")};
     int index = 0;
     TPrinterOrientation richtung = TPrinterOrientation::poLandscape;
-    int papier = 1;                           // Letter
+    int papier = 1;                          // Letter
     QList<int> bekanntePapiere{1, 5, 8, 9};  // what the "driver" accepts
     TDruckerGeometrie geometrie;
     int richtungGesetzt = 0;
@@ -42,5 +42,5 @@ public:
     TDruckerGeometrie Geometrie() const override { return geometrie; }
     void setAuftrag(const QString&, int) override {}
     QPagedPaintDevice* Zeichenflaeche() override { return nullptr; }
-    void DruckEnde() override {}
+    bool DruckEnde(QString* = nullptr) override { return true; }
 };

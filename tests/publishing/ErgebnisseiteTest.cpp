@@ -5,9 +5,9 @@
 // only; the data script hands out nothing but a data file of its directory.
 
 #include "publishing/Ergebnisseite.h"
+#include "tests/common/KommandoLauf.h"
 #include "tests/common/TestUmgebung.h"
 #include "tests/publishing/JsonTestHilfe.h"
-#include "tests/publishing/KommandoLauf.h"
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
@@ -168,7 +168,7 @@ tHttpAntwort abrufen(const QByteArray& adresse, bool post = false) {
 
 QByteArray kopfzeile(const QByteArray& kopf, const QByteArray& name) {
     for (const QByteArray& z : kopf.split('\n'))
-        if (z.toLower().startsWith(name.toLower() + ':'))
+        if (z.toLower().startsWith(QByteArray(name.toLower() + ':')))
             return z.mid(name.size() + 1).trimmed();
     return {};
 }

@@ -5,6 +5,7 @@
 
 #include "core/TurnierDefinitionen.h"
 #include "finals/Endrunden.h"
+#include "printing/DruckQuelle.h"
 #include "publishing/Ergebnisseite.h"
 #include "publishing/FTPVerwaltung.h"
 #include "publishing/IntUpdate.h"
@@ -180,7 +181,8 @@ TEST_F(IntUpdate, HochladenLegtDasVerzeichnisAnUndWiederholt) {
     liste.CloseBtnClick();
     p.meldungen.clear();
     EXPECT_TRUE(app->Veroeffentlichung.Hochladen(nullptr));
-    EXPECT_TRUE(DateiLesen(ordner + u8("/winter_cup.json")).contains("\"Ergebnis\":\"7 : 0\"")) << "neues Ergebnis fehlt";
+    EXPECT_TRUE(DateiLesen(ordner + u8("/winter_cup.json")).contains("\"Ergebnis\":\"7 : 0\""))
+        << "neues Ergebnis fehlt";
     EXPECT_EQ(meldungen(), QStringList(u8("Die Turnierdaten (winter_cup) wurden in den FTP Bereich kopiert.")));
     ohnePasswortImLog();
 }
@@ -358,4 +360,20 @@ TEST_F(IntUpdate, KnoepfeNurMitSchalterUndOffenerDatei) {
     EXPECT_FALSE(endrunde.Button_FTPkopieren.Visible());
     app->ErgebnisListeDlg->FormShow();
     EXPECT_FALSE(app->ErgebnisListeDlg->Button_FTPkopieren.Visible());
+}
+
+TEST_F(IntUpdate, DruckseiteBekommtDenLinkAlsQR) {
+    oeffnen(u8("Winter Cup.qvo"));
+    zugang(u8("ftp.verein.de"), u8("turniere"));
+    konten().CheckBox_MitFTPUpload.setChecked(false);
+    EXPECT_TRUE(app->druckQuelle->ErgebnisLinkQRCode().isNull());
+    konten().CheckBox_MitFTPUpload.setChecked(true);
+    const QImage bild = app->druckQuelle->ErgebnisLinkQRCode();
+    ASSERT_FALSE(bild.isNull());
+    EXPECT_TRUE(QFile::exists(internet().QR_DateiPfad));
+    if (ZbarPfad().isEmpty())
+        GTEST_SKIP() << "zbarimg fehlt: Lesen des Bildes übersprungen";
+    const tGelesen gelesen = QRLesen(bild.scaled(bild.size() * 3));
+    ASSERT_TRUE(gelesen.Ok) << gelesen.Fehler.toStdString();
+    EXPECT_EQ(QString::fromUtf8(gelesen.Bytes), internet().QR_htmlPfad);
 }

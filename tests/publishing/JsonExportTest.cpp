@@ -380,7 +380,7 @@ TEST_F(JsonExportTest, EndrundeAusDenGitternDesEndrundenfensters) {
                         s.value(QStringLiteral("Ergebnis")).toString() == g->Cells(cEndrundeErgebnis, r) &&
                         s.value(QStringLiteral("Schiri")).toString() == g->Cells(cEndrundeSchiri, r) &&
                         s.value(QStringLiteral("SpielNr")).toString() == QStringLiteral("-"))
-                        return QString::fromLatin1(name) + QString::number(r);
+                        return QString(QString::fromLatin1(name) + QString::number(r));
             return QStringLiteral("?");
         };
         auto reihe = [&](const QJsonArray& spiele, const QString& erwarteterPlatz2) {

@@ -2,9 +2,9 @@
 // tests/data: the written documents against the expected ones, the file's
 // form, the messages on stderr and the error exits.
 
+#include "tests/common/KommandoLauf.h"
 #include "tests/common/TestUmgebung.h"
 #include "tests/publishing/JsonTestHilfe.h"
-#include "tests/publishing/KommandoLauf.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // The headless command, run as the built program: exit codes, the message
 // line and the written picture.
 
+#include "tests/common/KommandoLauf.h"
 #include "tests/common/TestUmgebung.h"
-#include "tests/publishing/KommandoLauf.h"
 #include "tests/publishing/QRPruefung.h"
 
 #include <QFile>

@@ -2,9 +2,9 @@
 // 127.0.0.1, with the account in the program settings of the test's home.
 
 #include "support/WinReg.h"
+#include "tests/common/KommandoLauf.h"
 #include "tests/common/TestServer.h"
 #include "tests/common/TestUmgebung.h"
-#include "tests/publishing/KommandoLauf.h"
 
 #include <QFile>
 

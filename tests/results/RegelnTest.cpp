@@ -1,4 +1,5 @@
 #include "results/Regeln.h"
+#include "support/INITutils.h"
 #include "tests/common/AnwendungsTest.h"
 
 #include <QFile>
@@ -53,10 +54,13 @@ TEST_F(RegelnTest, SpeichernUndLadenMitDerLadeEigenheit) {
     r().BewertungsArt.setText(QStringLiteral("Körbe"));
     r().RegelText.setText(QString(50, u'R'));
     const QString pfad = datei(QStringLiteral("r.qvo"));
-    r().RegelnSpeichern(pfad);
+    {
+        TIniSitzung sitzung(pfad);
+        r().RegelnSpeichern(sitzung);
+    }
     r().RegelnInitialisieren();
     EXPECT_EQ(r().Regeln.ItemIndex(), cnachDFBRegeln);
-    r().RegelnLaden(pfad);
+    r().RegelnLaden(TIniSitzung(pfad));
     EXPECT_EQ(r().Regeln.ItemIndex(), cnachVeranstalterRegeln);
     EXPECT_EQ(d().SiegPkt, 2);
     EXPECT_EQ(d().UnentPkt, 2);
@@ -68,8 +72,9 @@ TEST_F(RegelnTest, SpeichernUndLadenMitDerLadeEigenheit) {
     // A DFB variant reached while loading resets the points just read to 3 and 1,
     // but the criteria boxes and the note come from the file.
     r().Regeln.setItemIndex(cnachVeranstalterRegeln);
-    const QString dfb = regelDatei("SiegPkt=1\r\nUnentPkt=1\r\nAuswahl=2\r\nMitTorverhaeltnis=nein\r\nRegelText=Eigene Regel\r\n");
-    r().RegelnLaden(dfb);
+    const QString dfb =
+        regelDatei("SiegPkt=1\r\nUnentPkt=1\r\nAuswahl=2\r\nMitTorverhaeltnis=nein\r\nRegelText=Eigene Regel\r\n");
+    r().RegelnLaden(TIniSitzung(dfb));
     EXPECT_EQ(d().SiegPkt, 3);
     EXPECT_EQ(d().UnentPkt, 1);
     EXPECT_FALSE(r().MitTorverhaeltnis.Checked());  // "nein" is not "Ja"
@@ -78,21 +83,23 @@ TEST_F(RegelnTest, SpeichernUndLadenMitDerLadeEigenheit) {
 
 TEST_F(RegelnTest, FehlendeMatrixDateiMeldetSichUndBehaeltDieEingebauteMatrix) {
     p.meldungen.clear();
-    r().RegelnLaden(regelDatei("TurnierMatrix=1\r\nTurnierMatrixDatei=%MyDocDir%Spielmatrix\\fehlt.spm\r\n"));
+    r().RegelnLaden(
+        TIniSitzung(regelDatei("TurnierMatrix=1\r\nTurnierMatrixDatei=%MyDocDir%Spielmatrix\\fehlt.spm\r\n")));
     ASSERT_FALSE(p.meldungen.empty());
-    EXPECT_EQ(p.meldungen.back().text, QStringLiteral("Die Matrix Datei: ") + myDocDir() +
-                                           QStringLiteral("Spielmatrix/fehlt.spm existiert nicht. \n\rEs wird die Default Matrix benutzt."));
+    EXPECT_EQ(p.meldungen.back().text,
+              QStringLiteral("Die Matrix Datei: ") + myDocDir() +
+                  QStringLiteral("Spielmatrix/fehlt.spm existiert nicht. \n\rEs wird die Default Matrix benutzt."));
     // The handball matrix stored in the file stays (a different plan otherwise).
     EXPECT_EQ(r().TurnierMatrixGroup1.ItemIndex(), cDHB_Matrix);
     EXPECT_EQ(r().AktiveMatrix(), QStringLiteral("DHB Matrix"));
 
     // A file choice falls back to the built-in matrix.
-    r().RegelnLaden(regelDatei("TurnierMatrix=2\r\nTurnierMatrixDatei=%MyDocDir%fehlt.spm\r\n"));
+    r().RegelnLaden(TIniSitzung(regelDatei("TurnierMatrix=2\r\nTurnierMatrixDatei=%MyDocDir%fehlt.spm\r\n")));
     EXPECT_EQ(r().TurnierMatrixGroup1.ItemIndex(), cQuorvelMatrix);
     EXPECT_EQ(d().MatrixDatei, myDocDir() + QStringLiteral("Spielmatrix/Spielmatrix.spm"));
 
     matrixDateiAnlegen(QStringLiteral("Documents/Quorvel/eigen.spm"));
-    r().RegelnLaden(regelDatei("TurnierMatrix=2\r\nTurnierMatrixDatei=%MyDocDir%eigen.spm\r\n"));
+    r().RegelnLaden(TIniSitzung(regelDatei("TurnierMatrix=2\r\nTurnierMatrixDatei=%MyDocDir%eigen.spm\r\n")));
     EXPECT_EQ(r().TurnierMatrixGroup1.ItemIndex(), cDatei_Matrix);
     EXPECT_EQ(r().AktiveMatrix(), QStringLiteral("eigen.spm"));
     EXPECT_TRUE(r().SpeedButtonMatrixWaehlen.Enabled());
@@ -106,8 +113,9 @@ TEST_F(RegelnTest, NeuesTurnierFragtNachDerMatrixDatei) {
     r().MatrixDateiEinstellen(myDocDir() + QStringLiteral("eigen.spm"));
     p.antworten = {mrYes};
     r().RegelnInitialisieren();
-    EXPECT_EQ(p.meldungen.back().text, QStringLiteral("Es ist die Spielmatrix Datei: ") + myDocDir() +
-                                           QStringLiteral("eigen.spm eingestellt. \n\rSoll diese beibehalten werden ?"));
+    EXPECT_EQ(p.meldungen.back().text,
+              QStringLiteral("Es ist die Spielmatrix Datei: ") + myDocDir() +
+                  QStringLiteral("eigen.spm eingestellt. \n\rSoll diese beibehalten werden ?"));
     EXPECT_EQ(r().TurnierMatrixGroup1.ItemIndex(), cDatei_Matrix);
     p.antworten = {mrNo};
     r().RegelnInitialisieren();

@@ -2,10 +2,10 @@
 // sections and the reset.
 
 #include "finals/Endergebnis.h"
+#include "printing/DruckDlg.h"
 #include "results/Ergebnisliste.h"
 #include "results/Tabelle.h"
 #include "scheduling/Turnierdauer.h"
-#include "printing/DruckDlg.h"
 #include "settings/Einstell.h"
 #include "settings/GrName.h"
 #include "support/INITutils.h"
@@ -64,9 +64,10 @@ TEST_F(GrNameTest, ErsteFusszeileMitUndOhneZeiten) {
         q().Spieldauer.setValue(f.dauer);
         q().Spieldauer.OnChange = handler;
         const auto [z1, z2] = fusszeile();
-        EXPECT_EQ(z1.toStdString(), (QStringLiteral("Veranstalter: SV Ölbach --- ") + QString::fromUtf8(f.zeit) +
-                                      QStringLiteral(" --- Punkte, Tordifferenz, Tore --- ") + QString::fromUtf8(f.datum))
-                                         .toStdString());
+        EXPECT_EQ(z1.toStdString(),
+                  QString(QStringLiteral("Veranstalter: SV Ölbach --- ") + QString::fromUtf8(f.zeit) +
+                          QStringLiteral(" --- Punkte, Tordifferenz, Tore --- ") + QString::fromUtf8(f.datum))
+                      .toStdString());
         EXPECT_EQ(z2, QStringLiteral("vom Aufrufer"));
     }
 }
@@ -213,7 +214,7 @@ TEST_F(GrNameTest, DateiOhneNamensabschnitteLiestVorgaben) {
     g().PlatzNameBox1.setItemIndex(4);
     const QString pfad = datei(QStringLiteral("leer.qvo"));
     ASSERT_TRUE(DateiSchreiben(pfad, "[Turnier]\r\nAnzMannschaften=7\r\n"));
-    g().GrNameLaden(pfad, 7);
+    g().GrNameLaden(TIniSitzung(pfad), 7);
     EXPECT_EQ(d().DerTurniername.text(), QStringLiteral("Das größte Turnier aller Zeiten"));
     EXPECT_EQ(d().Untertitelname.text(), QStringLiteral("Wir hoffen auf einen fairen Turnierverlauf"));
     EXPECT_EQ(d().Turniergruppe[1].Gruppenname.text(), QStringLiteral("Gruppe A"));
@@ -240,7 +241,10 @@ TEST_F(GrNameTest, SpeichernUndLadenMitListenpositionUndGetipptemText) {
     g().AutoFusszeile.setChecked(false);
     g().Fusszeile1Edit.setText(QStringLiteral("Grillstand geöffnet"));
     const QString pfad = datei(QStringLiteral("namen.qvo"));
-    g().GrNameSpeichern(pfad);
+    {
+        TIniSitzung sitzung(pfad);
+        g().GrNameSpeichern(sitzung);
+    }
     // A list position wins over the stored text of the same pitch.
     MyWritePrivateProfileString(QStringLiteral("PlatzkennungA"), QStringLiteral("Name"), QStringLiteral("Falsch"),
                                 pfad);
@@ -253,7 +257,7 @@ TEST_F(GrNameTest, SpeichernUndLadenMitListenpositionUndGetipptemText) {
     EXPECT_TRUE(g().AutoFusszeile.Checked());
     EXPECT_EQ(g().Fusszeile1Edit.Text(), QStringLiteral("Wird automatisch erstellt."));
 
-    g().GrNameLaden(pfad, 10);
+    g().GrNameLaden(TIniSitzung(pfad), 10);
     EXPECT_EQ(d().DerTurniername.text(), QStringLiteral("Pfingstturnier Müllheim"));
     EXPECT_EQ(d().Turniergruppe[1].Gruppenname.text(), QStringLiteral("Gruppe Ä"));
     EXPECT_EQ(g().PlatzNameBox1.ItemIndex(), 2);

@@ -156,8 +156,8 @@ INSTANTIATE_TEST_SUITE_P(Server, FTPKlient,
                          ::testing::Values(tServerFall{"ftp", "FTP ohne Verschlüsselung"},
                                            tServerFall{"ftps", "FTP mit TLS"}, tServerFall{"ftps-implizit", "FTPS"},
                                            tServerFall{"sftp", "SFTP"}),
-                         [](const ::testing::TestParamInfo<tServerFall>& info) {
-                             const QString name = QString::fromLatin1(info.param.art);
+                         [](const ::testing::TestParamInfo<tServerFall>& fall) {
+                             const QString name = QString::fromLatin1(fall.param.art);
                              return name == QLatin1String("ftps-implizit") ? std::string("ftps_implizit")
                                                                            : name.toStdString();
                          });

@@ -1,5 +1,5 @@
-#include "support/IniDatei.h"
 #include "support/INITutils.h"
+#include "support/IniDatei.h"
 #include "tests/common/TestUmgebung.h"
 
 #include <QFile>
@@ -23,17 +23,18 @@ protected:
 };
 
 TEST_F(INITutilsTest, LesenIgnoriertGrossKleinUndEntferntLeerzeichenUndEinPaarAnfuehrungszeichen) {
-    const QString f = schreibeDatei("[Turnier]\r\n  Name1 =  \"Blau Weiss\"  \r\nName2='a'\r\nName3=\"\"x\"\"\r\n"
-                                    "[turnier]\r\nName1=zweite Sektion\r\nname1=doppelt\r\n");
+    const QString f = schreibeDatei(
+        "[Turnier]\r\n  Name1 =  \"Blau Weiss\"  \r\nName2='a'\r\nName3=\"\"x\"\"\r\n"
+        "[turnier]\r\nName1=zweite Sektion\r\nname1=doppelt\r\n");
     EXPECT_EQ(MyGetPrivateProfileString(QStringLiteral("TURNIER"), QStringLiteral("name1"), QString(), 255, f),
               QStringLiteral("Blau Weiss"));
     EXPECT_EQ(MyGetPrivateProfileString(QStringLiteral("Turnier"), QStringLiteral("Name2"), QString(), 255, f),
               QStringLiteral("a"));
     EXPECT_EQ(MyGetPrivateProfileString(QStringLiteral("Turnier"), QStringLiteral("Name3"), QString(), 255, f),
               QStringLiteral("\"x\""));
-    EXPECT_EQ(MyGetPrivateProfileString(QStringLiteral("Turnier"), QStringLiteral("fehlt"), QStringLiteral("def"),
-                                        255, f),
-              QStringLiteral("def"));
+    EXPECT_EQ(
+        MyGetPrivateProfileString(QStringLiteral("Turnier"), QStringLiteral("fehlt"), QStringLiteral("def"), 255, f),
+        QStringLiteral("def"));
     EXPECT_EQ(MyGetPrivateProfileString(QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("d"), 255,
                                         home() + QStringLiteral("/gibtsnicht.ini")),
               QStringLiteral("d"));
@@ -41,11 +42,11 @@ TEST_F(INITutilsTest, LesenIgnoriertGrossKleinUndEntferntLeerzeichenUndEinPaarAn
 
 TEST_F(INITutilsTest, StringWirdAufSizeMinusEinsGekuerzt) {
     const QString f = datei(QStringLiteral("a.ini"));
-    ASSERT_TRUE(MyWritePrivateProfileString(QStringLiteral("Turnier"), QStringLiteral("Name1"),
-                                            QString(300, u'x'), f));
+    ASSERT_TRUE(MyWritePrivateProfileString(QStringLiteral("Turnier"), QStringLiteral("Name1"), QString(300, u'x'), f));
     QString ergebnis;
-    EXPECT_EQ(MyGetPrivateProfileString(QStringLiteral("Turnier"), QStringLiteral("Name1"), QString(), ergebnis, 255, f),
-              254);
+    EXPECT_EQ(
+        MyGetPrivateProfileString(QStringLiteral("Turnier"), QStringLiteral("Name1"), QString(), ergebnis, 255, f),
+        254);
     EXPECT_EQ(ergebnis.size(), 254);
 }
 
@@ -74,11 +75,12 @@ TEST_F(INITutilsTest, SchreibenErsetztZeileHaengtSchluesselUndSektionAn) {
     const QString f = schreibeDatei("; Kommentar\r\n[A]\r\nx=1\r\ny=2\r\n\r\n[B]\r\nz=3\r\n");
     {
         TIniSitzung s(f);
-        MyWritePrivateProfileString(QStringLiteral("a"), QStringLiteral("X"), QStringLiteral("10"), f);
-        MyWritePrivateProfileString(QStringLiteral("A"), QStringLiteral("neu"), QStringLiteral("n"), f);
-        MyWritePrivateProfileString(QStringLiteral("C"), QStringLiteral("k"), QStringLiteral("v"), f);
+        MyWritePrivateProfileString(QStringLiteral("a"), QStringLiteral("X"), QStringLiteral("10"), s);
+        MyWritePrivateProfileString(QStringLiteral("A"), QStringLiteral("neu"), QStringLiteral("n"), s);
+        MyWritePrivateProfileString(QStringLiteral("C"), QStringLiteral("k"), QStringLiteral("v"), s);
     }
-    EXPECT_EQ(lies(f), QByteArray("; Kommentar\r\n[A]\r\nX=10\r\ny=2\r\nneu=n\r\n\r\n[B]\r\nz=3\r\n\r\n[C]\r\nk=v\r\n"));
+    EXPECT_EQ(lies(f),
+              QByteArray("; Kommentar\r\n[A]\r\nX=10\r\ny=2\r\nneu=n\r\n\r\n[B]\r\nz=3\r\n\r\n[C]\r\nk=v\r\n"));
 }
 
 TEST_F(INITutilsTest, NeueDateiIstCp1252MitCrLf) {
@@ -129,9 +131,9 @@ TEST_F(INITutilsTest, MuellUndLeereDateienLesenAlsVorgaben) {
     for (const QByteArray& inhalt : {muell, QByteArray(), QByteArray("[abc"), QByteArray("=\r\n[]\r\n==")}) {
         const QString f = schreibeDatei(inhalt);
         EXPECT_EQ(MyGetPrivateProfileInt(QStringLiteral("Turnier"), QStringLiteral("AnzMannschaften"), 4, f), 4);
-        EXPECT_EQ(MyGetPrivateProfileString(QStringLiteral("Turnier"), QStringLiteral("Name1"), QStringLiteral("d"),
-                                            255, f),
-                  QStringLiteral("d"));
+        EXPECT_EQ(
+            MyGetPrivateProfileString(QStringLiteral("Turnier"), QStringLiteral("Name1"), QStringLiteral("d"), 255, f),
+            QStringLiteral("d"));
     }
 }
 
@@ -146,7 +148,7 @@ TEST_F(INITutilsTest, ZeilenumbruchImWertZerstoertDieDateiNicht) {
 TEST_F(INITutilsTest, SitzungSchreibtAtomarUndMeldetFehler) {
     const QString ordner = home() + QStringLiteral("/fehlt/nicht/da.ini");
     TIniSitzung s(ordner);
-    MyWritePrivateProfileString(QStringLiteral("S"), QStringLiteral("A"), QStringLiteral("1"), ordner);
+    MyWritePrivateProfileString(QStringLiteral("S"), QStringLiteral("A"), QStringLiteral("1"), s);
     QString grund;
     EXPECT_FALSE(s.abschliessen(&grund));
     EXPECT_FALSE(grund.isEmpty());
@@ -155,8 +157,9 @@ TEST_F(INITutilsTest, SitzungSchreibtAtomarUndMeldetFehler) {
 }
 
 TEST_F(INITutilsTest, DatumUndZeitMitVorgabe) {
-    const QString f = schreibeDatei("[T]\r\nD1=2023/03/05\r\nD2=05/03/2023\r\nD3=05.03.2023\r\nD4=Quatsch\r\n"
-                                    "Z1=10:30 pm\r\nZ2=10.30.00\r\nZ3=09:05:00\r\nZ4=25:00\r\n");
+    const QString f = schreibeDatei(
+        "[T]\r\nD1=2023/03/05\r\nD2=05/03/2023\r\nD3=05.03.2023\r\nD4=Quatsch\r\n"
+        "Z1=10:30 pm\r\nZ2=10.30.00\r\nZ3=09:05:00\r\nZ4=25:00\r\n");
     const TDateTime vorgabe = Konventionen::EncodeDate(2020, 1, 2);
     const TDateTime maerz5 = Konventionen::EncodeDate(2023, 3, 5);
     EXPECT_EQ(MyGetPrivateProfileDate(QStringLiteral("T"), QStringLiteral("D1"), vorgabe, f), maerz5);

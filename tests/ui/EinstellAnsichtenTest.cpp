@@ -123,7 +123,11 @@ TEST_F(EinstellAnsichtenTest, NamensfensterModalMitPlatzlisten) {
         EXPECT_EQ(kind<QSpinBox>(f, QStringLiteral("AbsteigerAbEdit"))->maximum(), 8);
         EXPECT_EQ(kind<QLabel>(f, QStringLiteral("Label5"))->text(), QStringLiteral("Liganame"));
         EXPECT_FALSE(kind<QLineEdit>(f, QStringLiteral("Fusszeile1Edit"))->isEnabled());
-        EXPECT_FALSE(kind<QPushButton>(f, QStringLiteral("Font1Btn"))->isEnabled());
+        // With composed footer lines only the title's and subtitle's fonts are open.
+        EXPECT_TRUE(kind<QPushButton>(f, QStringLiteral("Font1Btn"))->isEnabled());
+        EXPECT_TRUE(kind<QPushButton>(f, QStringLiteral("Font2Btn"))->isEnabled());
+        EXPECT_FALSE(kind<QPushButton>(f, QStringLiteral("Font3Btn"))->isEnabled());
+        EXPECT_FALSE(kind<QPushButton>(f, QStringLiteral("Font4Btn"))->isEnabled());
         bild(f, QStringLiteral("Namen"));
         geprueft = true;
         kind<QPushButton>(f, QStringLiteral("OkBtn"))->click();

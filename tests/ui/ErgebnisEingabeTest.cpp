@@ -168,10 +168,10 @@ TEST_F(ErgebnisEingabeTest, VerlassenDerZelleUebernimmtDenEintrag) {
 TEST_F(ErgebnisEingabeTest, TabellenzeilenInVollerSchrifthoehe) {
     app->Quorvel->Edit[1]->setText(QStringLiteral("FC Öschelbronn"));
     app->Quorvel->ErgebnisBtnClick();
-    QWidget* tabelle = fenster(QStringLiteral("TabelleDlg"));
-    ASSERT_NE(tabelle, nullptr);
+    QWidget* standFenster = fenster(QStringLiteral("TabelleDlg"));
+    ASSERT_NE(standFenster, nullptr);
     int gesehen = 0;
-    for (const QLabel* l : tabelle->findChildren<QLabel*>()) {
+    for (const QLabel* l : standFenster->findChildren<QLabel*>()) {
         if (!l->isVisible())
             continue;
         ++gesehen;

@@ -135,7 +135,7 @@ TEST_F(OberflaechenTest, DateidialogDeutschImGegebenenOrdner) {
     ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2024, 12, 5), QTime(14, 3)), QFileDevice::FileModificationTime));
     f.close();
     TGuiPlattform gui;
-    for (const QString& gegeben : {ordner, ordner + QStringLiteral("/fehlt/auch")}) {
+    for (const QString& gegeben : {ordner, QString(ordner + QStringLiteral("/fehlt/auch"))}) {
         SCOPED_TRACE(gegeben.toStdString());
         QString gesehen, datum, groesse;
         // Looks at the dialog once the file is listed, then cancels it.

@@ -1,4 +1,4 @@
-#include "tests/publishing/KommandoLauf.h"
+#include "tests/common/KommandoLauf.h"
 
 #include <QProcess>
 

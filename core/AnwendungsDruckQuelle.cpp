@@ -1,0 +1,125 @@
+#include "core/AnwendungsDruckQuelle.h"
+
+#include "core/Anwendung.h"
+#include "core/TurnierMain.h"
+#include "finals/Endergebnis.h"
+#include "finals/Endrunden.h"
+#include "finals/EndrundenPlanung.h"
+#include "publishing/FTPVerwaltung.h"
+#include "publishing/IntUpdate.h"
+#include "results/Regeln.h"
+#include "scheduling/Schiriwahl.h"
+#include "scheduling/Uebersicht.h"
+#include "settings/GrName.h"
+#include "settings/TextDlg.h"
+
+bool TAnwendungsDruckQuelle::Liga() const {
+    return app.Quorvel && app.Quorvel->ManuellePlanerstellung.Checked();
+}
+
+int TAnwendungsDruckQuelle::AnzMannschaften() const {
+    return app.Quorvel ? app.Quorvel->Teamanzahl() : 0;
+}
+
+bool TAnwendungsDruckQuelle::ZweiGruppen() const {
+    return app.Quorvel && app.Quorvel->ZweiGruppen.Checked();
+}
+
+bool TAnwendungsDruckQuelle::ZweiPlaetze() const {
+    return app.Quorvel && app.Quorvel->ZweiPlaetze.Checked();
+}
+
+bool TAnwendungsDruckQuelle::OhneZeiten() const {
+    return app.Quorvel && app.Quorvel->OhneZeiten.Checked();
+}
+
+QString TAnwendungsDruckQuelle::UebersichtZelle(int gruppe, int spalte, int spiel) const {
+    const TUebersichtDlg* plan = app.UebersichtDlg.get();
+    if (!plan || gruppe < 1 || gruppe > MaxGruppen)
+        return QString();
+    return plan->pUebersichtGruppe[size_t(gruppe)]->Cells(spalte, spiel);
+}
+
+QString TAnwendungsDruckQuelle::SchiriZelle(int gruppe, int spiel) const {
+    const TUebersichtDlg* plan = app.UebersichtDlg.get();
+    return plan ? plan->SchiriPlan.Cells(gruppe + 1, spiel) : QString();
+}
+
+tPaarungen TAnwendungsDruckQuelle::Paarung(int gruppe, int spiel) const {
+    const TUebersichtDlg* plan = app.UebersichtDlg.get();
+    if (!plan || gruppe < 1 || gruppe > MaxGruppen)
+        return {};
+    const int nr = app.daten.Turniergruppe[size_t(gruppe - 1)].TatsaechlicheSpielanzahl + spiel;
+    return nr >= 1 && nr < int(plan->Sortiert.size()) ? plan->Sortiert[size_t(nr)] : tPaarungen{};
+}
+
+bool TAnwendungsDruckQuelle::MitSchiriListe() const {
+    return app.SchiriwahlDlg && app.SchiriwahlDlg->GetmitSchiriListe() != keineSchiriListe;
+}
+
+bool TAnwendungsDruckQuelle::MitPunktdifferenz() const {
+    return app.RegelnDlg && app.RegelnDlg->MitPunktdifferenz.Checked();
+}
+
+tEndrundenStand TAnwendungsDruckQuelle::Endrunde() const {
+    tEndrundenStand e;
+    if (const TEndrundenPlanungDlg* p = app.EndrundenPlanungDlg.get()) {
+        e.MitEndrunde = p->MitEndrunde.Checked();
+        e.MitZwRunde = p->MitZwRunde.Checked();
+        e.MitPlatzierungsspielen = p->MitPlatzierungsspielen.Checked();
+        e.EinPlatz = p->CheckBoxEndrEinPlatz.Checked();
+    }
+    return e;
+}
+
+const TStringGrid* TAnwendungsDruckQuelle::EndrundenGitter(tEndrundenGitterArt art) const {
+    const TEndrundenDlg* r = app.EndrundenDlg.get();
+    if (!r)
+        return nullptr;
+    switch (art) {
+        case tEndrundenGitterArt::ZwrPlatz1:
+            return &r->ZwrPlatz1;
+        case tEndrundenGitterArt::ZwrPlatz2:
+            return &r->ZwrPlatz2;
+        case tEndrundenGitterArt::Platz1:
+            return &r->Platz1;
+        case tEndrundenGitterArt::Platz2:
+            return &r->Platz2;
+    }
+    return nullptr;
+}
+
+void TAnwendungsDruckQuelle::EndrundeErstellen() {
+    TEndrundenDlg* r = app.EndrundenDlg.get();
+    if (!r || r->EndrundeErstellt())
+        return;
+    r->Show();
+    app.plattform.NachrichtenVerarbeiten();
+    r->Close();
+}
+
+QStringList TAnwendungsDruckQuelle::Endstand() const {
+    return app.EndergebnisDlg ? app.EndergebnisDlg->TreeViewEndstand.Eintraege() : QStringList();
+}
+
+void TAnwendungsDruckQuelle::Fusszeilen(QString& zeile1, QString& zeile2) const {
+    if (app.GrNameDlg)
+        app.GrNameDlg->AutoFusszeileErstellen(zeile1, zeile2);
+}
+
+bool TAnwendungsDruckQuelle::AutoFusszeile() const {
+    return app.GrNameDlg && app.GrNameDlg->AutoFusszeile.Checked();
+}
+
+QImage TAnwendungsDruckQuelle::ErgebnisLinkQRCode() {
+    if (!app.FTPverwaltungDlg || !app.IntUpdateDlg || !app.FTPverwaltungDlg->CheckBox_MitFTPUpload.Checked())
+        return QImage();
+    // Built anew, so that the page carries the link of the tournament printed.
+    app.IntUpdateDlg->Button_QRcodeClick(nullptr);
+    return app.IntUpdateDlg->QRBild.Picture();
+}
+
+void TAnwendungsDruckQuelle::TextBearbeiten(int slot) {
+    if (app.TextDlg)
+        app.TextDlg->Bearbeiten(slot);
+}

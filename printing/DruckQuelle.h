@@ -1,0 +1,66 @@
+#pragma once
+// What the print dialog reads from the other windows, in one place: the main
+// window's settings, the plan and referee grids, the rules, the final round,
+// the names window's footer, the results link, and the text window it opens.
+// The application implements it on its windows; the tournament data itself
+// (teams, groups, results, standings) the dialog reads directly.
+
+#include "core/TurnierDefinitionen.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+class TStringGrid;
+
+// The final round settings as the page renderer needs them.
+struct tEndrundenStand {
+    bool MitEndrunde = false;
+    bool MitZwRunde = false;
+    bool MitPlatzierungsspielen = false;
+    bool EinPlatz = false;  // played on one pitch
+};
+
+enum class tEndrundenGitterArt { ZwrPlatz1, ZwrPlatz2, Platz1, Platz2 };
+
+class TDruckQuelle {
+public:
+    virtual ~TDruckQuelle() = default;
+
+    // Main window.
+    virtual bool Liga() const = 0;
+    virtual int AnzMannschaften() const = 0;
+    virtual bool ZweiGruppen() const = 0;
+    virtual bool ZweiPlaetze() const = 0;
+    virtual bool OhneZeiten() const = 0;
+
+    // Plan window: a cell of the group's overview grid (column 1 time, 2 first
+    // team, 3 second team; row = the group's match number), the group's
+    // referee cell of a match, and the teams of a match (global numbers).
+    virtual QString UebersichtZelle(int gruppe, int spalte, int spiel) const = 0;
+    virtual QString SchiriZelle(int gruppe, int spiel) const = 0;
+    virtual tPaarungen Paarung(int gruppe, int spiel) const = 0;
+    // Referees are listed in the plan.
+    virtual bool MitSchiriListe() const = 0;
+    // Rules: minus points are rated.
+    virtual bool MitPunktdifferenz() const = 0;
+
+    // Final round: settings, grids, the final standings list (entry 0 is its
+    // heading); EndrundeErstellen builds the games when the final round
+    // window has not done so yet.
+    virtual tEndrundenStand Endrunde() const = 0;
+    virtual const TStringGrid* EndrundenGitter(tEndrundenGitterArt art) const = 0;
+    virtual void EndrundeErstellen() = 0;
+    virtual QStringList Endstand() const = 0;
+
+    // Names window: the two footer lines and whether they are composed.
+    virtual void Fusszeilen(QString& zeile1, QString& zeile2) const = 0;
+    virtual bool AutoFusszeile() const = 0;
+
+    // The results link as QR picture while uploads are switched on; a null
+    // picture otherwise.
+    virtual QImage ErgebnisLinkQRCode() = 0;
+
+    // Opens the text window on a slot of the print dialog (modal).
+    virtual void TextBearbeiten(int slot) = 0;
+};

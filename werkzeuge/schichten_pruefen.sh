@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Checks the one-way layers of the code (ARCHITECTURE.md): a folder includes
+# headers only of its own layer and the layers below it, its library links only
+# libraries below it, and only the layers that draw use more of Qt than QtCore.
+# Prints every offence and fails when there is one.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# Bottom to top. Folders not listed here (tests, bench, resources, other
+# programs) sit above all of them; nothing listed may include them.
+SCHICHTEN=(support core scheduling results finals printing settings publishing application ui app)
+# Upward edges that still exist, as "lower higher": the windows of these folders
+# still call each other directly. Each one is a debt (ARCHITECTURE.md); remove
+# its line once the edge is gone. Any other upward include or link fails.
+BEKANNT=(
+    "core scheduling" "core results" "core finals" "core printing" "core settings" "core publishing"
+    "scheduling results" "scheduling finals" "scheduling settings"
+    "results finals" "results settings"
+    "finals printing"
+    "settings publishing"
+)
+# Qt modules a folder may include; a folder not named here may use any.
+declare -A QT_MODULE=(
+    [support]="QtCore" [core]="QtCore" [scheduling]="QtCore" [results]="QtCore" [finals]="QtCore"
+    [settings]="QtCore" [printing]="QtCore QtGui" [publishing]="QtCore QtGui" [application]="QtCore QtGui")
+QT_INCLUDE=$(pkg-config --variable=includedir Qt6Core 2>/dev/null || echo /usr/include/x86_64-linux-gnu/qt6)
+
+declare -A bekannt
+for kante in "${BEKANNT[@]}"; do
+    bekannt[$kante]=1
+done
+genutzt=()
+
+declare -A rang
+for i in "${!SCHICHTEN[@]}"; do
+    rang[${SCHICHTEN[$i]}]=$i
+done
+
+fehler=0
+melden() {
+    echo "$1" >&2
+    fehler=1
+}
+
+qt_modul() {
+    local kopf=$1 modul
+    for modul in QtCore QtGui QtWidgets QtPrintSupport QtMultimedia QtCharts QtTest QtNetwork; do
+        if [ -e "$QT_INCLUDE/$modul/$kopf" ]; then
+            echo "$modul"
+            return
+        fi
+    done
+}
+
+for ordner in "${SCHICHTEN[@]}"; do
+    [ -d "$ordner" ] || continue
+    eigener=${rang[$ordner]}
+    # Project headers: "folder/File.h".
+    while IFS= read -r treffer; do
+        datei=${treffer%%:*}
+        rest=${treffer#*:}
+        zeile=${rest%%:*}
+        ziel=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^/"]+)\/.*/\1/' <<<"${rest#*:}")
+        if [ -z "${rang[$ziel]+x}" ]; then
+            melden "$datei:$zeile: $ordner/ bindet $ziel/ ein, das über allen Schichten liegt"
+        elif [ "${rang[$ziel]}" -gt "$eigener" ]; then
+            if [ -n "${bekannt[$ordner $ziel]+x}" ]; then
+                genutzt+=("$ordner $ziel")
+            else
+                melden "$datei:$zeile: $ordner/ bindet die höhere Schicht $ziel/ ein"
+            fi
+        fi
+    done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"/]+/' "$ordner" \
+                 --include='*.h' --include='*.cpp' || true)
+
+    # Qt headers: <QName>.
+    if [ -n "${QT_MODULE[$ordner]+x}" ]; then
+        erlaubt=" ${QT_MODULE[$ordner]} "
+        while IFS= read -r treffer; do
+            datei=${treffer%%:*}
+            rest=${treffer#*:}
+            zeile=${rest%%:*}
+            kopf=$(sed -E 's/.*<(Q[A-Za-z]+)>.*/\1/' <<<"${rest#*:}")
+            modul=$(qt_modul "$kopf")
+            if [ -n "$modul" ] && [[ $erlaubt != *" $modul "* ]]; then
+                melden "$datei:$zeile: $ordner/ darf $modul nicht verwenden (<$kopf>)"
+            fi
+        done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q[A-Za-z]+>' "$ordner" \
+                     --include='*.h' --include='*.cpp' || true)
+    fi
+
+    # Link edges: turnier_<folder> names only libraries of lower layers.
+    if [ -f "$ordner/CMakeLists.txt" ]; then
+        while IFS= read -r lib; do
+            ziel=${lib#turnier_}
+            if [ -n "${rang[$ziel]+x}" ] && [ "${rang[$ziel]}" -ge "$eigener" ] && [ "$ziel" != "$ordner" ]; then
+                if [ -n "${bekannt[$ordner $ziel]+x}" ]; then
+                    genutzt+=("$ordner $ziel")
+                else
+                    melden "$ordner/CMakeLists.txt: $ordner/ linkt die höhere Schicht $lib"
+                fi
+            fi
+        done < <(tr '\n' ' ' <"$ordner/CMakeLists.txt" | grep -oE 'target_link_libraries\([^)]*\)' |
+                     grep -oE 'turnier_[a-z]+' | grep -v "^turnier_flags$" || true)
+    fi
+done
+
+# A listed edge that no longer exists is taken off the list, so it cannot return unseen.
+for kante in "${BEKANNT[@]}"; do
+    gefunden=0
+    for g in "${genutzt[@]}"; do
+        [ "$g" = "$kante" ] && gefunden=1 && break
+    done
+    [ "$gefunden" -eq 1 ] || melden "werkzeuge/schichten_pruefen.sh: die Kante \"$kante\" gibt es nicht mehr; aus BEKANNT streichen"
+done
+
+if [ "$fehler" -eq 0 ]; then
+    echo "Schichten in Ordnung: ${SCHICHTEN[*]} (noch ${#BEKANNT[@]} Kanten nach oben)"
+fi
+exit "$fehler"

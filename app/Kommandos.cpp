@@ -1,9 +1,14 @@
 #include "app/Kommandos.h"
 
+#include "core/Anwendung.h"
 #include "printing/PdfKommando.h"
+#include "printing/Spinnen.h"
 #include "publishing/JsonKommando.h"
 #include "publishing/QRKommando.h"
 #include "publishing/VeroeffentlichenKommando.h"
+#include "ui/SpinnenGrafik.h"
+
+#include <QApplication>
 
 #include <QString>
 #include <QStringList>
@@ -21,7 +26,10 @@ int KommandoAusfuehren(int argc, char** argv) {
     if (erstes == QStringLiteral("--export-json"))
         return JsonExportKommando(argc, argv);
     if (erstes == QStringLiteral("--export-pdf"))
-        return PdfExportKommando(argc, argv);
+        return PdfExportKommando(
+            argc, argv,
+            {[](int& n, char** v) -> std::unique_ptr<QGuiApplication> { return std::make_unique<QApplication>(n, v); },
+             [](TAnwendung& app) { SpinneZeichnerEinsetzen(*app.SpinnenDlg); }});
     if (erstes == QStringLiteral("--publish"))
         return VeroeffentlichenKommando(argc, argv);
     return KeinKommando;

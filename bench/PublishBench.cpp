@@ -8,7 +8,7 @@
 #include "support/KopflosePlattform.h"
 #include "support/WinReg.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -38,7 +38,9 @@ int ServerStarten(QProcess& server, const QString& ordner) {
 int main(int argc, char** argv) {
     QTemporaryDir home;
     BenchHomeEinrichten(home.path());
-    QCoreApplication qapp(argc, argv);
+    // The tournament is laid out with font measures.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication qapp(argc, argv);
     const int laeufe = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
     const QString turnier = home.path() + QStringLiteral("/Bench Turnier.qvo");
     {

@@ -11,6 +11,7 @@
 #include "printing/PdfDrucker.h"
 #include "publishing/FTPVerwaltung.h"
 #include "publishing/IntUpdate.h"
+#include "printing/Spinnen.h"
 #include "publishing/Unit_json.h"
 #include "results/Elfmeter.h"
 #include "results/Ergebnisliste.h"
@@ -128,7 +129,7 @@ void TAnwendung::FensterErzeugen(bool mitIntro) {
          }},
         {"RegelnDlg", 78, [this] { erzeugen(RegelnDlg, *this); }},
         {"ElfmeterDlg", 84, [this] { erzeugen(ElfmeterDlg, *this); }},
-        {"SpinnenDlg", 90, {}},
+        {"SpinnenDlg", 90, [this] { erzeugen(SpinnenDlg, *this); }},
         {"FTPverwaltungDlg", -1, [this] { erzeugen(FTPverwaltungDlg, dienste, daten); }},
         {"IntUpdateDlg", 96, [this] { IntUpdateErzeugen(); }},
         {"Ready", 100, {}},

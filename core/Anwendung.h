@@ -36,6 +36,7 @@ class TEinstellDlg;
 class TForm_JSon;
 class TFTPverwaltungDlg;
 class TIntUpdateDlg;
+class TSpinnenDlg;
 class TTextDlg;
 class TDruckQuelle;
 
@@ -83,6 +84,7 @@ public:
     std::unique_ptr<TTabelleDlg> TabelleDlg2;
     std::unique_ptr<TRegelnDlg> RegelnDlg;
     std::unique_ptr<TElfmeterDlg> ElfmeterDlg;
+    std::unique_ptr<TSpinnenDlg> SpinnenDlg;
     std::unique_ptr<TUebersichtDlg> UebersichtDlg;
     std::unique_ptr<TFTPverwaltungDlg> FTPverwaltungDlg;
     std::unique_ptr<TIntUpdateDlg> IntUpdateDlg;

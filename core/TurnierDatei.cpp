@@ -94,8 +94,7 @@ void TQuorvel::KnoepfeFreigeben() {
     ErgebnisBtn.setEnabled(true);
     GrNameBtn.setEnabled(true);
     AusdruckBtn.setEnabled(true);
-    // The season chart (league mode) is not part of the program yet.
-    SpinnenBtn.setEnabled(false);
+    SpinnenBtn.setEnabled(ManuellePlanerstellung.Checked());
     EndrundenBtn.setEnabled(app.EndrundenPlanungDlg && app.EndrundenPlanungDlg->MitEndrunde.Checked());
 }
 

@@ -5,6 +5,7 @@
 #include "finals/Endrunden.h"
 #include "finals/EndrundenPlanung.h"
 #include "printing/DruckDlg.h"
+#include "printing/Spinnen.h"
 #include "printing/DrutilsDrucker.h"
 #include "publishing/Unit_json.h"
 #include "results/Elfmeter.h"
@@ -152,6 +153,7 @@ TQuorvel::TQuorvel(TAnwendung& a)
     SchiriBtn.OnClick = [this] { app.SchiriwahlDlg->ShowModal(); };
     EndrundenplanungBtn.OnClick = [this] { app.EndrundenPlanungDlg->ShowModal(); };
     EndrundenBtn.OnClick = [this] { app.EndrundenDlg->Show(); };
+    SpinnenBtn.OnClick = [this] { SpinnenBtnClick(); };
     FeiertagTimer.setInterval(3000);
     FeiertagTimer.OnTimer = [this] { FeiertagTimerTimer(); };
 }
@@ -735,12 +737,19 @@ void TQuorvel::TeamFarbenSetzen() {
 }
 
 void TQuorvel::ErgebnisBtnClick() {
+    if (app.SpinnenDlg)
+        app.SpinnenDlg->Close();
     const bool zwei = ZweiGruppen.Checked();
     ErgebnisFensterBeschriften();
     app.ErgebnisListeDlg->Show();
     if (zwei)
         app.ErgebnisListeDlg2->Show();
     app.ErgebnisListeDlg->ErgebnissePruefen(zwei);
+}
+
+void TQuorvel::SpinnenBtnClick() {
+    app.SpinnenDlg->Show();
+    app.SpinnenDlg->Darstellen();
 }
 
 void TQuorvel::ErgebnisFensterBeschriften() {

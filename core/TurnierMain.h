@@ -108,6 +108,7 @@ public:
     void RegelnBtnClick();
     void BerechnenBtnClick();
     void ErgebnisBtnClick();
+    void SpinnenBtnClick();
     // Captions of the result lists and standings windows (group names, pitches,
     // tournament name and subtitle).
     void ErgebnisFensterBeschriften();

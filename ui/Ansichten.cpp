@@ -46,6 +46,8 @@
 #include "ui/TurnierdauerDlgView.h"
 #include "ui/UebersichtDlgView.h"
 #include "ui/VereinsdatenDlgView.h"
+#include "printing/Spinnen.h"
+#include "ui/SpinnenDlgView.h"
 
 QWidget* AnsichtFuer(TForm& fenster) {
     if (auto* q = dynamic_cast<TQuorvel*>(&fenster))
@@ -94,5 +96,7 @@ QWidget* AnsichtFuer(TForm& fenster) {
         return new TFTPverwaltungDlgView(*f);
     if (auto* i = dynamic_cast<TIntUpdateDlg*>(&fenster))
         return new TIntUpdateDlgView(*i);
+    if (auto* s = dynamic_cast<TSpinnenDlg*>(&fenster))
+        return new TSpinnenDlgView(*s);
     return nullptr;
 }

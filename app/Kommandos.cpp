@@ -5,6 +5,7 @@
 #include "printing/Spinnen.h"
 #include "publishing/JsonKommando.h"
 #include "publishing/QRKommando.h"
+#include "publishing/VeroeffentlichenKommando.h"
 #include "ui/SpinnenGrafik.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ QString Hilfetext() {
         "Aufruf: turnier [DATEI.qvo]\n"
         "        turnier --export-json DATEI.qvo [--out AUSGABE.json]\n"
         "        turnier --export-pdf DATEI.qvo [--out AUSGABE.pdf] [--seiten LISTE]\n"
+        "        turnier --publish DATEI.qvo\n"
         "        turnier --qr-code TEXT --out DATEI.png [--zoom N]\n"
         "        turnier --help | --version\n"
         "\n"
@@ -43,6 +45,9 @@ QString Hilfetext() {
         "      nach AUSGABE.pdf. Ohne --seiten alle Seiten, die das Turnier hat; LISTE\n"
         "      wählt mit Kommas aus: tabelle, ergebnisse, endrunde; bei einer Liga\n"
         "      tabelle, kreuztabelle, spieltagübersicht, saisonverlauf.\n"
+        "  --publish DATEI.qvo\n"
+        "      Öffnet das Turnier und lädt es zum aktiven FTP Zugang hoch (wie „FTP\n"
+        "      hochladen“); danach steht der Link zur Ergebnisseite auf der Ausgabe.\n"
         "  --qr-code TEXT --out DATEI.png [--zoom N]\n"
         "      Schreibt den QR-Code des Textes als PNG-Bild, N Bildpunkte je Modul\n"
         "      (Vorgabe 2).\n"
@@ -78,6 +83,8 @@ int KommandoAusfuehren(int argc, char** argv) {
             argc, argv,
             {[](int& n, char** v) -> std::unique_ptr<QGuiApplication> { return std::make_unique<QApplication>(n, v); },
              [](TAnwendung& app) { SpinneZeichnerEinsetzen(*app.SpinnenDlg); }});
+    if (erstes == QStringLiteral("--publish"))
+        return VeroeffentlichenKommando(argc, argv);
     if (erstes == QStringLiteral("--help") || erstes == QStringLiteral("-h")) {
         ausgeben(stdout, Hilfetext());
         return 0;

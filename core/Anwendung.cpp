@@ -10,6 +10,8 @@
 #include "finals/ZwRunde.h"
 #include "printing/DruckDlg.h"
 #include "printing/PdfDrucker.h"
+#include "publishing/FTPVerwaltung.h"
+#include "publishing/IntUpdate.h"
 #include "printing/Spinnen.h"
 #include "publishing/Unit_json.h"
 #include "results/Elfmeter.h"
@@ -132,8 +134,8 @@ void TAnwendung::FensterErzeugen(bool mitIntro) {
         {"RegelnDlg", 78, [this] { erzeugen(RegelnDlg, *this); }},
         {"ElfmeterDlg", 84, [this] { erzeugen(ElfmeterDlg, *this); }},
         {"SpinnenDlg", 90, [this] { erzeugen(SpinnenDlg, *this); }},
-        {"FTPverwaltungDlg", -1, {}},
-        {"IntUpdateDlg", 96, {}},
+        {"FTPverwaltungDlg", -1, [this] { erzeugen(FTPverwaltungDlg, dienste, daten); }},
+        {"IntUpdateDlg", 96, [this] { IntUpdateErzeugen(); }},
         {"Ready", 100, {}},
     };
     for (const Schritt& s : schritte) {
@@ -155,6 +157,25 @@ void TAnwendung::FensterErzeugen(bool mitIntro) {
                 Intro->Fortschritt.setPosition(87);
         }
     }
+}
+
+void TAnwendung::IntUpdateErzeugen() {
+    erzeugen(IntUpdateDlg, dienste, daten, *FTPverwaltungDlg, *Form_JSon, EinstellDlg->MitDebugFileSenden);
+    TIntUpdateDlg* internet = IntUpdateDlg.get();
+    internet->DateiGeoeffnet = [this] { return Quorvel->DateiGeoeffnet(); };
+    Veroeffentlichung.Moeglich = [this, internet] {
+        return FTPverwaltungDlg->CheckBox_MitFTPUpload.Checked() && Quorvel->DateiGeoeffnet();
+    };
+    Veroeffentlichung.Hochladen = [internet](TButton* knopf) { return internet->Button_FTPkopierenClick(knopf); };
+    Veroeffentlichung.ImBrowser = [internet](TButton& knopf) { internet->HomePageBtnClick(&knopf); };
+    Veroeffentlichung.UpdatePruefen = [internet] {
+        internet->CheckInternetUpdate();
+        return internet->getUpdateStatus();
+    };
+    Veroeffentlichung.Fenster = [internet] {
+        internet->ShowModal();
+        return internet->getUpdateStatus();
+    };
 }
 
 void TAnwendung::ModelleErzeugen() {

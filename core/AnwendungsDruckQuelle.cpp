@@ -5,6 +5,8 @@
 #include "finals/Endergebnis.h"
 #include "finals/Endrunden.h"
 #include "finals/EndrundenPlanung.h"
+#include "publishing/FTPVerwaltung.h"
+#include "publishing/IntUpdate.h"
 #include "printing/Spinnen.h"
 #include "results/Ergebnisliste.h"
 #include "results/Regeln.h"
@@ -114,8 +116,11 @@ bool TAnwendungsDruckQuelle::AutoFusszeile() const {
 }
 
 QImage TAnwendungsDruckQuelle::ErgebnisLinkQRCode() {
-    // The upload of the results page brings the link and its picture.
-    return QImage();
+    if (!app.FTPverwaltungDlg || !app.IntUpdateDlg || !app.FTPverwaltungDlg->CheckBox_MitFTPUpload.Checked())
+        return QImage();
+    // Built anew, so that the page carries the link of the tournament printed.
+    app.IntUpdateDlg->Button_QRcodeClick(nullptr);
+    return app.IntUpdateDlg->QRBild.Picture();
 }
 
 void TAnwendungsDruckQuelle::TextBearbeiten(int slot) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-TSteuerelement::TSteuerelement(const QString& name, QObject* parent) : QObject(parent) { setObjectName(name); }
+TSteuerelement::TSteuerelement(const QString& name, QObject* parent) : QObject(parent) {
+    setObjectName(name);
+}
 
 void TSteuerelement::setEnabled(bool e) {
     aendern(m_enabled, e);
@@ -30,7 +32,9 @@ void TSteuerelement::setGeometrie(int left, int top, int width, int height) {
     melden();
 }
 
-void TLabel::setBold(bool b) { aendern(m_bold, b); }
+void TLabel::setBold(bool b) {
+    aendern(m_bold, b);
+}
 
 void TCheckBox::setChecked(bool c) {
     if (!aendern(m_checked, c))
@@ -85,6 +89,14 @@ void TEdit::setReadOnly(bool r) {
 
 void TEdit::setFontStr(const QString& f) {
     aendern(m_fontStr, f);
+}
+
+void TEdit::setPasswordChar(QChar c) {
+    aendern(m_passwordChar, c);
+}
+
+void TButton::setFontColor(TColor c) {
+    aendern(m_fontColor, c);
 }
 
 void TLabel::setFontColor(TColor c) {
@@ -309,7 +321,9 @@ void TListBox::setSorted(bool s) {
         melden();
 }
 
-void TListBox::setMultiSelect(bool m) { aendern(m_multi, m); }
+void TListBox::setMultiSelect(bool m) {
+    aendern(m_multi, m);
+}
 
 void TListBox::setItemIndex(int i) {
     if (i < -1 || i >= m_items.size())
@@ -333,7 +347,9 @@ void TListBox::setSelected(int i, bool s) {
     melden();
 }
 
-int TListBox::SelCount() const { return int(std::count(m_selected.begin(), m_selected.end(), true)); }
+int TListBox::SelCount() const {
+    return int(std::count(m_selected.begin(), m_selected.end(), true));
+}
 
 int TListBox::Add(const QString& s) {
     qsizetype pos = m_items.size();

@@ -422,7 +422,7 @@ void TQuorvel::TurnierInitialisieren(bool LigaPlan) {
         app.GrNameDlg->GrNameInitialisieren(LigaPlan);
     if (app.RegelnDlg)
         app.RegelnDlg->RegelnInitialisieren();
-    setCaption(QStringLiteral("Quorvel    (Keine Datei geöffnet)"));
+    setCaption(cKeineDatei);
     for (TButton* b : {&AusdruckBtn, &ErgebnisBtn, &EndrundenBtn, &SpinnenBtn, &GrNameBtn})
         b->setEnabled(false);
     d.LogoVFile.clear();

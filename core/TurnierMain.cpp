@@ -44,13 +44,16 @@ constexpr TColor cWeiss = 0xFFFFFF;
 constexpr TColor cSchwarz = 0x000000;
 constexpr TColor cBlau = 0xFF0000;
 
-const char* const cTeamHint = "Veranstalter Team. Markieren/Zurücksetzen durch Click. Wird im Tabellenausdruck hervorgehoben";
+const char* const cTeamHint =
+    "Veranstalter Team. Markieren/Zurücksetzen durch Click. Wird im Tabellenausdruck hervorgehoben";
 
 }  // namespace
 
 TQuorvel::TQuorvel(TAnwendung& a)
-    : TForm(a.dienste, QStringLiteral("Quorvel")), FeiertagTimer(QStringLiteral("FeiertagTimer"), a.plattform),
-      app(a), d(a.daten) {
+    : TForm(a.dienste, QStringLiteral("Quorvel")),
+      FeiertagTimer(QStringLiteral("FeiertagTimer"), a.plattform),
+      app(a),
+      d(a.daten) {
     AnzMannschaften.setCaption(QStringLiteral("Mannschaften"));
     AnzMannschaften.setHint(QStringLiteral("Anzahl der am Turnier teilnehmenden Mannschaften"));
     AnzMannschaften.setMinValue(3);
@@ -77,8 +80,8 @@ TQuorvel::TQuorvel(TAnwendung& a)
     SpielPause.setMinValue(1);
     SpielPause.setMaxValue(60);
     SpielPause.setValue(1);
-    const QString zweiPlaetzeHint = zeilen({"Es kann abwechselnd auf zwei Plätzen ",
-                                            "gespielt werden. Die Spiele erfolgen ggf.", "Zeitversetzt. "});
+    const QString zweiPlaetzeHint = zeilen(
+        {"Es kann abwechselnd auf zwei Plätzen ", "gespielt werden. Die Spiele erfolgen ggf.", "Zeitversetzt. "});
     Zeitversatz.setCaption(QStringLiteral("Zeitversatz"));
     Zeitversatz.setHint(zweiPlaetzeHint);
     Zeitversatz.setMinValue(0);
@@ -86,9 +89,9 @@ TQuorvel::TQuorvel(TAnwendung& a)
     Zeitversatz.setValue(0);
     Zeitversatz.setEnabled(false);
     ManuellePlanerstellung.setCaption(QStringLiteral("  Liga Spielplan"));
-    ManuellePlanerstellung.setHint(zeilen({"Ligaspielbetrieb.", "Spielplan wird selbst erstellt.",
-                                           "Für jeden Spieltag müssen die Paarungen ",
-                                           "individuell zusammengestellt werden."}));
+    ManuellePlanerstellung.setHint(
+        zeilen({"Ligaspielbetrieb.", "Spielplan wird selbst erstellt.", "Für jeden Spieltag müssen die Paarungen ",
+                "individuell zusammengestellt werden."}));
     ZweiGruppen.setCaption(QStringLiteral("  Zwei Gruppen"));
     ZweiGruppen.setHint(QStringLiteral("Aufteilen der Mannschaften in zwei Gruppen"));
     ZweiPlaetze.setCaption(QStringLiteral("  Spiel auf zwei Plätzen"));
@@ -96,8 +99,8 @@ TQuorvel::TQuorvel(TAnwendung& a)
     MitHinRueckSpielen.setCaption(QStringLiteral("  Hin- und Rückspiele"));
     MitHinRueckSpielen.setHint(zeilen({"Es werden Hin- und Rückspiele", "ausgetragen."}));
     OhneZeiten.setCaption(QStringLiteral("  Ausdruck ohne Zeiten"));
-    OhneZeiten.setHint(zeilen({"Ausdruck ohne Zeiten !!!", "Wichtig für Dummy Plan, bei dem der",
-                               "Turnierablauf ungewiß ist."}));
+    OhneZeiten.setHint(
+        zeilen({"Ausdruck ohne Zeiten !!!", "Wichtig für Dummy Plan, bei dem der", "Turnierablauf ungewiß ist."}));
     Turniertag.setHint(QStringLiteral("Turniertag auswählen"));
     Turniertag.setWert(Konventionen::DatumsTeil(Konventionen::ausQDateTime(a.plattform.Jetzt())));
 
@@ -146,6 +149,7 @@ TQuorvel::TQuorvel(TAnwendung& a)
     VereinDBBtn.OnClick = [this] { VereinDBBtnClick(); };
     EinstellBtn.OnClick = [this] { EinstellBtnClick(); };
     InfoBtn.OnClick = [this] { InfoBtnClick(); };
+    HomePageBtn.OnClick = [this] { HomePageBtnClick(); };
     SchliessenBtn.OnClick = [this] { Close(mrCancel); };
     ZeitplanungBtn.OnClick = [this] { app.TurnierdauerDlg->ShowModal(); };
     SchiriBtn.OnClick = [this] { app.SchiriwahlDlg->ShowModal(); };
@@ -190,18 +194,33 @@ void TQuorvel::KnoepfeBeschriften() {
         k.knopf->setCaption(QString::fromUtf8(k.text));
         k.knopf->setHint(zeilen(k.hint));
     }
-    // Windows that are not part of this program yet keep their buttons disabled.
-    for (TButton* b : {&AusdruckBtn, &ErgebnisBtn, &EndrundenBtn, &SpinnenBtn, &GrNameBtn, &HomePageBtn})
+    // Windows that need a computed plan.
+    for (TButton* b : {&AusdruckBtn, &ErgebnisBtn, &EndrundenBtn, &SpinnenBtn, &GrNameBtn})
         b->setEnabled(false);
 }
 
 QList<TButton*> TQuorvel::Knopfleiste() const {
     auto* s = const_cast<TQuorvel*>(this);
-    return {&s->NeuesTurnierBtn, &s->NeuerLigaPlanBtn, &s->TurnierOeffnenBtn, &s->TurnierSpeichernBtn,
-            &s->AusdruckBtn,     &s->DruckConfigBtn,   &s->WuerfelBtn,        &s->BerechnenBtn,
-            &s->ErgebnisBtn,     &s->EndrundenBtn,     &s->SpinnenBtn,        &s->GrNameBtn,
-            &s->VereinDBBtn,     &s->SchiriBtn,        &s->UhrBtn,            &s->RegelnBtn,
-            &s->EinstellBtn,     &s->HomePageBtn,      &s->HilfeBtn,          &s->InfoBtn};
+    return {&s->NeuesTurnierBtn,
+            &s->NeuerLigaPlanBtn,
+            &s->TurnierOeffnenBtn,
+            &s->TurnierSpeichernBtn,
+            &s->AusdruckBtn,
+            &s->DruckConfigBtn,
+            &s->WuerfelBtn,
+            &s->BerechnenBtn,
+            &s->ErgebnisBtn,
+            &s->EndrundenBtn,
+            &s->SpinnenBtn,
+            &s->GrNameBtn,
+            &s->VereinDBBtn,
+            &s->SchiriBtn,
+            &s->UhrBtn,
+            &s->RegelnBtn,
+            &s->EinstellBtn,
+            &s->HomePageBtn,
+            &s->HilfeBtn,
+            &s->InfoBtn};
 }
 
 // --- start-up --------------------------------------------------------------------
@@ -313,6 +332,8 @@ void TQuorvel::FormShow() {
     }
     d.Geaendert = false;
     d.EndrundeGeaendert = false;
+    if (app.Veroeffentlichung.UpdatePruefen)
+        StatusBar.setPanel(cStaFeld_Update, app.Veroeffentlichung.UpdatePruefen());
     FeiertagTimer.setTimerEnabled(true);
 }
 
@@ -449,7 +470,8 @@ void TQuorvel::ParameterChange() {
 
 void TQuorvel::ManuellePlanerstellungClick() {
     const bool L = ManuellePlanerstellung.Checked();
-    app.Log(QStringLiteral("Turniermain-ManuellePlanerstellungClick"), L ? QStringLiteral("Liga") : QStringLiteral("Turnier"));
+    app.Log(QStringLiteral("Turniermain-ManuellePlanerstellungClick"),
+            L ? QStringLiteral("Liga") : QStringLiteral("Turnier"));
     ZweiGruppen.setChecked(false);
     ZweiGruppen.setEnabled(!L);
     EndrundenplanungBtn.setEnabled(ZweiGruppen.Checked());
@@ -643,12 +665,12 @@ void TQuorvel::FeiertagTimerTimer() {
     const int jahr = Konventionen::zuQDate(Turniertag.Wert()).year();
     const double E = CalcEasterday(jahr);
     static const std::pair<const char*, int> feiertage[8] = {
-        {"Aschermittwoch: ", -46}, {"Karfreitag: ", -2},    {"Ostern: ", 0},          {"Ostermontag: ", 1},
-        {"Himmelfahrt: ", 39},     {"Pfingsten: ", 49},    {"Pfingstmontag: ", 50}, {"Fronleichnam: ", 60},
+        {"Aschermittwoch: ", -46}, {"Karfreitag: ", -2}, {"Ostern: ", 0},         {"Ostermontag: ", 1},
+        {"Himmelfahrt: ", 39},     {"Pfingsten: ", 49},  {"Pfingstmontag: ", 50}, {"Fronleichnam: ", 60},
     };
     const int c = qBound(0, FeiertagTimer.Tag, 7);
-    StatusBar.setPanel(cStaFeld_Feiertage, QString::fromUtf8(feiertage[c].first) +
-                                               Konventionen::DateToStr(E + feiertage[c].second));
+    StatusBar.setPanel(cStaFeld_Feiertage,
+                       QString::fromUtf8(feiertage[c].first) + Konventionen::DateToStr(E + feiertage[c].second));
     FeiertagTimer.Tag = c >= 7 ? 0 : c + 1;
     StatusBar.setPanel(cStaFeld_Geaendert, d.Geaendert ? QStringLiteral("Geändert") : QStringLiteral("-"));
 }
@@ -665,7 +687,9 @@ void TQuorvel::RegelnBtnClick() {
         AenderungVermerken();
 }
 
-void TQuorvel::HilfeBtnClick() { HilfeDateiStarten(app.dienste, d.HelpFileName); }
+void TQuorvel::HilfeBtnClick() {
+    HilfeDateiStarten(app.dienste, d.HelpFileName);
+}
 
 void TQuorvel::BerechnenBtnClick() {
     if (app.UebersichtDlg)
@@ -756,8 +780,9 @@ void TQuorvel::AusdruckBtnClick() {
     QString fehler;
     if (!app.Form_JSon->Btn_ErstelleJSonClick(&fehler)) {
         if (QFileInfo(d.LetzteDatei).isFile())
-            dienste.Meldung(QStringLiteral("Die Daten für die Internetseite konnten nicht geschrieben werden.\n") + fehler,
-                            TMsgDlgType::mtError, mbOK, Name());
+            dienste.Meldung(
+                QStringLiteral("Die Daten für die Internetseite konnten nicht geschrieben werden.\n") + fehler,
+                TMsgDlgType::mtError, mbOK, Name());
         else
             Log(fehler);
     }
@@ -786,6 +811,11 @@ void TQuorvel::VereinDBBtnClick() {
 void TQuorvel::EinstellBtnClick() {
     if (app.EinstellDlg)
         app.EinstellDlg->ShowModal();
+}
+
+void TQuorvel::HomePageBtnClick() {
+    if (app.Veroeffentlichung.Fenster)
+        StatusBar.setPanel(cStaFeld_Update, app.Veroeffentlichung.Fenster());
 }
 
 void TQuorvel::InfoBtnClick() {

@@ -62,7 +62,7 @@ public:
     virtual bool AutoFusszeile() const = 0;
 
     // The results link as QR picture while uploads are switched on; a null
-    // picture otherwise (and as long as the program has no upload).
+    // picture otherwise.
     virtual QImage ErgebnisLinkQRCode() = 0;
 
     // Opens the text window on a slot of the print dialog (modal).

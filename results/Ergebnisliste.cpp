@@ -15,7 +15,9 @@
 #include <cmath>
 
 TErgebnisListeDlg::TErgebnisListeDlg(TAnwendung& a, int welcheGruppe, const QString& name)
-    : TForm(a.dienste, name), WelcheGruppe(welcheGruppe), TimerElfer(QStringLiteral("TimerElfer"), a.plattform),
+    : TForm(a.dienste, name),
+      WelcheGruppe(welcheGruppe),
+      TimerElfer(QStringLiteral("TimerElfer"), a.plattform),
       app(a) {
     ErgebnisseDerGruppe.setColCount(6);
     ErgebnisseDerGruppe.setRowCount(2);
@@ -25,7 +27,7 @@ TErgebnisListeDlg::TErgebnisListeDlg(TAnwendung& a, int welcheGruppe, const QStr
     CloseBtn.setCaption(QStringLiteral("  &Übernehmen"));
     Button_FTPkopieren.setCaption(QStringLiteral("FTP hochladen"));
     Button_FTPkopieren.setHint(QStringLiteral("Turnierplan zum FTP Server kopieren."));
-    // Publishing is not part of the program yet.
+    // Shown while publishing is possible (FormShow).
     Button_FTPkopieren.setVisible(false);
     CloseBtn.OnClick = [this] { CloseBtnClick(); };
     ElfMeterBtn.OnClick = [this] { ElfMeterBtnClick(); };
@@ -46,6 +48,7 @@ void TErgebnisListeDlg::FormShow() {
         return;
     }
     Update(WelcheGruppe, app.Quorvel->ZweiGruppen.Checked());
+    Button_FTPkopieren.setVisible(app.Veroeffentlichung.moeglich());
 }
 
 void TErgebnisListeDlg::Update(int welcheGruppe, bool ZweiGruppen) {
@@ -144,7 +147,8 @@ void TErgebnisListeDlg::InitialisiereTabelle(int AktGruppe, int AnzGrSpiele, boo
         g.setCells(cErgebnisListeSchiri, i, schiri && plan ? plan->SchiriPlan.Cells(AktGruppe + 1, i) : QString());
         const tPaarungen& e = d.Ergebnisse[AktGruppe][i];
         if (e.Heim >= 0) {
-            g.setCells(cErgebnisListeErgebnis, i, QString::number(e.Heim) + QStringLiteral(" : ") + QString::number(e.Gast));
+            g.setCells(cErgebnisListeErgebnis, i,
+                       QString::number(e.Heim) + QStringLiteral(" : ") + QString::number(e.Gast));
         } else {
             g.setCells(cErgebnisListeErgebnis, i, QString());
             if (ErsteOffeneZeile == 0)
@@ -256,4 +260,8 @@ void TErgebnisListeDlg::TimerElferTimer() {
     }
 }
 
-void TErgebnisListeDlg::Button_FTPkopierenClick() { ErgebnissePruefen(app.Quorvel->ZweiGruppen.Checked()); }
+void TErgebnisListeDlg::Button_FTPkopierenClick() {
+    ErgebnissePruefen(app.Quorvel->ZweiGruppen.Checked());
+    if (app.Veroeffentlichung.Hochladen)
+        app.Veroeffentlichung.Hochladen(&Button_FTPkopieren);
+}

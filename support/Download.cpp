@@ -1,9 +1,10 @@
+#include "support/Curl.h"
 #include "support/Dienste.h"
 #include "support/INITTools.h"
 
+#include <curl/curl.h>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <curl/curl.h>
 
 namespace {
 
@@ -19,9 +20,13 @@ struct CurlGlobal {
 
 }  // namespace
 
-bool GetMyInternetFile(TDienste& d, const QString& URLofFile, const QString& FileName,
-                       const QString& ProxyName, int PortNr) {
+void CurlGlobalStarten() {
     static CurlGlobal curlGlobal;
+}
+
+bool GetMyInternetFile(TDienste& d, const QString& URLofFile, const QString& FileName, const QString& ProxyName,
+                       int PortNr) {
+    CurlGlobalStarten();
     const QFileInfo info(FileName);
     const QString ziel = info.path() + u'/' + info.completeBaseName() + QStringLiteral(".txt");
 

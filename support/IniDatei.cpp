@@ -215,11 +215,13 @@ QByteArray TIniDatei::alsBytes() const {
     return QByteArray("\xFF\xFE") + QByteArray(QStringEncoder(QStringEncoder::Utf16LE)(text));
 }
 
-bool TIniDatei::speichern(const QString& pfad, QString* fehler) const {
+bool TIniDatei::speichern(const QString& pfad, QString* fehler, bool nurBesitzer) const {
     QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly)) {
+    if (!f.open(QIODevice::WriteOnly) ||
+        (nurBesitzer && !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))) {
         if (fehler)
             *fehler = f.errorString();
+        f.cancelWriting();
         return false;
     }
     const QByteArray b = alsBytes();

@@ -34,7 +34,9 @@ public:
     // fit, UTF-16 with BOM), with CR LF line ends.
     QByteArray alsBytes() const;
     // Atomic: written to a temporary file in the same folder, then renamed.
-    bool speichern(const QString& pfad, QString* fehler = nullptr) const;
+    // With nurBesitzer the file is readable and writable by its owner only,
+    // from the first byte on.
+    bool speichern(const QString& pfad, QString* fehler = nullptr, bool nurBesitzer = false) const;
 
     Kodierung kodierung() const { return m_kodierung; }
     bool geaendert() const { return m_geaendert; }
@@ -42,12 +44,12 @@ public:
 
 private:
     struct Eintrag {
-        QString zeile;      // the raw line, or "key=value" for written entries
-        QString schluessel; // lower-case key; empty for lines that are no key
-        int wertAb = -1;    // index of the first character after '='
+        QString zeile;       // the raw line, or "key=value" for written entries
+        QString schluessel;  // lower-case key; empty for lines that are no key
+        int wertAb = -1;     // index of the first character after '='
     };
     struct Sektion {
-        QString kopf;       // raw header line; empty for the lines before the first section
+        QString kopf;  // raw header line; empty for the lines before the first section
         QVector<Eintrag> eintraege;
         QHash<QString, int> index;  // lower-case key -> first entry
     };

@@ -7,8 +7,8 @@
 #include <QStandardPaths>
 
 TWinRegistry::TWinRegistry(const QString& keyPath) : FFileName(keyPath) {
-    const QString ordner = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                           QStringLiteral("/Quorvel");
+    const QString ordner =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Quorvel");
     m_pfad = ordner + u'/' + keyPath + QStringLiteral(".ini");
     m_daten = TIniDatei::lesen(m_pfad);
 }
@@ -60,6 +60,7 @@ void TWinRegistry::speichern() {
     if (!m_daten.geaendert())
         return;
     QDir().mkpath(QFileInfo(m_pfad).absolutePath());
-    if (m_daten.speichern(m_pfad))
+    // The store keeps the FTP passwords: nobody else may read it.
+    if (m_daten.speichern(m_pfad, nullptr, true))
         m_daten.alsGespeichertMarkieren();
 }

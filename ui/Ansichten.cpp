@@ -7,6 +7,8 @@
 #include "finals/EndrundenPlanung.h"
 #include "printing/DrVorschau.h"
 #include "printing/DruckDlg.h"
+#include "publishing/FTPVerwaltung.h"
+#include "publishing/IntUpdate.h"
 #include "results/Elfmeter.h"
 #include "results/Ergebnisliste.h"
 #include "results/Regeln.h"
@@ -30,7 +32,9 @@
 #include "ui/EndrundenDlgView.h"
 #include "ui/EndrundenPlanungDlgView.h"
 #include "ui/ErgebnisListeDlgView.h"
+#include "ui/FTPverwaltungDlgView.h"
 #include "ui/GrNameDlgView.h"
+#include "ui/IntUpdateDlgView.h"
 #include "ui/IntroView.h"
 #include "ui/NeueStartZeitDlgView.h"
 #include "ui/QuorvelView.h"
@@ -88,6 +92,10 @@ QWidget* AnsichtFuer(TForm& fenster) {
         return new TEndrundenDlgView(*r);
     if (auto* g = dynamic_cast<TEndergebnisDlg*>(&fenster))
         return new TEndergebnisDlgView(*g);
+    if (auto* f = dynamic_cast<TFTPverwaltungDlg*>(&fenster))
+        return new TFTPverwaltungDlgView(*f);
+    if (auto* i = dynamic_cast<TIntUpdateDlg*>(&fenster))
+        return new TIntUpdateDlgView(*i);
     if (auto* s = dynamic_cast<TSpinnenDlg*>(&fenster))
         return new TSpinnenDlgView(*s);
     return nullptr;

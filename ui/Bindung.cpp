@@ -3,32 +3,36 @@
 #include "support/Konventionen.h"
 
 #include <QAbstractButton>
-#include <QCalendarWidget>
+#include <QApplication>
 #include <QButtonGroup>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QListWidget>
-#include <QRadioButton>
-#include <QTableWidget>
-#include <QVBoxLayout>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
 
 namespace Bindung {
 
-QColor farbe(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QColor farbe(TColor c) {
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
 
-TColor tcolor(const QColor& c) { return TColor(c.red() | (c.green() << 8) | (c.blue() << 16)); }
+TColor tcolor(const QColor& c) {
+    return TColor(c.red() | (c.green() << 8) | (c.blue() << 16));
+}
 
 QFont qfont(const TFont& f) {
     QFont q(f.Name);
@@ -78,9 +82,13 @@ void zahl(TSpinEdit& s, W* w) {
 
 }  // namespace
 
-void spinEdit(TSpinEdit& s, QSpinBox* w) { zahl(s, w); }
+void spinEdit(TSpinEdit& s, QSpinBox* w) {
+    zahl(s, w);
+}
 
-void schieber(TSpinEdit& s, QSlider* w) { zahl(s, w); }
+void schieber(TSpinEdit& s, QSlider* w) {
+    zahl(s, w);
+}
 
 void checkBox(TCheckBox& s, QCheckBox* w) {
     allgemein(s, w);
@@ -103,6 +111,7 @@ void edit(TEdit& s, QLineEdit* w) {
         if (s.MaxLength() > 0)
             w->setMaxLength(s.MaxLength());
         w->setReadOnly(s.ReadOnly());
+        w->setEchoMode(s.PasswordChar().isNull() ? QLineEdit::Normal : QLineEdit::Password);
         if (const auto schrift = StrToFont(s.FontStr()))
             w->setFont(qfont(*schrift));
         QPalette p = w->palette();
@@ -153,6 +162,13 @@ void button(TButton& s, QAbstractButton* w) {
             const int symbol = w->icon().isNull() ? 0 : w->iconSize().width() + 4;
             w->setMinimumWidth(text + symbol + 20);
         }
+        // Disabled buttons keep the style's grey text.
+        const QColor text = s.FontColor() == 0 ? QApplication::palette(w).color(QPalette::Active, QPalette::ButtonText)
+                                               : farbe(s.FontColor());
+        QPalette p = w->palette();
+        p.setColor(QPalette::Active, QPalette::ButtonText, text);
+        p.setColor(QPalette::Inactive, QPalette::ButtonText, text);
+        w->setPalette(p);
     };
     anwenden();
     QObject::connect(&s, &TSteuerelement::geaendert, w, anwenden);
@@ -200,9 +216,12 @@ void gitter(TStringGrid& s, QTableWidget* w) {
     w->setSelectionMode(QAbstractItemView::SingleSelection);
     auto ausrichtung = [&s](int c) -> Qt::Alignment {
         switch (s.ColAlignment(c)) {
-        case TStringGrid::Ausrichtung::Mitte: return Qt::AlignCenter;
-        case TStringGrid::Ausrichtung::Rechts: return Qt::AlignRight | Qt::AlignVCenter;
-        case TStringGrid::Ausrichtung::Links: break;
+            case TStringGrid::Ausrichtung::Mitte:
+                return Qt::AlignCenter;
+            case TStringGrid::Ausrichtung::Rechts:
+                return Qt::AlignRight | Qt::AlignVCenter;
+            case TStringGrid::Ausrichtung::Links:
+                break;
         }
         return Qt::AlignLeft | Qt::AlignVCenter;
     };

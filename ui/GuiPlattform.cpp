@@ -28,6 +28,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
 #include <QUrl>
@@ -83,29 +84,29 @@ TModalResult TGuiPlattform::MessageDlg(const QString& text, TMsgDlgType art, TMs
         return KopfloseMeldung(text, art, knoepfe);
     QMessageBox box;
     switch (art) {
-    case TMsgDlgType::mtWarning:
-        box.setIcon(QMessageBox::Warning);
-        box.setWindowTitle(QStringLiteral("Warnung"));
-        break;
-    case TMsgDlgType::mtError:
-        box.setIcon(QMessageBox::Critical);
-        box.setWindowTitle(QStringLiteral("Fehler"));
-        break;
-    case TMsgDlgType::mtInformation:
-        box.setIcon(QMessageBox::Information);
-        box.setWindowTitle(QStringLiteral("Information"));
-        break;
-    case TMsgDlgType::mtConfirmation:
-        box.setIcon(QMessageBox::Question);
-        box.setWindowTitle(QStringLiteral("Bestätigen"));
-        break;
-    case TMsgDlgType::mtCustom:
-        box.setWindowTitle(QStringLiteral("Quorvel"));
-        break;
+        case TMsgDlgType::mtWarning:
+            box.setIcon(QMessageBox::Warning);
+            box.setWindowTitle(QStringLiteral("Warnung"));
+            break;
+        case TMsgDlgType::mtError:
+            box.setIcon(QMessageBox::Critical);
+            box.setWindowTitle(QStringLiteral("Fehler"));
+            break;
+        case TMsgDlgType::mtInformation:
+            box.setIcon(QMessageBox::Information);
+            box.setWindowTitle(QStringLiteral("Information"));
+            break;
+        case TMsgDlgType::mtConfirmation:
+            box.setIcon(QMessageBox::Question);
+            box.setWindowTitle(QStringLiteral("Bestätigen"));
+            break;
+        case TMsgDlgType::mtCustom:
+            box.setWindowTitle(QStringLiteral("Quorvel"));
+            break;
     }
     box.setText(text);
     const std::pair<TMsgDlgBtn, QMessageBox::StandardButton> paare[] = {
-        {mbYes, QMessageBox::Yes},     {mbNo, QMessageBox::No},       {mbOK, QMessageBox::Ok},
+        {mbYes, QMessageBox::Yes},       {mbNo, QMessageBox::No},       {mbOK, QMessageBox::Ok},
         {mbCancel, QMessageBox::Cancel}, {mbAbort, QMessageBox::Abort}, {mbRetry, QMessageBox::Retry},
         {mbIgnore, QMessageBox::Ignore},
     };
@@ -115,14 +116,22 @@ TModalResult TGuiPlattform::MessageDlg(const QString& text, TMsgDlgType art, TMs
             qk |= q;
     box.setStandardButtons(qk ? qk : QMessageBox::Ok);
     switch (box.exec()) {
-    case QMessageBox::Yes: return mrYes;
-    case QMessageBox::No: return mrNo;
-    case QMessageBox::Ok: return mrOk;
-    case QMessageBox::Cancel: return mrCancel;
-    case QMessageBox::Abort: return mrAbort;
-    case QMessageBox::Retry: return mrRetry;
-    case QMessageBox::Ignore: return mrIgnore;
-    default: return (knoepfe & mbCancel) ? mrCancel : ((knoepfe & mbNo) ? mrNo : mrOk);
+        case QMessageBox::Yes:
+            return mrYes;
+        case QMessageBox::No:
+            return mrNo;
+        case QMessageBox::Ok:
+            return mrOk;
+        case QMessageBox::Cancel:
+            return mrCancel;
+        case QMessageBox::Abort:
+            return mrAbort;
+        case QMessageBox::Retry:
+            return mrRetry;
+        case QMessageBox::Ignore:
+            return mrIgnore;
+        default:
+            return (knoepfe & mbCancel) ? mrCancel : ((knoepfe & mbNo) ? mrNo : mrOk);
     }
 }
 
@@ -221,13 +230,15 @@ std::optional<QString> TGuiPlattform::SchriftDialog(const QString& schrift, bool
     const QFontDialog::FontDialogOptions optionen =
         nurTrueType ? QFontDialog::ScalableFonts : QFontDialog::FontDialogOptions();
     const QFont wahl = QFontDialog::getFont(&ok, Bindung::qfont(start), QApplication::activeWindow(),
-                                           QStringLiteral("Schrift"), optionen);
+                                            QStringLiteral("Schrift"), optionen);
     if (!ok)
         return std::nullopt;
     return FontToStr(Bindung::tfont(wahl, start.Color));
 }
 
-std::unique_ptr<TKlangSpieler> TGuiPlattform::KlangSpielerErzeugen() { return std::make_unique<TQtKlangSpieler>(); }
+std::unique_ptr<TKlangSpieler> TGuiPlattform::KlangSpielerErzeugen() {
+    return std::make_unique<TQtKlangSpieler>();
+}
 
 namespace {
 class THinweisSperre : public QObject {
@@ -248,7 +259,6 @@ void TGuiPlattform::setHinweiseZeigen(bool an) {
     }
 }
 
-
 bool TGuiPlattform::ProgrammStarten(const QString& programm, const QString& parameter, const QString& arbeitsordner) {
     if (!QFileInfo(programm).isExecutable())
         return false;
@@ -259,6 +269,12 @@ int TGuiPlattform::DokumentOeffnen(const QString& url) {
     QString ziel = url.trimmed();
     if (ziel.size() >= 2 && ziel.startsWith(u'"') && ziel.endsWith(u'"'))
         ziel = ziel.mid(1, ziel.size() - 2);
+    // xdg-email hands subject, body and attachment to the user's mail program.
+    if (ziel.startsWith(QStringLiteral("mailto:"))) {
+        const QString xdgEmail = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
+        if (!xdgEmail.isEmpty() && QProcess::startDetached(xdgEmail, {ziel}))
+            return 42;
+    }
     QUrl u;
     if (ziel.contains(QStringLiteral("://")) || ziel.startsWith(QStringLiteral("mailto:"))) {
         u = QUrl(ziel);
@@ -270,7 +286,9 @@ int TGuiPlattform::DokumentOeffnen(const QString& url) {
     return QDesktopServices::openUrl(u) ? 42 : 31;
 }
 
-void TGuiPlattform::Piepen() { QApplication::beep(); }
+void TGuiPlattform::Piepen() {
+    QApplication::beep();
+}
 
 QRect TGuiPlattform::Arbeitsbereich() const {
     if (const QScreen* s = QGuiApplication::primaryScreen())
@@ -288,6 +306,10 @@ void TGuiPlattform::Pause(int ms) {
     schleife.exec();
 }
 
-void TGuiPlattform::NachrichtenVerarbeiten() { QCoreApplication::processEvents(); }
+void TGuiPlattform::NachrichtenVerarbeiten() {
+    QCoreApplication::processEvents();
+}
 
-void TGuiPlattform::AnsichtErzeugen(TForm& fenster) { AnsichtFuer(fenster); }
+void TGuiPlattform::AnsichtErzeugen(TForm& fenster) {
+    AnsichtFuer(fenster);
+}

@@ -49,8 +49,8 @@ TEST(Aufruf, HilfeVersionUndFalscheOptionenOhneBildschirm) {
 
 TEST(Aufruf, HilfeNenntJedenBefehlUndJedeOption) {
     const QString hilfe = QString::fromUtf8(KommandoStarten({QStringLiteral("--help")}).ausgabe);
-    for (const char* option :
-         {"--export-json", "--export-pdf", "--seiten", "--out", "--qr-code", "--zoom", "--help", "--version"})
+    for (const char* option : {"--export-json", "--export-pdf", "--seiten", "--out", "--publish", "--qr-code", "--zoom",
+                               "--help", "--version"})
         EXPECT_TRUE(hilfe.contains(QString::fromLatin1(option))) << option;
     // The man page documents the same commands and options.
     const QString handbuch = QString::fromUtf8(DateiLesen(QStringLiteral(TURNIER_QUELLEN "/packaging/turnier.1")));

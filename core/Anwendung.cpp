@@ -1,6 +1,7 @@
 #include "core/Anwendung.h"
 
 #include "core/AnwendungsDruckQuelle.h"
+#include "core/ErsterStart.h"
 #include "core/Intro.h"
 #include "core/TurnierMain.h"
 #include "finals/Endergebnis.h"
@@ -57,6 +58,9 @@ T* TAnwendung::erzeugen(std::unique_ptr<T>& ziel, A&&... args) {
 }
 
 void TAnwendung::ModuleStarten() {
+    // The folders exist before the first log line, so that only a folder that
+    // vanishes or cannot be created is reported.
+    DokumentOrdnerAnlegen(GetMyDocDir() + QStringLiteral("Quorvel/"));
     // Both support modules recreate the day's log: a run replaces the earlier
     // entries of the same day.
     DebugFileInitialisieren(plattform, dienste.LogFileName);

@@ -23,10 +23,12 @@
 #include "support/INITutils.h"
 #include "support/WinReg.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 
 namespace {
 
@@ -238,7 +240,9 @@ void TQuorvel::FormCreate() {
         QStringLiteral(" Uhr"));
 
     d.Registrierung = std::make_unique<TWinRegistry>(QStringLiteral("Software"));
-    ExtRegistrieren(app.dienste, IsUserAnAdmin());
+    if (app.plattform.HatDesktop())
+        ExtRegistrieren(app.dienste, QCoreApplication::applicationFilePath(),
+                        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
 
     const QString sektion = QStringLiteral("Quorvel");
     d.LetzterPfad = d.Registrierung->ReadString(sektion, QStringLiteral("LetzterPfad"), QString());

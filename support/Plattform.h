@@ -94,6 +94,8 @@ public:
     // Whether model timers run (the GUI's event loop); elsewhere tests tick them.
     virtual bool TimerLaufen() const { return false; }
 
+    // Whether the program runs on a user's desktop (menu entries, file types).
+    virtual bool HatDesktop() const { return false; }
     // Creates the view of a window model (GUI only).
     virtual void AnsichtErzeugen(TForm& fenster) { (void)fenster; }
 

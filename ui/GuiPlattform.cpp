@@ -1,12 +1,13 @@
 #include "ui/GuiPlattform.h"
 
 #include "printing/DrutilsSchrift.h"
-#include "ui/Ansichten.h"
 #include "support/INITTools.h"
+#include "support/KopflosePlattform.h"
+#include "ui/Ansichten.h"
 #include "ui/Bindung.h"
 #include "ui/FensterView.h"
-#include "ui/QtDrucker.h"
 #include "ui/KlangSpieler.h"
+#include "ui/QtDrucker.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -19,6 +20,8 @@
 #include <QFileSystemModel>
 #include <QFontDialog>
 #include <QIdentityProxyModel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -26,6 +29,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 
 QString QtFilter(const QString& filter) {
@@ -34,6 +38,15 @@ QString QtFilter(const QString& filter) {
     for (int i = 0; i + 1 < teile.size(); i += 2)
         ergebnis << teile[i] + QStringLiteral(" (") + QString(teile[i + 1]).replace(u';', u' ') + u')';
     return ergebnis.join(QStringLiteral(";;"));
+}
+
+void DeutschEinstellen() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    // Qt's own dialog buttons in German ("Ja"/"Nein").
+    static QTranslator qtDeutsch;
+    if (qtDeutsch.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtDeutsch);
 }
 
 TGuiPlattform::TGuiPlattform() = default;
@@ -48,6 +61,8 @@ TDrucker* TGuiPlattform::Drucker() {
 }
 
 bool TGuiPlattform::DruckerEinrichtenDialog() {
+    if (m_unbeaufsichtigt)
+        return false;
     Drucker();
     // Owned by the active window, which may go while the dialog runs.
     const QPointer<QPrintDialog> dialog = new QPrintDialog(&m_drucker->Printer(), QApplication::activeWindow());
@@ -63,6 +78,9 @@ bool TGuiPlattform::DruckerEinrichtenDialog() {
 }
 
 TModalResult TGuiPlattform::MessageDlg(const QString& text, TMsgDlgType art, TMsgDlgButtons knoepfe) {
+    // Nobody could close a box or a dialog: answered as in a headless command.
+    if (m_unbeaufsichtigt)
+        return KopfloseMeldung(text, art, knoepfe);
     QMessageBox box;
     switch (art) {
     case TMsgDlgType::mtWarning:
@@ -167,6 +185,8 @@ std::optional<QString> gewaehlt(const QPointer<QFileDialog>& dlg) {
 }  // namespace
 
 std::optional<QString> TGuiPlattform::DateiOeffnenDialog(const TDateiDialogAngaben& a) {
+    if (m_unbeaufsichtigt)
+        return std::nullopt;
     const QPointer<QFileDialog> dlg = dateiDialog(a);
     dlg->setAcceptMode(QFileDialog::AcceptOpen);
     dlg->setFileMode(QFileDialog::ExistingFile);
@@ -174,6 +194,8 @@ std::optional<QString> TGuiPlattform::DateiOeffnenDialog(const TDateiDialogAngab
 }
 
 std::optional<QString> TGuiPlattform::DateiSpeichernDialog(const TDateiDialogAngaben& a) {
+    if (m_unbeaufsichtigt)
+        return std::nullopt;
     const QPointer<QFileDialog> dlg = dateiDialog(a);
     dlg->setAcceptMode(QFileDialog::AcceptSave);
     dlg->setDefaultSuffix(a.StandardEndung);
@@ -183,6 +205,8 @@ std::optional<QString> TGuiPlattform::DateiSpeichernDialog(const TDateiDialogAng
 }
 
 std::optional<TColor> TGuiPlattform::FarbDialog(TColor start) {
+    if (m_unbeaufsichtigt)
+        return std::nullopt;
     const QColor c = QColorDialog::getColor(Bindung::farbe(start), QApplication::activeWindow());
     if (!c.isValid())
         return std::nullopt;
@@ -190,6 +214,8 @@ std::optional<TColor> TGuiPlattform::FarbDialog(TColor start) {
 }
 
 std::optional<QString> TGuiPlattform::SchriftDialog(const QString& schrift, bool nurTrueType) {
+    if (m_unbeaufsichtigt)
+        return std::nullopt;
     const TFont start = StrToFont(schrift).value_or(TFont{});
     bool ok = false;
     const QFontDialog::FontDialogOptions optionen =

@@ -163,7 +163,7 @@ void TAnwendung::IntUpdateErzeugen() {
     erzeugen(IntUpdateDlg, dienste, daten, *FTPverwaltungDlg, *Form_JSon, EinstellDlg->MitDebugFileSenden);
     TIntUpdateDlg* internet = IntUpdateDlg.get();
     internet->DateiGeoeffnet = [this] { return Quorvel->DateiGeoeffnet(); };
-    Veroeffentlichung.Moeglich = [this, internet] {
+    Veroeffentlichung.Moeglich = [this] {
         return FTPverwaltungDlg->CheckBox_MitFTPUpload.Checked() && Quorvel->DateiGeoeffnet();
     };
     Veroeffentlichung.Hochladen = [internet](TButton* knopf) { return internet->Button_FTPkopierenClick(knopf); };

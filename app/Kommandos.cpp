@@ -1,11 +1,70 @@
 #include "app/Kommandos.h"
 
+#include "core/Anwendung.h"
 #include "printing/PdfKommando.h"
+#include "printing/Spinnen.h"
 #include "publishing/JsonKommando.h"
 #include "publishing/QRKommando.h"
+#include "publishing/VeroeffentlichenKommando.h"
+#include "ui/SpinnenGrafik.h"
 
-#include <QString>
+#include <QApplication>
+
+#include <QByteArray>
 #include <QStringList>
+#include <cstdio>
+
+namespace {
+
+void ausgeben(std::FILE* ziel, const QString& text) {
+    std::fputs(text.toUtf8().constData(), ziel);
+}
+
+// The German usage text of every command and option.
+QString Hilfetext() {
+    return QStringLiteral(
+        "Aufruf: turnier [DATEI.qvo]\n"
+        "        turnier --export-json DATEI.qvo [--out AUSGABE.json]\n"
+        "        turnier --export-pdf DATEI.qvo [--out AUSGABE.pdf] [--seiten LISTE]\n"
+        "        turnier --publish DATEI.qvo\n"
+        "        turnier --qr-code TEXT --out DATEI.png [--zoom N]\n"
+        "        turnier --help | --version\n"
+        "\n"
+        "Quorvel plant und begleitet Vereinsturniere und kleine Ligen.\n"
+        "\n"
+        "Ohne Befehl öffnet sich das Programmfenster (dafür ist ein Bildschirm nötig),\n"
+        "mit DATEI.qvo gleich mit dieser Turnierdatei.\n"
+        "\n"
+        "Befehle ohne Bildschirm:\n"
+        "  --export-json DATEI.qvo [--out AUSGABE.json]\n"
+        "      Öffnet das Turnier und schreibt die Daten der Ergebnisseite (JSON) neben\n"
+        "      die Turnierdatei (Hallen Cup.qvo -> hallen_cup.json) oder nach AUSGABE.json.\n"
+        "  --export-pdf DATEI.qvo [--out AUSGABE.pdf] [--seiten LISTE]\n"
+        "      Öffnet das Turnier und druckt es mit dem Seitenaufbau des Druckfensters in\n"
+        "      eine PDF-Datei neben der Turnierdatei (Hallen Cup.qvo -> Hallen Cup.pdf) oder\n"
+        "      nach AUSGABE.pdf. Ohne --seiten alle Seiten, die das Turnier hat; LISTE\n"
+        "      wählt mit Kommas aus: tabelle, ergebnisse, endrunde; bei einer Liga\n"
+        "      tabelle, kreuztabelle, spieltagübersicht, saisonverlauf.\n"
+        "  --publish DATEI.qvo\n"
+        "      Öffnet das Turnier und lädt es zum aktiven FTP Zugang hoch (wie „FTP\n"
+        "      hochladen“); danach steht der Link zur Ergebnisseite auf der Ausgabe.\n"
+        "  --qr-code TEXT --out DATEI.png [--zoom N]\n"
+        "      Schreibt den QR-Code des Textes als PNG-Bild, N Bildpunkte je Modul\n"
+        "      (Vorgabe 2).\n"
+        "  --help     Zeigt diese Hilfe.\n"
+        "  --version  Zeigt die Versionsnummer.\n"
+        "\n"
+        "Meldungen der Befehle stehen je in einer Zeile auf der Fehlerausgabe, Fragen\n"
+        "werden mit Nein beantwortet.\n"
+        "Rückgabewert: 0 bei Erfolg, 2 bei falschem Aufruf, fehlender oder nicht lesbarer\n"
+        "Eingabe oder nicht schreibbarer Ausgabe.\n"
+        "\n"
+        "Daten: Ordner Quorvel im Dokumente-Ordner (z. B. ~/Dokumente/Quorvel).\n"
+        "Einstellungen: ~/.config/Quorvel/Software.ini.\n"
+        "Anleitung: Taste F1 im Programm.\n");
+}
+
+}  // namespace
 
 int KommandoAusfuehren(int argc, char** argv) {
     if (argc < 2)
@@ -20,6 +79,25 @@ int KommandoAusfuehren(int argc, char** argv) {
     if (erstes == QStringLiteral("--export-json"))
         return JsonExportKommando(argc, argv);
     if (erstes == QStringLiteral("--export-pdf"))
-        return PdfExportKommando(argc, argv);
+        return PdfExportKommando(
+            argc, argv,
+            {[](int& n, char** v) -> std::unique_ptr<QGuiApplication> { return std::make_unique<QApplication>(n, v); },
+             [](TAnwendung& app) { SpinneZeichnerEinsetzen(*app.SpinnenDlg); }});
+    if (erstes == QStringLiteral("--publish"))
+        return VeroeffentlichenKommando(argc, argv);
+    if (erstes == QStringLiteral("--help") || erstes == QStringLiteral("-h")) {
+        ausgeben(stdout, Hilfetext());
+        return 0;
+    }
+    if (erstes == QStringLiteral("--version")) {
+        ausgeben(stdout, QStringLiteral("Quorvel " TURNIER_VERSION "\n"));
+        return 0;
+    }
+    // Only the first argument can be an option: the later ones may be the
+    // parts of a file name with blanks.
+    if (erstes.startsWith(u'-') && erstes != QStringLiteral("--")) {
+        ausgeben(stderr, QStringLiteral("turnier: unbekannte Option „%1“\n\n").arg(erstes) + Hilfetext());
+        return 2;
+    }
     return KeinKommando;
 }

@@ -5,14 +5,12 @@
 #include "core/Anwendung.h"
 #include "core/TurnierMain.h"
 #include "printing/DruckSchriften.h"
+#include "ui/Bildschirm.h"
 #include "ui/GuiPlattform.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTimer>
-#include <QTranslator>
 #include <cstdio>
 
 namespace {
@@ -20,19 +18,18 @@ namespace {
 int gui(int argc, char** argv) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    DeutschEinstellen();
     DruckSchriftenEinrichten();
-    // Qt's own dialog buttons in German ("Ja"/"Nein").
-    QTranslator qtDeutsch;
-    if (qtDeutsch.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtDeutsch);
 
     TGuiPlattform plattform;
+    plattform.setUnbeaufsichtigt(!AntwortMoeglich());
     TAnwendung app(plattform);
     app.MitStartPausen = qEnvironmentVariableIsEmpty("QUORVEL_OHNE_STARTPAUSEN");
     QStringList argumente = QApplication::arguments();
     argumente.removeFirst();
+    // "turnier -- -Finale.qvo": what follows is a file, even with a leading dash.
+    if (!argumente.isEmpty() && argumente.first() == QStringLiteral("--"))
+        argumente.removeFirst();
     app.Starten(argumente);
     QApplication::setQuitOnLastWindowClosed(false);
     // Closing the main window ends the program, whatever else is open. quit()
@@ -68,5 +65,10 @@ int gui(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (const int rc = KommandoAusfuehren(argc, argv); rc != KeinKommando)
         return rc;
+    if (const QString grund = FehlenderBildschirm(QStringLiteral("Quorvel")); !grund.isEmpty()) {
+        std::fprintf(stderr, "%s „turnier --help“ nennt die Befehle, die keinen brauchen.\n",
+                     grund.toUtf8().constData());
+        return 2;
+    }
     return gui(argc, argv);
 }

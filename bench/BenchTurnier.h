@@ -10,6 +10,8 @@
 #include "finals/EndrundenPlanung.h"
 #include "results/Ergebnisliste.h"
 
+#include <QProcess>
+#include <QStringList>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -23,6 +25,24 @@ inline double ms(Uhr::time_point von) {
 inline void zeigen(const char* was, std::vector<double> werte) {
     const TStreuung m = Streuung(std::move(werte));
     std::printf("  %-44s Median %7.1f  Minimum %7.1f  Maximum %7.1f\n", was, m.median, m.minimum, m.maximum);
+}
+
+// Runs the program (path in TURNIER_PROGRAMM) with these arguments laeufe + 1
+// times and keeps the wall times of all but the first run, which warms the
+// file caches. False, with the reason on stderr, when a run fails.
+inline bool ProzessMessen(const char* programm, const QStringList& argumente, int laeufe, std::vector<double>& zeiten) {
+    for (int i = 0; i < laeufe + 1; ++i) {
+        QProcess p;
+        const auto start = Uhr::now();
+        p.start(QString::fromUtf8(programm), argumente);
+        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+            std::fprintf(stderr, "Lauf %d fehlgeschlagen: %s\n", i, p.readAllStandardError().constData());
+            return false;
+        }
+        if (i > 0)
+            zeiten.push_back(ms(start));
+    }
+    return true;
 }
 
 // Builds the tournament in a fresh application and saves it to pfad.

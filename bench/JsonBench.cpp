@@ -17,7 +17,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -56,17 +55,8 @@ int main(int argc, char** argv) {
     }
 
     std::vector<double> prozess;
-    for (int i = 0; i < laeufe + 1; ++i) {
-        QProcess p;
-        const auto start = Uhr::now();
-        p.start(QStringLiteral(TURNIER_PROGRAMM), {QStringLiteral("--export-json"), turnier});
-        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-            std::fprintf(stderr, "Lauf %d fehlgeschlagen: %s\n", i, p.readAllStandardError().constData());
-            return 1;
-        }
-        if (i > 0)  // the first run warms the file caches
-            prozess.push_back(ms(start));
-    }
+    if (!ProzessMessen(TURNIER_PROGRAMM, {QStringLiteral("--export-json"), turnier}, laeufe, prozess))
+        return 1;
     QFile datei(home.path() + QStringLiteral("/bench_turnier.json"));
     const QByteArray json = datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
     if (!json.contains("\"EndRunde\":[{") || !json.contains("\"ZwiRunde\":[{")) {

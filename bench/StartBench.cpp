@@ -21,11 +21,6 @@ int main(int argc, char** argv) {
     const char* home = mkdtemp(vorlage);
     if (!home)
         return 1;
-    // A first start on a fresh account reports the new log folder in a message
-    // box; a measured start is a later one.
-    const std::string logOrdner = std::string("mkdir -p ") + home + "/Documents/Quorvel/Log";
-    if (std::system(logOrdner.c_str()) != 0)
-        return 1;
     std::vector<double> zeiten;
     long maxRssKb = 0;
     for (int i = 0; i < laeufe + 1; ++i) {

@@ -5,6 +5,7 @@
 #include "chronolix/UhrBetrieb.h"
 #include "chronolix/ui/SteuerFenster.h"
 #include "support/WinReg.h"
+#include "ui/Bildschirm.h"
 #include "ui/KlangSpieler.h"
 
 #include <QApplication>
@@ -14,6 +15,10 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    if (const QString grund = FehlenderBildschirm(QStringLiteral("Chronolix")); !grund.isEmpty()) {
+        std::fprintf(stderr, "%s\n", grund.toUtf8().constData());
+        return 2;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Chronolix"));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

@@ -1,6 +1,7 @@
 #include "core/Anwendung.h"
 
 #include "core/AnwendungsDruckQuelle.h"
+#include "core/ErsterStart.h"
 #include "core/Intro.h"
 #include "core/TurnierMain.h"
 #include "finals/Endergebnis.h"
@@ -9,6 +10,9 @@
 #include "finals/ZwRunde.h"
 #include "printing/DruckDlg.h"
 #include "printing/PdfDrucker.h"
+#include "printing/Spinnen.h"
+#include "publishing/FTPVerwaltung.h"
+#include "publishing/IntUpdate.h"
 #include "publishing/Unit_json.h"
 #include "results/Elfmeter.h"
 #include "results/Ergebnisliste.h"
@@ -102,6 +106,9 @@ void TAnwendung::verbinden(TEndrundenDlg& f) {
 }
 
 void TAnwendung::ModuleStarten() {
+    // The folders exist before the first log line, so that only a folder that
+    // vanishes or cannot be created is reported.
+    DokumentOrdnerAnlegen(GetMyDocDir() + QStringLiteral("Quorvel/"));
     // Both support modules recreate the day's log: a run replaces the earlier
     // entries of the same day.
     DebugFileInitialisieren(plattform, dienste.LogFileName);
@@ -172,9 +179,9 @@ void TAnwendung::FensterErzeugen(bool mitIntro) {
          }},
         {"RegelnDlg", 78, [this] { erzeugen(RegelnDlg, *this); }},
         {"ElfmeterDlg", 84, [this] { erzeugen(ElfmeterDlg, *this); }},
-        {"SpinnenDlg", 90, {}},
-        {"FTPverwaltungDlg", -1, {}},
-        {"IntUpdateDlg", 96, {}},
+        {"SpinnenDlg", 90, [this] { erzeugen(SpinnenDlg, *this); }},
+        {"FTPverwaltungDlg", -1, [this] { erzeugen(FTPverwaltungDlg, dienste, daten); }},
+        {"IntUpdateDlg", 96, [this] { IntUpdateErzeugen(); }},
         {"Ready", 100, {}},
     };
     for (const Schritt& s : schritte) {
@@ -196,6 +203,25 @@ void TAnwendung::FensterErzeugen(bool mitIntro) {
                 Intro->Fortschritt.setPosition(87);
         }
     }
+}
+
+void TAnwendung::IntUpdateErzeugen() {
+    erzeugen(IntUpdateDlg, dienste, daten, *FTPverwaltungDlg, *Form_JSon, EinstellDlg->MitDebugFileSenden);
+    TIntUpdateDlg* internet = IntUpdateDlg.get();
+    internet->DateiGeoeffnet = [this] { return Quorvel->DateiGeoeffnet(); };
+    Veroeffentlichung.Moeglich = [this] {
+        return FTPverwaltungDlg->CheckBox_MitFTPUpload.Checked() && Quorvel->DateiGeoeffnet();
+    };
+    Veroeffentlichung.Hochladen = [internet](TButton* knopf) { return internet->Button_FTPkopierenClick(knopf); };
+    Veroeffentlichung.ImBrowser = [internet](TButton& knopf) { internet->HomePageBtnClick(&knopf); };
+    Veroeffentlichung.UpdatePruefen = [internet] {
+        internet->CheckInternetUpdate();
+        return internet->getUpdateStatus();
+    };
+    Veroeffentlichung.Fenster = [internet] {
+        internet->ShowModal();
+        return internet->getUpdateStatus();
+    };
 }
 
 void TAnwendung::ModelleErzeugen() {

@@ -4,6 +4,7 @@
 // down at the end. There is exactly one per run (and one per test case).
 
 #include "core/TurnierDefinitionen.h"
+#include "core/Veroeffentlichung.h"
 #include "support/Dienste.h"
 #include "support/ExeInfo.h"
 
@@ -33,6 +34,9 @@ class TAboutBox;
 class TGrNameDlg;
 class TEinstellDlg;
 class TForm_JSon;
+class TFTPverwaltungDlg;
+class TIntUpdateDlg;
+class TSpinnenDlg;
 class TTextDlg;
 class TDruckQuelle;
 
@@ -80,8 +84,13 @@ public:
     std::unique_ptr<TTabelleDlg> TabelleDlg2;
     std::unique_ptr<TRegelnDlg> RegelnDlg;
     std::unique_ptr<TElfmeterDlg> ElfmeterDlg;
+    std::unique_ptr<TSpinnenDlg> SpinnenDlg;
     std::unique_ptr<TUebersichtDlg> UebersichtDlg;
+    std::unique_ptr<TFTPverwaltungDlg> FTPverwaltungDlg;
+    std::unique_ptr<TIntUpdateDlg> IntUpdateDlg;
     std::unique_ptr<TIntroFenster> Intro;
+    // The upload as the result lists and the final round window reach it.
+    TVeroeffentlichung Veroeffentlichung;
 
     // Steps 1 to 8 of the start-up: modules, windows, main window shown, command
     // line. Headless commands start without the splash window.
@@ -97,6 +106,7 @@ public:
 private:
     void ModuleStarten();
     void FensterErzeugen(bool mitIntro);
+    void IntUpdateErzeugen();
     void Pause();
     template <class T, class... A>
     T* erzeugen(std::unique_ptr<T>& ziel, A&&... args);

@@ -5,8 +5,14 @@
 #include "finals/Endergebnis.h"
 #include "finals/Endrunden.h"
 #include "finals/EndrundenPlanung.h"
+#include "printing/Spinnen.h"
+#include "publishing/FTPVerwaltung.h"
+#include "publishing/IntUpdate.h"
+#include "results/Ergebnisliste.h"
 #include "results/Regeln.h"
+#include "results/Tabelle.h"
 #include "scheduling/Schiriwahl.h"
+#include "scheduling/Spielplan.h"
 #include "scheduling/Uebersicht.h"
 #include "settings/GrName.h"
 #include "settings/TextDlg.h"
@@ -110,11 +116,61 @@ bool TAnwendungsDruckQuelle::AutoFusszeile() const {
 }
 
 QImage TAnwendungsDruckQuelle::ErgebnisLinkQRCode() {
-    // The upload of the results page brings the link and its picture.
-    return QImage();
+    if (!app.FTPverwaltungDlg || !app.IntUpdateDlg || !app.FTPverwaltungDlg->CheckBox_MitFTPUpload.Checked())
+        return QImage();
+    // Built anew, so that the page carries the link of the tournament printed.
+    app.IntUpdateDlg->Button_QRcodeClick(nullptr);
+    return app.IntUpdateDlg->QRBild.Picture();
 }
 
 void TAnwendungsDruckQuelle::TextBearbeiten(int slot) {
     if (app.TextDlg)
         app.TextDlg->Bearbeiten(slot);
+}
+
+const tTabellenZeile* TAnwendungsDruckQuelle::TabellenZeile(int zeile) const {
+    if (!app.TabelleDlg || zeile < 1 || zeile > MaxAnzMannschaften)
+        return nullptr;
+    return &app.TabelleDlg->TabellenInhalt[size_t(zeile)];
+}
+
+int TAnwendungsDruckQuelle::WelcherSpieltagIstHeute() const {
+    return app.TabelleDlg ? app.TabelleDlg->WelcherSpieltagIstHeute : 0;
+}
+
+QString TAnwendungsDruckQuelle::BewertungsArt() const {
+    return app.RegelnDlg ? app.RegelnDlg->BewertungsArt.Text() : QStringLiteral("Tore");
+}
+
+QString TAnwendungsDruckQuelle::ErgebnisListenZelle(int spalte, int zeile) const {
+    return app.ErgebnisListeDlg ? app.ErgebnisListeDlg->ErgebnisseDerGruppe.Cells(spalte, zeile) : QString();
+}
+
+tSpieltagDatum TAnwendungsDruckQuelle::SpieltagDatum(int spieltag) const {
+    if (!app.SpielplanDlg || spieltag < 1 || spieltag > MaxSpieltage)
+        return {};
+    return app.SpielplanDlg->SpieltagDatum[size_t(spieltag)];
+}
+
+int TAnwendungsDruckQuelle::SpielfreiIst(int spieltag) const {
+    if (!app.SpielplanDlg || spieltag < 1 || spieltag > MaxSpieltage)
+        return 0;
+    return app.SpielplanDlg->SpielfreiIst[size_t(spieltag)];
+}
+
+void TAnwendungsDruckQuelle::SaisonverlaufZeichnen(QPainter& maler, const QRectF& ziel) {
+    TSpinnenDlg* spinne = app.SpinnenDlg.get();
+    if (!spinne)
+        return;
+    spinne->Darstellen();
+    if (spinne->Zeichnen)
+        spinne->Zeichnen(maler, ziel);
+}
+
+void TAnwendungsDruckQuelle::SaisonverlaufZeigen() {
+    TSpinnenDlg* spinne = app.SpinnenDlg.get();
+    if (spinne && !spinne->Activated) {
+        spinne->Show();
+        spinne->Darstellen();
+    }
 }

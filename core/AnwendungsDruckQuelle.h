@@ -27,6 +27,14 @@ public:
     bool AutoFusszeile() const override;
     QImage ErgebnisLinkQRCode() override;
     void TextBearbeiten(int slot) override;
+    const tTabellenZeile* TabellenZeile(int zeile) const override;
+    int WelcherSpieltagIstHeute() const override;
+    QString BewertungsArt() const override;
+    QString ErgebnisListenZelle(int spalte, int zeile) const override;
+    tSpieltagDatum SpieltagDatum(int spieltag) const override;
+    int SpielfreiIst(int spieltag) const override;
+    void SaisonverlaufZeichnen(QPainter& maler, const QRectF& ziel) override;
+    void SaisonverlaufZeigen() override;
 
 private:
     TAnwendung& app;

@@ -91,6 +91,14 @@ void TEdit::setFontStr(const QString& f) {
     aendern(m_fontStr, f);
 }
 
+void TEdit::setPasswordChar(QChar c) {
+    aendern(m_passwordChar, c);
+}
+
+void TButton::setFontColor(TColor c) {
+    aendern(m_fontColor, c);
+}
+
 void TLabel::setFontColor(TColor c) {
     aendern(m_fontColor, c);
 }

@@ -119,10 +119,14 @@ public:
     // The field's font as a font string ("Arial,8,0,$00000000"); empty = the view's own.
     QString FontStr() const { return m_fontStr; }
     void setFontStr(const QString& f);
+    // Shown in place of every character (passwords); a null character shows the text.
+    QChar PasswordChar() const { return m_passwordChar; }
+    void setPasswordChar(QChar c);
     THandler OnChange;
 
 private:
     QString m_text;
+    QChar m_passwordChar;
     int m_maxLength = 0;
     TColor m_color = 0xFFFFFF;
     TColor m_fontColor = 0x000000;
@@ -160,7 +164,12 @@ public:
         if (Enabled() && OnClick)
             OnClick();
     }
+    TColor FontColor() const { return m_fontColor; }
+    void setFontColor(TColor c);
     THandler OnClick;
+
+private:
+    TColor m_fontColor = 0x000000;
 };
 
 class TRadioGroup : public TSteuerelement {

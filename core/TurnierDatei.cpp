@@ -94,8 +94,7 @@ void TQuorvel::KnoepfeFreigeben() {
     ErgebnisBtn.setEnabled(true);
     GrNameBtn.setEnabled(true);
     AusdruckBtn.setEnabled(true);
-    // The season chart (league mode) is not part of the program yet.
-    SpinnenBtn.setEnabled(false);
+    SpinnenBtn.setEnabled(ManuellePlanerstellung.Checked());
     EndrundenBtn.setEnabled(app.EndrundenPlanungDlg && app.EndrundenPlanungDlg->MitEndrunde.Checked());
 }
 
@@ -423,7 +422,7 @@ void TQuorvel::TurnierInitialisieren(bool LigaPlan) {
         app.GrNameDlg->GrNameInitialisieren(LigaPlan);
     if (app.RegelnDlg)
         app.RegelnDlg->RegelnInitialisieren();
-    setCaption(QStringLiteral("Quorvel    (Keine Datei geöffnet)"));
+    setCaption(cKeineDatei);
     for (TButton* b : {&AusdruckBtn, &ErgebnisBtn, &EndrundenBtn, &SpinnenBtn, &GrNameBtn})
         b->setEnabled(false);
     d.LogoVFile.clear();

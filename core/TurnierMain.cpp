@@ -6,6 +6,7 @@
 #include "finals/EndrundenPlanung.h"
 #include "printing/DruckDlg.h"
 #include "printing/DrutilsDrucker.h"
+#include "printing/Spinnen.h"
 #include "publishing/Unit_json.h"
 #include "results/Elfmeter.h"
 #include "results/Ergebnisliste.h"
@@ -22,10 +23,12 @@
 #include "support/INITutils.h"
 #include "support/WinReg.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 
 namespace {
 
@@ -146,11 +149,13 @@ TQuorvel::TQuorvel(TAnwendung& a)
     VereinDBBtn.OnClick = [this] { VereinDBBtnClick(); };
     EinstellBtn.OnClick = [this] { EinstellBtnClick(); };
     InfoBtn.OnClick = [this] { InfoBtnClick(); };
+    HomePageBtn.OnClick = [this] { HomePageBtnClick(); };
     SchliessenBtn.OnClick = [this] { Close(mrCancel); };
     ZeitplanungBtn.OnClick = [this] { app.TurnierdauerDlg->ShowModal(); };
     SchiriBtn.OnClick = [this] { app.SchiriwahlDlg->ShowModal(); };
     EndrundenplanungBtn.OnClick = [this] { app.EndrundenPlanungDlg->ShowModal(); };
     EndrundenBtn.OnClick = [this] { app.EndrundenDlg->Show(); };
+    SpinnenBtn.OnClick = [this] { SpinnenBtnClick(); };
     FeiertagTimer.setInterval(3000);
     FeiertagTimer.OnTimer = [this] { FeiertagTimerTimer(); };
 }
@@ -189,8 +194,8 @@ void TQuorvel::KnoepfeBeschriften() {
         k.knopf->setCaption(QString::fromUtf8(k.text));
         k.knopf->setHint(zeilen(k.hint));
     }
-    // Windows that are not part of this program yet keep their buttons disabled.
-    for (TButton* b : {&AusdruckBtn, &ErgebnisBtn, &EndrundenBtn, &SpinnenBtn, &GrNameBtn, &HomePageBtn})
+    // Windows that need a computed plan.
+    for (TButton* b : {&AusdruckBtn, &ErgebnisBtn, &EndrundenBtn, &SpinnenBtn, &GrNameBtn})
         b->setEnabled(false);
 }
 
@@ -254,7 +259,9 @@ void TQuorvel::FormCreate() {
         QStringLiteral(" Uhr"));
 
     d.Registrierung = std::make_unique<TWinRegistry>(QStringLiteral("Software"));
-    ExtRegistrieren(app.dienste, IsUserAnAdmin());
+    if (app.plattform.HatDesktop())
+        ExtRegistrieren(app.dienste, QCoreApplication::applicationFilePath(),
+                        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
 
     const QString sektion = QStringLiteral("Quorvel");
     d.LetzterPfad = d.Registrierung->ReadString(sektion, QStringLiteral("LetzterPfad"), QString());
@@ -325,6 +332,8 @@ void TQuorvel::FormShow() {
     }
     d.Geaendert = false;
     d.EndrundeGeaendert = false;
+    if (app.Veroeffentlichung.UpdatePruefen)
+        StatusBar.setPanel(cStaFeld_Update, app.Veroeffentlichung.UpdatePruefen());
     FeiertagTimer.setAktiv(true);
 }
 
@@ -572,7 +581,7 @@ void TQuorvel::WuerfelBtnClick() {
                                   "da sich auch die Spielfolge ändert !!!"});
     if (dienste.Meldung(frage, TMsgDlgType::mtWarning, mbYes | mbNo, Name()) != mrYes)
         return;
-    QRandomGenerator zufall(quint32(QDateTime::currentMSecsSinceEpoch()));
+    QRandomGenerator zufall{quint32(QDateTime::currentMSecsSinceEpoch())};
     Mischen([&zufall](int G) { return int(zufall.bounded(G)) + 1; });
 }
 
@@ -732,12 +741,19 @@ void TQuorvel::TeamFarbenSetzen() {
 }
 
 void TQuorvel::ErgebnisBtnClick() {
+    if (app.SpinnenDlg)
+        app.SpinnenDlg->Close();
     const bool zwei = ZweiGruppen.Checked();
     ErgebnisFensterBeschriften();
     app.ErgebnisListeDlg->Show();
     if (zwei)
         app.ErgebnisListeDlg2->Show();
     app.ErgebnisListeDlg->ErgebnissePruefen(zwei);
+}
+
+void TQuorvel::SpinnenBtnClick() {
+    app.SpinnenDlg->Show();
+    app.SpinnenDlg->Darstellen();
 }
 
 void TQuorvel::ErgebnisFensterBeschriften() {
@@ -795,6 +811,11 @@ void TQuorvel::VereinDBBtnClick() {
 void TQuorvel::EinstellBtnClick() {
     if (app.EinstellDlg)
         app.EinstellDlg->ShowModal();
+}
+
+void TQuorvel::HomePageBtnClick() {
+    if (app.Veroeffentlichung.Fenster)
+        StatusBar.setPanel(cStaFeld_Update, app.Veroeffentlichung.Fenster());
 }
 
 void TQuorvel::InfoBtnClick() {

@@ -108,6 +108,7 @@ public:
     void RegelnBtnClick();
     void BerechnenBtnClick();
     void ErgebnisBtnClick();
+    void SpinnenBtnClick();
     // Captions of the result lists and standings windows (group names, pitches,
     // tournament name and subtitle).
     void ErgebnisFensterBeschriften();
@@ -119,6 +120,10 @@ public:
     void VereinDBBtnClick();
     void EinstellBtnClick();
     void InfoBtnClick();
+    void HomePageBtnClick();
+    // A tournament file is open: the caption names it.
+    bool DateiGeoeffnet() const { return Caption() != cKeineDatei; }
+    static inline const QString cKeineDatei = QStringLiteral("Quorvel    (Keine Datei geöffnet)");
 
     // --- tournament file ---
     bool TurnierSpeichern(const QString& MeineDatei, QString* fehler = nullptr);

@@ -44,13 +44,20 @@ TEndrundenDlg::TEndrundenDlg(TAnwendung& a) : TForm(a.dienste, QStringLiteral("E
     Button_FTPkopieren.setCaption(QStringLiteral("FTP hochladen"));
     Button_FTPkopieren.setHint(QStringLiteral("Turnierplan zum FTP Server kopieren."));
     SpeedButton_SpielplanImBrowser.setCaption(QStringLiteral("Spielplan im Browser darstellen"));
-    // Printing and publishing come with their own windows; until these are part
-    // of the program the buttons stay present but unusable.
+    // Printing comes with its own window; until it is part of the program the
+    // button stays present but unusable.
     BtnDrucken.setEnabled(false);
-    for (TButton* b : {&Button_FTPkopieren, &SpeedButton_SpielplanImBrowser}) {
-        b->setEnabled(false);
+    // The upload buttons show while publishing is possible (FormShow).
+    for (TButton* b : {&Button_FTPkopieren, &SpeedButton_SpielplanImBrowser})
         b->setVisible(false);
-    }
+    Button_FTPkopieren.OnClick = [this] {
+        if (app.Veroeffentlichung.Hochladen)
+            app.Veroeffentlichung.Hochladen(&Button_FTPkopieren);
+    };
+    SpeedButton_SpielplanImBrowser.OnClick = [this] {
+        if (app.Veroeffentlichung.ImBrowser)
+            app.Veroeffentlichung.ImBrowser(SpeedButton_SpielplanImBrowser);
+    };
     const TColor entwurf[4] = {cGelb, cHellgruen, cGelb, cHellgruen};
     int i = 0;
     for (TEndrundenGitter* g : Gitter()) {
@@ -102,10 +109,9 @@ void TEndrundenDlg::FormShow() {
         app.Quorvel->ErgebnisBtnClick();
     SchiriMenueAufbauen();
     EndrundenFensterAktualisieren();
-    // The upload buttons need FTP publishing switched on and an open file;
-    // publishing is not part of the program yet, so they stay hidden.
-    Button_FTPkopieren.setVisible(false);
-    SpeedButton_SpielplanImBrowser.setVisible(false);
+    // The upload buttons need FTP publishing switched on and an open file.
+    Button_FTPkopieren.setVisible(app.Veroeffentlichung.moeglich());
+    SpeedButton_SpielplanImBrowser.setVisible(app.Veroeffentlichung.moeglich());
 }
 
 void TEndrundenDlg::SchiriMenueAufbauen() {

@@ -82,6 +82,15 @@ TDruckDlg::TDruckDlg(TDienste& ds, TurnierDaten& daten, TDruckQuelle& q)
         Vorschau.SpeicherFreigeben();
     };
     AbbruchBtn.OnClick = [this] { Close(mrCancel); };
+    // The chart is drawn from its window; one never shown is shown first,
+    // and the dialog comes back to the front.
+    MitSpinne.OnClick = [this] {
+        if (MitSpinne.Checked() && quelle.Liga()) {
+            quelle.SaisonverlaufZeigen();
+            if (Ansicht() && Visible())
+                Ansicht()->zeigen();
+        }
+    };
     LogoVLadenBtn.OnClick = [this] { LogoLadenBtnClick(true); };
     LogoHLadenBtn.OnClick = [this] { LogoLadenBtnClick(false); };
 }
@@ -121,8 +130,7 @@ void TDruckDlg::FormShow() {
         MitSpieltagListe.setEnabled(true);
         MitErgebnissen.setCaption(QStringLiteral("Kreuztabelle"));
         MitErgebnissen.setHint(QStringLiteral("Ausdruck mit Spielergebnissen.\nDie Tabelle erscheint sortiert."));
-        // The season chart page comes with the league pages.
-        MitSpinne.setEnabled(false);
+        MitSpinne.setEnabled(true);
         MitVLogo.setEnabled(false);
         MitHLogo.setEnabled(false);
     } else {

@@ -10,6 +10,7 @@
 #include "printing/DrVorschau.h"
 #include "printing/DruckLayout.h"
 #include "printing/Drutils.h"
+#include "printing/LigaLayout.h"
 
 #include <QImage>
 #include <QList>
@@ -175,6 +176,30 @@ public:
     bool SeitenAusgeben(tWohin Wohin, const QList<tDruckSeitenAuftrag>& seiten, const QString& pdfDatei);
     // The "&Drucken" hint with the selected printer's name.
     void DruckBtnHinweisAktualisieren();
+
+    // --- the league pages (LigaSeiten.cpp), landscape ---
+    tLigaDruckLayout LigaLayout;
+    // The pages of one kind: standings, cross table, the match days (nine per
+    // page) or the season chart.
+    void TabellenAusdruckerstellen(tDruckSeite DruckSeite, QList<tDruckSeitenAuftrag>& seiten);
+    void LigaTabellePlanen(QList<tDruckSeitenAuftrag>& seiten) { TabellenAusdruckerstellen(dTabelle, seiten); }
+    void KreuztabellePlanen(QList<tDruckSeitenAuftrag>& seiten) { TabellenAusdruckerstellen(dErgebnisse, seiten); }
+    void SpieltagePlanen(QList<tDruckSeitenAuftrag>& seiten) { TabellenAusdruckerstellen(dSpieltage, seiten); }
+    void SaisonverlaufPlanen(QList<tDruckSeitenAuftrag>& seiten) { TabellenAusdruckerstellen(dSpinne, seiten); }
+    // League page kinds still to come after this one, by the boxes that are on.
+    int FolgeSeiten(tDruckSeite AktSeite) const;
+    void SpielListeUeberschrift(const tSeite& s, int TopPosition, bool MitSpielTag);
+    void TabellenDaten(const tSeite& s);
+    void KreuzTabellenDaten(const tSeite& s);
+    // The page of nine match days from ersterSpieltag (0-based) on.
+    void SpielListeDaten(const tSeite& s, int ersterSpieltag);
+    void SpinneDaten(const tSeite& s);
+    void SpielTagDrucken(const tSeite& s, int SpielTag, int SpielNr, int xx, int yy);
+    // Millimetres on the landscape sheet as pixels of the surface; with
+    // MitRandAbzug measured from the paper edge on a printer's printable area.
+    int LigaX(const tSeite& s, double mm, bool MitRandAbzug) const;
+    int LigaY(const tSeite& s, double mm, bool MitRandAbzug) const;
+    bool AufPapier(const tSeite& s) const;
 
     // --- the page renderer (DruckSeiten.cpp) ---
     void JetztTurnierplanDrucken(const tSeite& s, int WievielGruppen, int Seite, int AnzSeiten, tDruckSeite DruckSeite);

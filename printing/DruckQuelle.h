@@ -6,12 +6,16 @@
 // (teams, groups, results, standings) the dialog reads directly.
 
 #include "core/TurnierDefinitionen.h"
+#include "scheduling/Spielplan.h"
 
 #include <QImage>
 #include <QString>
 #include <QStringList>
 
 class TStringGrid;
+class QPainter;
+class QRectF;
+struct tTabellenZeile;
 
 // The final round settings as the page renderer needs them.
 struct tEndrundenStand {
@@ -58,9 +62,24 @@ public:
     virtual bool AutoFusszeile() const = 0;
 
     // The results link as QR picture while uploads are switched on; a null
-    // picture otherwise (and as long as the program has no upload).
+    // picture otherwise.
     virtual QImage ErgebnisLinkQRCode() = 0;
 
     // Opens the text window on a slot of the print dialog (modal).
     virtual void TextBearbeiten(int slot) = 0;
+
+    // League pages: a row of the standings window (1 = first place), its
+    // current match day, the rules' name of the goals column, a cell of the
+    // first result list (row = match number), the league plan's match-day
+    // dates and team without a match.
+    virtual const tTabellenZeile* TabellenZeile(int zeile) const = 0;
+    virtual int WelcherSpieltagIstHeute() const = 0;
+    virtual QString BewertungsArt() const = 0;
+    virtual QString ErgebnisListenZelle(int spalte, int zeile) const = 0;
+    virtual tSpieltagDatum SpieltagDatum(int spieltag) const = 0;
+    virtual int SpielfreiIst(int spieltag) const = 0;
+    // The season chart: drawn anew into a page rectangle; shown and drawn in
+    // its window when that has not been shown yet.
+    virtual void SaisonverlaufZeichnen(QPainter& maler, const QRectF& ziel) = 0;
+    virtual void SaisonverlaufZeigen() = 0;
 };

@@ -14,15 +14,6 @@ namespace {
 const QString cOhneErgebnis = QStringLiteral("  :  ");
 const QString cOhneEndstand = QStringLiteral("  :      /  ");
 
-// The font of a font string as the canvas font; size as the string says.
-void schriftSetzen(QPainter& p, const QString& fontStr) {
-    const TFont f = StrToFont(fontStr).value_or(TFont{});
-    p.setFont(SchriftAusFont(f));
-    QPen stift = p.pen();
-    stift.setColor(FarbeAusWert(f.Color));
-    p.setPen(stift);
-}
-
 // A slot's font as the printer font: 1.25 times the editor's size.
 void slotSchriftSetzen(QPainter& p, const QString& fontStr, int ppiHoehe) {
     TFont druck;
@@ -30,13 +21,6 @@ void slotSchriftSetzen(QPainter& p, const QString& fontStr, int ppiHoehe) {
     p.setFont(SchriftAusFont(druck));
     QPen stift = p.pen();
     stift.setColor(FarbeAusWert(druck.Color));
-    p.setPen(stift);
-}
-
-void stiftBreiteSetzen(QPainter& p, int breite) {
-    QPen stift = p.pen();
-    stift.setWidth(breite);
-    stift.setStyle(Qt::SolidLine);
     p.setPen(stift);
 }
 
@@ -122,7 +106,7 @@ void TDruckDlg::DruckeKopf(const tSeite& s, int Gruppen, tDruckSeite DruckSeite,
     const int teilnehmer = qBound(0, d.Teilnehmer, MaxAnzMannschaften);
     const QStringList endstand = endrunde ? quelle.Endstand() : QStringList();
     p.save();
-    stiftBreiteSetzen(p, PenGroesse(2, s.Scala));
+    StiftBreiteSetzen(p, PenGroesse(2, s.Scala));
     int titelUnten = b.Top;
     for (int i = 1; i <= LGruppenName; ++i) {
         tDruckText& t = DruckTexte[size_t(i)];
@@ -176,7 +160,7 @@ void TDruckDlg::DruckeKopf(const tSeite& s, int Gruppen, tDruckSeite DruckSeite,
     const int fussHoehe = RundeHalbGerade(Layout.FussZeilenhoehe * static_cast<long double>(s.Scala));
     const int zeilenHoehe = RundeHalbGerade(Layout.VeranstalterZeilenhoehe * static_cast<long double>(s.Scala));
     slotSchriftSetzen(p, fuss1.FontStr, s.Param.ppiHoehe);
-    stiftBreiteSetzen(p, PenGroesse(2, s.Scala));
+    StiftBreiteSetzen(p, PenGroesse(2, s.Scala));
     RechteckMitText(p, QRect(b.Left, b.Bottom - fussHoehe, b.Width(), fussHoehe), zeilenHoehe, fuss1.Caption, QString(),
                     true, true, true, true, PosMitte, false, false);
     if (!TextLeer(fuss2.Caption))
@@ -218,7 +202,7 @@ void TDruckDlg::DruckeSpielliste(const tSeite& s, int Gruppen, int Seite) {
         QString texte[6];
         const bool kopf = r == 1;
         if (kopf) {
-            schriftSetzen(p, DefNormFontBold);
+            DruckSchriftSetzen(p, DefNormFontBold);
             texte[0] = QStringLiteral("Spiel");
             texte[1] = quelle.Liga() ? QStringLiteral("Spieltag") : QStringLiteral("Zeit");
             texte[2] = QStringLiteral("1. Mannschaft");
@@ -226,7 +210,7 @@ void TDruckDlg::DruckeSpielliste(const tSeite& s, int Gruppen, int Seite) {
             texte[4] = QStringLiteral("Ergebnis");
             texte[5] = QStringLiteral("Schiedsrichter");
         } else {
-            schriftSetzen(p, DefNormFont);
+            DruckSchriftSetzen(p, DefNormFont);
             ++nr;
             if (nr <= letztesSpiel) {
                 texte[0] = QString::number(nr) + u'.';
@@ -245,7 +229,7 @@ void TDruckDlg::DruckeSpielliste(const tSeite& s, int Gruppen, int Seite) {
                 texte[4] = cOhneErgebnis;
             }
         }
-        stiftBreiteSetzen(p, PenGroesse(2, s.Scala));
+        StiftBreiteSetzen(p, PenGroesse(2, s.Scala));
         for (int k = 0; k < 6; ++k)
             zelle(p, QRect(kanten[k], oben, kanten[k + 1] - kanten[k], h), texte[k], kopf);
     }
@@ -264,8 +248,8 @@ void TDruckDlg::DruckeTabelle(const tSeite& s, int Gruppen, const QRect& Wo) {
     p.save();
     for (int r = 0; r <= n; ++r) {
         const bool kopf = r == 0;
-        schriftSetzen(p, kopf ? DefNormFontBold : DefNormFont);
-        stiftBreiteSetzen(p, PenGroesse(2, s.Scala));
+        DruckSchriftSetzen(p, kopf ? DefNormFontBold : DefNormFont);
+        StiftBreiteSetzen(p, PenGroesse(2, s.Scala));
         QPen stift = p.pen();
         stift.setColor(Qt::black);
         p.setPen(stift);
@@ -374,8 +358,8 @@ void TDruckDlg::endrundenZeile(const tSeite& s, const TStringGrid* gitter, int z
         texte[4] = feld(cEndrundeErgebnis);
         texte[5] = quelle.MitSchiriListe() ? feld(cEndrundeSchiri) : QString();
     }
-    schriftSetzen(p, kopf ? DefNormFontBold : DefNormFont);
-    stiftBreiteSetzen(p, PenGroesse(2, s.Scala));
+    DruckSchriftSetzen(p, kopf ? DefNormFontBold : DefNormFont);
+    StiftBreiteSetzen(p, PenGroesse(2, s.Scala));
     for (int k = 0; k < 6; ++k) {
         // A team not known yet (a placeholder) stands small on the cell's bottom.
         const bool fussnote = !kopf && (k == 2 || k == 3) && !istMannschaftsName(texte[k]);

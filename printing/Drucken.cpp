@@ -60,6 +60,10 @@ const QList<tSeitenWahl>& TDruckDlg::SeitenWahlen() {
         {QStringLiteral("tabelle"), &TDruckDlg::MitTabelle, false, &TDruckDlg::TurnierplanSeitenPlanen},
         {QStringLiteral("ergebnisse"), &TDruckDlg::MitErgebnissen, false, nullptr},
         {QStringLiteral("endrunde"), &TDruckDlg::MitSpieltagListe, false, &TDruckDlg::EndrundenSeitePlanen},
+        {QStringLiteral("tabelle"), &TDruckDlg::MitTabelle, true, &TDruckDlg::LigaTabellePlanen},
+        {QStringLiteral("kreuztabelle"), &TDruckDlg::MitErgebnissen, true, &TDruckDlg::KreuztabellePlanen},
+        {QStringLiteral("spieltagübersicht"), &TDruckDlg::MitSpieltagListe, true, &TDruckDlg::SpieltagePlanen},
+        {QStringLiteral("saisonverlauf"), &TDruckDlg::MitSpinne, true, &TDruckDlg::SaisonverlaufPlanen},
     };
     return wahlen;
 }

@@ -73,6 +73,21 @@ void SchriftGroesseSetzen(QPainter& MeinBlatt, int groesse) {
     MeinBlatt.setFont(f);
 }
 
+void DruckSchriftSetzen(QPainter& MeinBlatt, const QString& fontStr) {
+    const TFont f = StrToFont(fontStr).value_or(TFont{});
+    MeinBlatt.setFont(SchriftAusFont(f));
+    QPen stift = MeinBlatt.pen();
+    stift.setColor(FarbeAusWert(f.Color));
+    MeinBlatt.setPen(stift);
+}
+
+void StiftBreiteSetzen(QPainter& MeinBlatt, int breite) {
+    QPen stift = MeinBlatt.pen();
+    stift.setWidth(breite);
+    stift.setStyle(Qt::SolidLine);
+    MeinBlatt.setPen(stift);
+}
+
 void CenterText(QPainter& MeinBlatt, int Breite, int Hoehe, tText& sText) {
     textMessen(MeinBlatt, sText);
     sText.x = RundeHalbGerade((Breite - sText.Br) / 2.0L);

@@ -34,6 +34,12 @@ QFont SchriftAusFont(const TFont& font);
 int SchriftGroesse(const QPainter& MeinBlatt);
 void SchriftGroesseSetzen(QPainter& MeinBlatt, int groesse);
 
+// The font of a font string ("Arial,10,1,$00000000") as the canvas font and
+// its colour as the pen's; the size as the string says.
+void DruckSchriftSetzen(QPainter& MeinBlatt, const QString& fontStr);
+// A solid pen of this width in the pen's colour.
+void StiftBreiteSetzen(QPainter& MeinBlatt, int breite);
+
 // Measures sText.Zeile and centres it in a box of Breite × Hoehe.
 void CenterText(QPainter& MeinBlatt, int Breite, int Hoehe, tText& sText);
 

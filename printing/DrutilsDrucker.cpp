@@ -102,8 +102,11 @@ bool DruckerAusDateiEinstellen(TDienste& dienste, const QString& DrFileName) {
         while (zeile.endsWith('\n') || zeile.endsWith('\r'))
             zeile.chop(1);
         // Written in the 8-bit code page, unless the name did not fit into it.
-        const QString name = zeile.startsWith(cUtf8Bom) ? QString::fromUtf8(zeile.mid(cUtf8Bom.size()))
-                                                        : QStringDecoder(cCodepage).decode(zeile);
+        // After the mark everything is the name, a character U+FEFF included.
+        const QString name = zeile.startsWith(cUtf8Bom)
+                                 ? QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom)
+                                       .decode(zeile.mid(cUtf8Bom.size()))
+                                 : QStringDecoder(cCodepage).decode(zeile);
         const QStringList liste = drucker->Printers();
         for (int i = 0; i < liste.size(); ++i) {
             if (liste[i] == name) {
@@ -132,8 +135,9 @@ bool DruckerInDateischreiben(const TDrucker* Drucker, const QString& DrFileName,
     const QString name = Drucker->DruckerName();
     QStringEncoder kodierer(cCodepage);
     QByteArray inhalt = kodierer.encode(name);
-    // A name the code page cannot hold would come back as a different printer.
-    if (kodierer.hasError())
+    // A name the code page cannot hold would come back as a different printer,
+    // and so would one whose code-page form begins with the bytes of the mark.
+    if (kodierer.hasError() || inhalt.startsWith(cUtf8Bom))
         inhalt = cUtf8Bom + name.toUtf8();
     inhalt += "\r\n";
     QSaveFile datei(DrFileName);

@@ -81,7 +81,7 @@ QString seitenWaehlen(TDruckDlg& druck, bool liga, const tAufruf& a) {
 
 }  // namespace
 
-int PdfExportKommando(int argc, char** argv) {
+int PdfExportKommando(int argc, char** argv, const tPdfKommandoErgaenzung& ergaenzung) {
     QStringList argumente;
     for (int i = 1; i < argc; ++i)
         argumente << QString::fromLocal8Bit(argv[i]);
@@ -94,7 +94,9 @@ int PdfExportKommando(int argc, char** argv) {
     // Pages are measured and drawn through QtGui; a display is neither needed nor used.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QtHinweiseUnterdruecken();
-    QGuiApplication qapp(argc, argv);
+    const std::unique_ptr<QGuiApplication> qapp = ergaenzung.AnwendungErzeugen
+                                                      ? ergaenzung.AnwendungErzeugen(argc, argv)
+                                                      : std::make_unique<QGuiApplication>(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Quorvel"));
     DruckSchriftenEinrichten();
 
@@ -102,6 +104,8 @@ int PdfExportKommando(int argc, char** argv) {
     plattform.DruckerEinsetzen(std::make_shared<TPdfDrucker>());
     TAnwendung app(plattform);
     app.Starten({a->datei}, false);
+    if (ergaenzung.FensterErgaenzen)
+        ergaenzung.FensterErgaenzen(app);
     app.Quorvel->ErgebnisBtnClick();
     TDruckDlg& druck = *app.DruckDlg;
     druck.Show();
@@ -110,9 +114,7 @@ int PdfExportKommando(int argc, char** argv) {
         return KommandoFehler(grund);
     const QList<tDruckSeitenAuftrag> seiten = druck.SeitenDerAuswahl();
     if (seiten.isEmpty())
-        return KommandoFehler(liga ? QStringLiteral("„%1“ ist eine Liga; für Ligen gibt es noch keine Druckseiten.")
-                                         .arg(QDir::toNativeSeparators(a->datei))
-                                   : QStringLiteral("Es ist keine Seite zum Drucken ausgewählt."));
+        return KommandoFehler(QStringLiteral("Es ist keine Seite zum Drucken ausgewählt."));
     // A failed print has already said why on stderr.
     if (!druck.SeitenAusgeben(AufDemDrucker, seiten, a->ausgabe))
         return 2;

@@ -1,4 +1,10 @@
 #pragma once
+
+#include <functional>
+#include <memory>
+
+class QGuiApplication;
+class TAnwendung;
 // The headless print of a tournament into one PDF document:
 //   turnier --export-pdf DATEI.qvo [--out AUSGABE.pdf] [--seiten LISTE]
 // Opens the tournament as a start with DATEI.qvo on the command line does,
@@ -11,4 +17,11 @@
 // Returns 0 when written; 2 with one German line on stderr when the call is
 // wrong, DATEI.qvo cannot be read, a page name is unknown or does not apply,
 // nothing is to be printed, or the output cannot be written.
-int PdfExportKommando(int argc, char** argv);
+// What the program adds: an application object of its own kind (the season
+// chart is drawn with widgets) and what it sets on the windows once they
+// exist. Without it a plain QtGui application and nothing.
+struct tPdfKommandoErgaenzung {
+    std::function<std::unique_ptr<QGuiApplication>(int&, char**)> AnwendungErzeugen;
+    std::function<void(TAnwendung&)> FensterErgaenzen;
+};
+int PdfExportKommando(int argc, char** argv, const tPdfKommandoErgaenzung& ergaenzung = {});

@@ -17,6 +17,20 @@ QString Aufruf() {
 
 }  // namespace
 
+bool JsonExportieren(TPlattform& plattform, const QString& datei, const QString& ausgabe, QString* geschrieben,
+                     QString* fehler) {
+    TAnwendung app(plattform);
+    app.Starten({datei}, false);
+    app.Quorvel->ErgebnisBtnClick();
+    TForm_JSon& json = *app.Form_JSon;
+    json.JSON_DatenErfassen();
+    const bool ok = ausgabe.isEmpty() ? json.JSON_DateiErstellen(fehler) : json.MemoSpeichern(ausgabe, fehler);
+    if (geschrieben)
+        *geschrieben = ausgabe.isEmpty() ? app.daten.json_TurnierdatenDatei : ausgabe;
+    app.Beenden();
+    return ok;
+}
+
 int JsonExportKommando(int argc, char** argv) {
     QStringList argumente;
     for (int i = 1; i < argc; ++i)
@@ -38,16 +52,8 @@ int JsonExportKommando(int argc, char** argv) {
     QGuiApplication::setApplicationName(QStringLiteral("Quorvel"));
 
     TKopflosePlattform plattform;
-    TAnwendung app(plattform);
-    app.Starten({datei}, false);
-    app.Quorvel->ErgebnisBtnClick();
-    TForm_JSon& json = *app.Form_JSon;
-    json.JSON_DatenErfassen();
-    QString fehler;
-    const bool ok = ausgabe.isEmpty() ? json.JSON_DateiErstellen(&fehler) : json.MemoSpeichern(ausgabe, &fehler);
-    const QString geschrieben = ausgabe.isEmpty() ? app.daten.json_TurnierdatenDatei : ausgabe;
-    app.Beenden();
-    if (!ok)
+    QString geschrieben, fehler;
+    if (!JsonExportieren(plattform, datei, ausgabe, &geschrieben, &fehler))
         return KommandoFehler(fehler);
     std::fprintf(stdout, "%s\n", geschrieben.toUtf8().constData());
     return 0;

@@ -6,6 +6,17 @@
 // beside DATEI.qvo (or to AUSGABE.json). Message boxes become lines on stderr,
 // questions are answered No; nothing is shown and nothing waits.
 
+#include <QString>
+
+class TPlattform;
+
+// The command's work, on the QGuiApplication the caller made: opens DATEI.qvo
+// on this platform, takes the results and writes the JSON document to ausgabe
+// (beside DATEI.qvo when empty). False with the German reason when the document
+// could not be written; geschrieben names the file.
+bool JsonExportieren(TPlattform& plattform, const QString& datei, const QString& ausgabe, QString* geschrieben,
+                     QString* fehler);
+
 // argc/argv: the program's own arguments, argv[1] being "--export-json".
 // Returns the exit code: 0 when written; 2 with one German line on stderr when
 // the call is wrong, DATEI.qvo cannot be read or the output cannot be written.

@@ -25,7 +25,7 @@ TErgebnisListeDlg::TErgebnisListeDlg(TAnwendung& a, int welcheGruppe, const QStr
     CloseBtn.setCaption(QStringLiteral("  &Übernehmen"));
     Button_FTPkopieren.setCaption(QStringLiteral("FTP hochladen"));
     Button_FTPkopieren.setHint(QStringLiteral("Turnierplan zum FTP Server kopieren."));
-    // Publishing is not part of the program yet.
+    // Shown while publishing is possible (FormShow).
     Button_FTPkopieren.setVisible(false);
     CloseBtn.OnClick = [this] { CloseBtnClick(); };
     ElfMeterBtn.OnClick = [this] { ElfMeterBtnClick(); };
@@ -46,6 +46,7 @@ void TErgebnisListeDlg::FormShow() {
         return;
     }
     Update(WelcheGruppe, app.Quorvel->ZweiGruppen.Checked());
+    Button_FTPkopieren.setVisible(app.Veroeffentlichung.moeglich());
 }
 
 void TErgebnisListeDlg::Update(int welcheGruppe, bool ZweiGruppen) {
@@ -259,4 +260,6 @@ void TErgebnisListeDlg::TimerElferTimer() {
 
 void TErgebnisListeDlg::Button_FTPkopierenClick() {
     ErgebnissePruefen(app.Quorvel->ZweiGruppen.Checked());
+    if (app.Veroeffentlichung.Hochladen)
+        app.Veroeffentlichung.Hochladen(&Button_FTPkopieren);
 }

@@ -67,9 +67,11 @@ public:
     bool FormCloseQuery() override;
     void FormClose() override;
 
-private:
+    // The known-referee file (SchiriDatei).
     void BekannteLesen();
     void BekannteSchreiben();
+
+private:
     void TurnierGeaendert();
     QString naechsterAus(int& platz, int von, int bis) const;
 

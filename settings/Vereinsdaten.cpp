@@ -41,7 +41,10 @@ std::optional<std::array<QString, 7>> vereinLesen(const QJsonValue& wert, const 
         const QString mitglied = QString::fromLatin1(cMitglieder[i]);
         const QJsonValue v = o.value(mitglied);
         if (v.isString()) {
-            w[size_t(i)] = v.toString().remove(u'"');
+            const QString text = v.toString().remove(u'"');
+            // Half a surrogate pair (a damaged file) cannot be written as UTF-8:
+            // the book shows at once what its next save will hold.
+            w[size_t(i)] = text.isValidUtf16() ? text : QString::fromUtf8(text.toUtf8());
         } else if (v.isDouble()) {
             const double zahl = v.toDouble();
             w[size_t(i)] = zahl == std::floor(zahl) && std::fabs(zahl) < 1e15 ? QString::number(qint64(zahl))

@@ -1,3 +1,4 @@
+#include "support/Curl.h"
 #include "support/Dienste.h"
 #include "support/INITTools.h"
 
@@ -19,9 +20,13 @@ struct CurlGlobal {
 
 }  // namespace
 
+void CurlGlobalStarten() {
+    static CurlGlobal curlGlobal;
+}
+
 bool GetMyInternetFile(TDienste& d, const QString& URLofFile, const QString& FileName, const QString& ProxyName,
                        int PortNr) {
-    static CurlGlobal curlGlobal;
+    CurlGlobalStarten();
     const QFileInfo info(FileName);
     const QString ziel = info.path() + u'/' + info.completeBaseName() + QStringLiteral(".txt");
 

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 #include <QStandardPaths>
 #include <array>
 #include <cmath>
@@ -34,11 +35,20 @@ bool zeileSchreiben(const QString& datei, const QString& zeile, QIODevice::OpenM
 }
 
 void ordnerSicherstellen(TPlattform& plattform, const QString& datei, const QString& meldung) {
+    // A folder that cannot be created would otherwise bring one box per log
+    // line: it is reported once, then tried again quietly until it exists.
+    static QSet<QString> nichtAnlegbar;
     const QString ordner = QFileInfo(datei).absolutePath();
     if (QDir(ordner).exists())
         return;
+    if (nichtAnlegbar.contains(ordner)) {
+        if (QDir().mkpath(ordner))
+            nichtAnlegbar.remove(ordner);
+        return;
+    }
     plattform.MessageDlg(meldung + datei, TMsgDlgType::mtError, mbOK);
-    QDir().mkpath(ordner);
+    if (!QDir().mkpath(ordner))
+        nichtAnlegbar.insert(ordner);
 }
 
 }  // namespace
@@ -286,7 +296,13 @@ bool DateiAnlegenWennFehlt(const QString& pfad, const std::function<QByteArray()
 }
 
 QString GetMyDocDir() {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + u'/';
+    // The desktop's documents folder (user-dirs.dirs); one set to the home
+    // folder itself means "none", as the XDG user folders define it.
+    const QString home = QDir::cleanPath(QDir::homePath());
+    const QString dokumente = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (dokumente.isEmpty() || dokumente == home)
+        return home + QStringLiteral("/Documents/");
+    return dokumente + u'/';
 }
 
 QString GetCommonAppDataDir() {

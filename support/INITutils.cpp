@@ -280,8 +280,10 @@ int ProfilIntAusText(const QString& text) {
         if (wert > 0xFFFFFFFFLL)
             wert &= 0xFFFFFFFFLL;
     }
-    const qint32 w32 = qint32(quint32(wert));
-    return negativ ? -w32 : w32;
+    // The sign applies to the 32-bit pattern, so -2147483648 is the smallest int
+    // and larger magnitudes wrap instead of overflowing.
+    const quint32 betrag = quint32(wert);
+    return qint32(negativ ? 0u - betrag : betrag);
 }
 
 QString ChangeToActDateFormat(const QString& s) {

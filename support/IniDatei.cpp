@@ -6,6 +6,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
+#include <optional>
+#include <tuple>
 
 namespace {
 
@@ -30,17 +32,18 @@ TIniDatei TIniDatei::lesen(const QString& pfad) {
     return ausBytes(f.readAll());
 }
 
-TIniDatei TIniDatei::ausBytes(const QByteArray& bytes) {
-    TIniDatei d;
+// The text of a file and the encoding it was written in.
+QString TIniDatei::dekodieren(const QByteArray& bytes, Kodierung& kodierung) {
     QString text;
+    kodierung = Kodierung::Cp1252;
     if (bytes.startsWith("\xFF\xFE")) {
-        d.m_kodierung = Kodierung::Utf16LE;
+        kodierung = Kodierung::Utf16LE;
         text = QStringDecoder(QStringDecoder::Utf16LE)(bytes.mid(2));
     } else if (bytes.startsWith("\xFE\xFF")) {
-        d.m_kodierung = Kodierung::Utf16BE;
+        kodierung = Kodierung::Utf16BE;
         text = QStringDecoder(QStringDecoder::Utf16BE)(bytes.mid(2));
     } else if (bytes.startsWith("\xEF\xBB\xBF")) {
-        d.m_kodierung = Kodierung::Utf8Bom;
+        kodierung = Kodierung::Utf8Bom;
         text = QStringDecoder(QStringDecoder::Utf8)(bytes.mid(3));
     } else {
         // Files edited with a Linux text editor arrive as UTF-8 without a BOM; a
@@ -56,6 +59,17 @@ TIniDatei TIniDatei::ausBytes(const QByteArray& bytes) {
             text = dec.isValid() ? dec(bytes) : QString::fromLatin1(bytes);
         }
     }
+    // Marks repeated after the first (files pieced together by tools) are no
+    // text either; keeping one would change the first line on every save.
+    qsizetype marken = 0;
+    while (marken < text.size() && text[marken] == QChar::ByteOrderMark)
+        ++marken;
+    return text.mid(marken);
+}
+
+TIniDatei TIniDatei::ausBytes(const QByteArray& bytes) {
+    TIniDatei d;
+    const QString text = dekodieren(bytes, d.m_kodierung);
     qsizetype start = 0;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i <= n; ++i) {
@@ -112,6 +126,21 @@ bool TIniDatei::wert(const QString& sektion, const QString& schluessel, QString&
     return true;
 }
 
+QVector<TIniDatei::Wert> TIniDatei::alleWerte() const {
+    QVector<Wert> werte;
+    for (auto si = m_sektionsIndex.constBegin(); si != m_sektionsIndex.constEnd(); ++si) {
+        const Sektion& s = m_sektionen[*si];
+        for (auto ki = s.index.constBegin(); ki != s.index.constEnd(); ++ki) {
+            const Eintrag& e = s.eintraege[*ki];
+            werte.append(Wert{si.key(), ki.key(), wertAusZeile(e.zeile, e.wertAb)});
+        }
+    }
+    std::sort(werte.begin(), werte.end(), [](const Wert& a, const Wert& b) {
+        return std::tie(a.sektion, a.schluessel) < std::tie(b.sektion, b.schluessel);
+    });
+    return werte;
+}
+
 void TIniDatei::setzen(const QString& sektion, const QString& schluessel, const QString& wert) {
     const QString sName = normiert(sektion);
     const QString kName = normiert(schluessel);
@@ -165,25 +194,34 @@ QByteArray TIniDatei::alsBytes() const {
             text += QLatin1String("\r\n");
         }
     }
+    std::optional<QByteArray> b;
     if (m_kodierung == Kodierung::Cp1252) {
         QStringEncoder enc(cp1252Name);
-        QByteArray b = enc(text);
-        if (!enc.hasError())
-            return b;
-        // A name that cp1252 cannot hold must not become "?": keep it in UTF-16.
+        b = enc(text);
+        // A name that cp1252 cannot hold must not become "?".
+        if (enc.hasError())
+            b.reset();
     } else if (m_kodierung == Kodierung::Utf8Bom) {
-        return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+        b = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
     } else if (m_kodierung == Kodierung::Utf16BE) {
-        return QByteArray("\xFE\xFF") + QByteArray(QStringEncoder(QStringEncoder::Utf16BE)(text));
+        b = QByteArray("\xFE\xFF") + QByteArray(QStringEncoder(QStringEncoder::Utf16BE)(text));
     }
+    // Nor may a save produce bytes that the next read takes differently: cp1252
+    // text beginning like a byte-order mark ("ÿþ") or forming valid UTF-8. Such a
+    // file, like one with a name cp1252 cannot hold, is kept in UTF-16.
+    Kodierung gelesen;
+    if (b && dekodieren(*b, gelesen) == text)
+        return *b;
     return QByteArray("\xFF\xFE") + QByteArray(QStringEncoder(QStringEncoder::Utf16LE)(text));
 }
 
-bool TIniDatei::speichern(const QString& pfad, QString* fehler) const {
+bool TIniDatei::speichern(const QString& pfad, QString* fehler, bool nurBesitzer) const {
     QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly)) {
+    if (!f.open(QIODevice::WriteOnly) ||
+        (nurBesitzer && !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))) {
         if (fehler)
             *fehler = f.errorString();
+        f.cancelWriting();
         return false;
     }
     const QByteArray b = alsBytes();

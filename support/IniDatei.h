@@ -21,13 +21,22 @@ public:
     // Value without stripping the caller's size; false if section or key is missing.
     bool wert(const QString& sektion, const QString& schluessel, QString& ergebnis) const;
     bool hatSektion(const QString& sektion) const;
+    // Every value a lookup finds, as (lower-case section, lower-case key, value),
+    // sorted by section and key.
+    struct Wert {
+        QString sektion, schluessel, wert;
+        bool operator==(const Wert&) const = default;
+    };
+    QVector<Wert> alleWerte() const;
     void setzen(const QString& sektion, const QString& schluessel, const QString& wert);
 
     // New text, in this document's encoding (cp1252 or, when a character does not
     // fit, UTF-16 with BOM), with CR LF line ends.
     QByteArray alsBytes() const;
     // Atomic: written to a temporary file in the same folder, then renamed.
-    bool speichern(const QString& pfad, QString* fehler = nullptr) const;
+    // With nurBesitzer the file is readable and writable by its owner only,
+    // from the first byte on.
+    bool speichern(const QString& pfad, QString* fehler = nullptr, bool nurBesitzer = false) const;
 
     Kodierung kodierung() const { return m_kodierung; }
     bool geaendert() const { return m_geaendert; }
@@ -45,6 +54,7 @@ private:
         QHash<QString, int> index;  // lower-case key -> first entry
     };
 
+    static QString dekodieren(const QByteArray& bytes, Kodierung& kodierung);
     static QString normiert(const QString& s) { return s.trimmed().toLower(); }
     void zeileAnfuegen(const QString& zeile);
 

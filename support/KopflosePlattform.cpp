@@ -30,11 +30,15 @@ TModalResult NeinAntwort(TMsgDlgButtons knoepfe) {
     return mrNone;
 }
 
-TModalResult TKopflosePlattform::MessageDlg(const QString& text, TMsgDlgType art, TMsgDlgButtons knoepfe) {
+TModalResult KopfloseMeldung(const QString& text, TMsgDlgType art, TMsgDlgButtons knoepfe) {
     QString zeile = text;
     zeile.replace(u'\r', u' ').replace(u'\n', u' ');
     std::fprintf(stderr, "%s: %s\n", qPrintable(MeldungsArtText(art)), zeile.toUtf8().constData());
     return NeinAntwort(knoepfe);
+}
+
+TModalResult TKopflosePlattform::MessageDlg(const QString& text, TMsgDlgType art, TMsgDlgButtons knoepfe) {
+    return KopfloseMeldung(text, art, knoepfe);
 }
 
 bool TKopflosePlattform::ProgrammStarten(const QString& programm, const QString&, const QString&) {

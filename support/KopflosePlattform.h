@@ -19,6 +19,8 @@ public:
 QString MeldungsArtText(TMsgDlgType art);
 // The answer of a headless run: No, else Cancel, else OK.
 TModalResult NeinAntwort(TMsgDlgButtons knoepfe);
+// A message box where nobody can click: one line on stderr and NeinAntwort.
+TModalResult KopfloseMeldung(const QString& text, TMsgDlgType art, TMsgDlgButtons knoepfe);
 
 // For the commands: the text as one line on stderr; returns their error code 2.
 int KommandoFehler(QString text);

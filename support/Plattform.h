@@ -93,6 +93,8 @@ public:
     // Whether model timers run (the GUI's event loop); elsewhere tests tick them.
     virtual bool TimerLaufen() const { return false; }
 
+    // Whether the program runs on a user's desktop (menu entries, file types).
+    virtual bool HatDesktop() const { return false; }
     // Creates the view of a window model (GUI only); the platform owns it.
     virtual void AnsichtErzeugen(TForm& fenster) { (void)fenster; }
     // Destroys the views, last made first, while the models still live (program end).

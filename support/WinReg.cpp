@@ -60,6 +60,7 @@ void TWinRegistry::speichern() {
     if (!m_daten.geaendert())
         return;
     QDir().mkpath(QFileInfo(m_pfad).absolutePath());
-    if (m_daten.speichern(m_pfad))
+    // The store keeps the FTP passwords: nobody else may read it.
+    if (m_daten.speichern(m_pfad, nullptr, true))
         m_daten.alsGespeichertMarkieren();
 }

@@ -7,6 +7,9 @@
 #include "finals/EndrundenPlanung.h"
 #include "printing/DrVorschau.h"
 #include "printing/DruckDlg.h"
+#include "printing/Spinnen.h"
+#include "publishing/FTPVerwaltung.h"
+#include "publishing/IntUpdate.h"
 #include "results/Elfmeter.h"
 #include "results/Ergebnisliste.h"
 #include "results/Regeln.h"
@@ -30,13 +33,16 @@
 #include "ui/EndrundenDlgView.h"
 #include "ui/EndrundenPlanungDlgView.h"
 #include "ui/ErgebnisListeDlgView.h"
+#include "ui/FTPverwaltungDlgView.h"
 #include "ui/GrNameDlgView.h"
+#include "ui/IntUpdateDlgView.h"
 #include "ui/IntroView.h"
 #include "ui/NeueStartZeitDlgView.h"
 #include "ui/QuorvelView.h"
 #include "ui/RegelnDlgView.h"
 #include "ui/SchiriwahlDlgView.h"
 #include "ui/SpielplanDlgView.h"
+#include "ui/SpinnenDlgView.h"
 #include "ui/TabelleDlgView.h"
 #include "ui/TextDlgView.h"
 #include "ui/TurnierdauerDlgView.h"
@@ -67,6 +73,9 @@ TAnsichten::TAnsichten() {
     anmelden<TEndrundenPlanungDlg, TEndrundenPlanungDlgView>();
     anmelden<TEndrundenDlg, TEndrundenDlgView>();
     anmelden<TEndergebnisDlg, TEndergebnisDlgView>();
+    anmelden<TFTPverwaltungDlg, TFTPverwaltungDlgView>();
+    anmelden<TIntUpdateDlg, TIntUpdateDlgView>();
+    anmelden<TSpinnenDlg, TSpinnenDlgView>();
 }
 
 TAnsichten::~TAnsichten() {

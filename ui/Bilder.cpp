@@ -3,6 +3,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
+#include <cmath>
 
 namespace Bilder {
 
@@ -83,29 +85,89 @@ QPixmap infoHintergrund(int breite, int hoehe) {
     return pm;
 }
 
-QIcon programmSymbol() {
-    QPixmap pm(64, 64);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(30, 120, 60));
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
+namespace {
+
+// A ball on the 64 x 64 grid: white, a black centre patch and its seams.
+void ballZeichnen(QPainter& p, const QPointF& mitte, double radius) {
+    p.setPen(QPen(QColor(40, 40, 40), radius / 9));
     p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(32, 32), 20, 20);
-    p.setBrush(QColor(30, 30, 30));
+    p.drawEllipse(mitte, radius, radius);
     QPainterPath fuenfeck;
+    QList<QPointF> ecken;
     for (int i = 0; i < 5; ++i) {
         const double w = -M_PI / 2 + i * 2 * M_PI / 5;
-        const QPointF q(32 + 8 * std::cos(w), 32 + 8 * std::sin(w));
-        if (i == 0)
-            fuenfeck.moveTo(q);
-        else
-            fuenfeck.lineTo(q);
+        ecken << mitte + QPointF(std::cos(w), std::sin(w)) * radius * 0.42;
     }
+    fuenfeck.addPolygon(QPolygonF(ecken));
     fuenfeck.closeSubpath();
+    p.setBrush(QColor(30, 30, 30));
     p.drawPath(fuenfeck);
-    return QIcon(pm);
+    for (const QPointF& ecke : ecken)
+        p.drawLine(ecke, mitte + (ecke - mitte) * 2.3);
+}
+
+}  // namespace
+
+void programmSymbolZeichnen(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient rasen(0, 2, 0, 62);
+    rasen.setColorAt(0, QColor(52, 160, 78));
+    rasen.setColorAt(1, QColor(24, 104, 50));
+    p.setPen(Qt::NoPen);
+    p.setBrush(rasen);
+    p.drawRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
+    // Half-way line and centre circle of a pitch behind the ball.
+    p.setPen(QPen(QColor(255, 255, 255, 150), 2.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(QPointF(32, 4), QPointF(32, 60));
+    p.drawEllipse(QPointF(32, 32), 23, 23);
+    ballZeichnen(p, QPointF(32, 32), 15);
+}
+
+void dateiSymbolZeichnen(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing);
+    // A sheet with its top right corner folded.
+    QPainterPath blatt;
+    blatt.moveTo(10, 3);
+    blatt.lineTo(42, 3);
+    blatt.lineTo(54, 15);
+    blatt.lineTo(54, 61);
+    blatt.lineTo(10, 61);
+    blatt.closeSubpath();
+    p.setPen(QPen(QColor(120, 120, 120), 2));
+    p.setBrush(QColor(250, 250, 250));
+    p.drawPath(blatt);
+    QPainterPath ecke;
+    ecke.moveTo(42, 3);
+    ecke.lineTo(42, 15);
+    ecke.lineTo(54, 15);
+    ecke.closeSubpath();
+    p.setBrush(QColor(214, 214, 214));
+    p.drawPath(ecke);
+    // Lines of a match plan, then the program's badge.
+    p.setPen(QPen(QColor(150, 150, 150), 2.5));
+    for (double y : {12.0, 19.0})
+        p.drawLine(QPointF(16, y), QPointF(36, y));
+    p.drawLine(QPointF(16, 26), QPointF(48, 26));
+    p.save();
+    p.translate(17, 31);
+    p.scale(30.0 / 64, 30.0 / 64);
+    programmSymbolZeichnen(p);
+    p.restore();
+}
+
+QIcon programmSymbol() {
+    QIcon symbol;
+    for (int groesse : {16, 24, 32, 48, 64, 128}) {
+        QPixmap pm(groesse, groesse);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.scale(groesse / 64.0, groesse / 64.0);
+        programmSymbolZeichnen(p);
+        p.end();
+        symbol.addPixmap(pm);
+    }
+    return symbol;
 }
 
 QPixmap spielfeld(int breite, int hoehe, const QString& beschriftung) {

@@ -3,6 +3,7 @@
 #include "support/Konventionen.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -110,6 +111,7 @@ void edit(TEdit& s, QLineEdit* w) {
         if (s.MaxLength() > 0)
             w->setMaxLength(s.MaxLength());
         w->setReadOnly(s.ReadOnly());
+        w->setEchoMode(s.PasswordChar().isNull() ? QLineEdit::Normal : QLineEdit::Password);
         if (const auto schrift = StrToFont(s.FontStr()))
             w->setFont(qfont(*schrift));
         QPalette p = w->palette();
@@ -160,6 +162,13 @@ void button(TButton& s, QAbstractButton* w) {
             const int symbol = w->icon().isNull() ? 0 : w->iconSize().width() + 4;
             w->setMinimumWidth(text + symbol + 20);
         }
+        // Disabled buttons keep the style's grey text.
+        const QColor text = s.FontColor() == 0 ? QApplication::palette(w).color(QPalette::Active, QPalette::ButtonText)
+                                               : farbe(s.FontColor());
+        QPalette p = w->palette();
+        p.setColor(QPalette::Active, QPalette::ButtonText, text);
+        p.setColor(QPalette::Inactive, QPalette::ButtonText, text);
+        w->setPalette(p);
     };
     anwenden();
     QObject::connect(&s, &TSteuerelement::geaendert, w, anwenden);

@@ -2,6 +2,7 @@
 
 #include "printing/DrutilsSchrift.h"
 #include "support/INITTools.h"
+#include "support/KopflosePlattform.h"
 #include "ui/Ansichten.h"
 #include "ui/Bindung.h"
 #include "ui/FensterView.h"
@@ -19,13 +20,17 @@
 #include <QFileSystemModel>
 #include <QFontDialog>
 #include <QIdentityProxyModel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 
 QString QtFilter(const QString& filter) {
@@ -34,6 +39,15 @@ QString QtFilter(const QString& filter) {
     for (int i = 0; i + 1 < teile.size(); i += 2)
         ergebnis << teile[i] + QStringLiteral(" (") + QString(teile[i + 1]).replace(u';', u' ') + u')';
     return ergebnis.join(QStringLiteral(";;"));
+}
+
+void DeutschEinstellen() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    // Qt's own dialog buttons in German ("Ja"/"Nein").
+    static QTranslator qtDeutsch;
+    if (qtDeutsch.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtDeutsch);
 }
 
 TGuiPlattform::TGuiPlattform() : m_ansichten(std::make_unique<TAnsichten>()) {}
@@ -48,6 +62,8 @@ TDrucker* TGuiPlattform::Drucker() {
 }
 
 bool TGuiPlattform::DruckerEinrichtenDialog() {
+    if (m_unbeaufsichtigt)
+        return false;
     Drucker();
     // Owned by the active window, which may go while the dialog runs.
     const QPointer<QPrintDialog> dialog = new QPrintDialog(&m_drucker->Printer(), QApplication::activeWindow());
@@ -63,6 +79,9 @@ bool TGuiPlattform::DruckerEinrichtenDialog() {
 }
 
 TModalResult TGuiPlattform::MessageDlg(const QString& text, TMsgDlgType art, TMsgDlgButtons knoepfe) {
+    // Nobody could close a box or a dialog: answered as in a headless command.
+    if (m_unbeaufsichtigt)
+        return KopfloseMeldung(text, art, knoepfe);
     QMessageBox box;
     switch (art) {
         case TMsgDlgType::mtWarning:
@@ -175,6 +194,8 @@ std::optional<QString> gewaehlt(const QPointer<QFileDialog>& dlg) {
 }  // namespace
 
 std::optional<QString> TGuiPlattform::DateiOeffnenDialog(const TDateiDialogAngaben& a) {
+    if (m_unbeaufsichtigt)
+        return std::nullopt;
     const QPointer<QFileDialog> dlg = dateiDialog(a);
     dlg->setAcceptMode(QFileDialog::AcceptOpen);
     dlg->setFileMode(QFileDialog::ExistingFile);
@@ -182,6 +203,8 @@ std::optional<QString> TGuiPlattform::DateiOeffnenDialog(const TDateiDialogAngab
 }
 
 std::optional<QString> TGuiPlattform::DateiSpeichernDialog(const TDateiDialogAngaben& a) {
+    if (m_unbeaufsichtigt)
+        return std::nullopt;
     const QPointer<QFileDialog> dlg = dateiDialog(a);
     dlg->setAcceptMode(QFileDialog::AcceptSave);
     dlg->setDefaultSuffix(a.StandardEndung);
@@ -191,6 +214,8 @@ std::optional<QString> TGuiPlattform::DateiSpeichernDialog(const TDateiDialogAng
 }
 
 std::optional<TColor> TGuiPlattform::FarbDialog(TColor start) {
+    if (m_unbeaufsichtigt)
+        return std::nullopt;
     const QColor c = QColorDialog::getColor(Bindung::farbe(start), QApplication::activeWindow());
     if (!c.isValid())
         return std::nullopt;
@@ -198,6 +223,8 @@ std::optional<TColor> TGuiPlattform::FarbDialog(TColor start) {
 }
 
 std::optional<QString> TGuiPlattform::SchriftDialog(const QString& schrift, bool nurTrueType) {
+    if (m_unbeaufsichtigt)
+        return std::nullopt;
     const TFont start = StrToFont(schrift).value_or(TFont{});
     bool ok = false;
     const QFontDialog::FontDialogOptions optionen =
@@ -242,6 +269,12 @@ int TGuiPlattform::DokumentOeffnen(const QString& url) {
     QString ziel = url.trimmed();
     if (ziel.size() >= 2 && ziel.startsWith(u'"') && ziel.endsWith(u'"'))
         ziel = ziel.mid(1, ziel.size() - 2);
+    // xdg-email hands subject, body and attachment to the user's mail program.
+    if (ziel.startsWith(QStringLiteral("mailto:"))) {
+        const QString xdgEmail = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
+        if (!xdgEmail.isEmpty() && QProcess::startDetached(xdgEmail, {ziel}))
+            return 42;
+    }
     QUrl u;
     if (ziel.contains(QStringLiteral("://")) || ziel.startsWith(QStringLiteral("mailto:"))) {
         u = QUrl(ziel);

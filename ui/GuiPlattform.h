@@ -30,16 +30,26 @@ public:
     void Pause(int ms) override;
     void NachrichtenVerarbeiten() override;
     bool TimerLaufen() const override { return true; }
+    bool HatDesktop() const override { return true; }
     void AnsichtErzeugen(TForm& fenster) override;
     void AnsichtenEntfernen() override;
     TDrucker* Drucker() override;
     bool DruckerEinrichtenDialog() override;
 
+    // Unattended (the program started offscreen by a script or a measurement):
+    // message boxes and dialogs are answered as in a headless command, one
+    // line on stderr, instead of waiting for a click that never comes.
+    void setUnbeaufsichtigt(bool an) { m_unbeaufsichtigt = an; }
+
 private:
     std::unique_ptr<TAnsichten> m_ansichten;
+    bool m_unbeaufsichtigt = false;
     std::unique_ptr<TQtDrucker> m_drucker;
     std::unique_ptr<QObject> m_hinweisSperre;
 };
 
+// German dates and numbers and German texts in Qt's own dialogs, for the
+// whole run; after the application object exists.
+void DeutschEinstellen();
 // "Turnierplan|*.qvo" -> "Turnierplan (*.qvo)"
 QString QtFilter(const QString& filter);

@@ -20,7 +20,7 @@ TSchiriwahlDlgView::TSchiriwahlDlgView(TSchiriwahlDlg& modell) : TFensterView(mo
 
     layout->addWidget(Bindung::radioGruppe(m.SchiriAuswahl, this, Qt::Horizontal));
 
-    auto knopf = [this](TButton& b, const QString& text, QWidget* eltern) {
+    auto knopf = [](TButton& b, const QString& text, QWidget* eltern) {
         auto* w = new QPushButton(eltern);
         Bindung::button(b, w);
         if (b.Caption().isEmpty())

@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Set-up, build and start or test on Debian 12.
 #   werkzeuge/turnier.sh starten [DATEI.qvo]   installs, builds, starts the program
-#   werkzeuge/turnier.sh testen                installs, builds, runs all tests
+#   werkzeuge/turnier.sh testen                installs, builds, runs all tests and
+#                                              fuzzes each file reader for 20 s
+#   werkzeuge/turnier.sh fuzzen [SEKUNDEN]     installs, fuzzes each file reader (default 600 s)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PAKETE=(build-essential cmake ninja-build pkg-config git ccache
-  libgtest-dev libgmock-dev
-  qt6-base-dev qt6-charts-dev qt6-multimedia-dev qt6-tools-dev qt6-translations-l10n
+  libgtest-dev libgmock-dev clang libclang-rt-14-dev
+  qt6-base-dev qt6-charts-dev qt6-multimedia-dev qt6-tools-dev qt6-translations-l10n qt6-svg-dev
   libcurl4-openssl-dev libqrencode-dev gstreamer1.0-plugins-good
-  xvfb xauth zbar-tools qrencode python3-pyftpdlib php-cli poppler-utils imagemagick
-  fonts-liberation2 fonts-dejavu-core fonts-lobster fonts-kaushanscript chromium clang-format)
+  xvfb xauth zbar-tools qrencode python3-pyftpdlib python3-openssl python3-asyncssh php-cli poppler-utils imagemagick
+  fonts-liberation2 fonts-dejavu-core fonts-lobster fonts-kaushanscript chromium clang-format
+  dpkg-dev lintian appstream desktop-file-utils shared-mime-info xdg-user-dirs)
 
 pakete_installieren() {
   local fehlend=()
@@ -40,11 +43,16 @@ case "${1:-}" in
   testen)
     pakete_installieren
     bauen -DTURNIER_WERROR=ON
-    cd build
-    ctest --output-on-failure -j "$(nproc)"
+    (cd build && ctest --output-on-failure -j "$(nproc)")
+    bash fuzz/fuzzen.sh 20
+    ;;
+  fuzzen)
+    shift
+    pakete_installieren
+    exec bash fuzz/fuzzen.sh "$@"
     ;;
   *)
-    echo "Aufruf: $0 starten [DATEI.qvo] | testen" >&2
+    echo "Aufruf: $0 starten [DATEI.qvo] | testen | fuzzen [SEKUNDEN [ZIEL...]]" >&2
     exit 2
     ;;
 esac

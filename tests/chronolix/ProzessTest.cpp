@@ -21,8 +21,6 @@ class ChronolixProzessTest : public TTestMitHome {
 protected:
     void SetUp() override {
         TTestMitHome::SetUp();
-        // A first start on a fresh account reports the new log folder in a box.
-        QDir().mkpath(home() + QStringLiteral("/Documents/Quorvel/Log"));
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     void TearDown() override {
@@ -96,20 +94,26 @@ TEST_F(ChronolixProzessTest, UhrknopfStartetChronolixImBauordner) {
 }
 
 TEST_F(ChronolixProzessTest, UhrknopfStartetChronolixNachDerInstallation) {
-    QTemporaryDir praefix;
-    ASSERT_TRUE(praefix.isValid());
+    QTemporaryDir ziel;
+    ASSERT_TRUE(ziel.isValid());
+    // Staged below DESTDIR: the installed layout, without recording an
+    // installation that the build folder's uninstall target would take back.
     QProcess install;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DESTDIR"), ziel.path());
+    install.setProcessEnvironment(env);
     install.start(QStringLiteral(TURNIER_CMAKE), {QStringLiteral("--install"), QStringLiteral(TURNIER_BAUORDNER),
-                                                  QStringLiteral("--prefix"), praefix.path()});
+                                                  QStringLiteral("--prefix"), QStringLiteral("/opt/quorvel")});
     ASSERT_TRUE(install.waitForFinished(120000));
     ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
-    const QString uhr = praefix.path() + QStringLiteral("/lib/turnier/chronolix");
+    const QString praefix = ziel.path() + QStringLiteral("/opt/quorvel");
+    const QString uhr = praefix + QStringLiteral("/lib/turnier/chronolix");
     ASSERT_TRUE(QFileInfo(uhr).isExecutable());
     // Beside the program, and on the path like it.
-    EXPECT_EQ(QFileInfo(praefix.path() + QStringLiteral("/bin/chronolix")).canonicalFilePath(),
+    EXPECT_EQ(QFileInfo(praefix + QStringLiteral("/bin/chronolix")).canonicalFilePath(),
               QFileInfo(uhr).canonicalFilePath());
     // Started the way a user does, through the link in bin/.
-    uhrKnopfDruecken(praefix.path() + QStringLiteral("/bin/turnier"));
+    uhrKnopfDruecken(praefix + QStringLiteral("/bin/turnier"));
     pruefen(uhr);
 }
 

@@ -2,15 +2,14 @@
 
 #include <QProcess>
 
-tLauf KommandoStarten(const QStringList& argumente) {
+tLauf KommandoStarten(const QStringList& argumente, const QProcessEnvironment& umgebung, const QString& programm) {
     QProcess p;
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    // no display at all: the command must not need one
-    umgebung.remove(QStringLiteral("DISPLAY"));
-    umgebung.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    umgebung.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    p.setProcessEnvironment(umgebung);
-    p.start(QStringLiteral(TURNIER_PROGRAMM), argumente);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(umgebung);
+    p.setProcessEnvironment(env);
+    p.start(programm.isEmpty() ? QStringLiteral(TURNIER_PROGRAMM) : programm, argumente);
     tLauf l;
     if (!p.waitForFinished(60000))
         return l;

@@ -1,7 +1,10 @@
 #pragma once
-// Runs the built program as a headless command, with no display at all.
+// Runs the built program as a process with no display at all: DISPLAY,
+// WAYLAND_DISPLAY and QT_QPA_PLATFORM are removed, then `umgebung` is set on
+// top (HOME of the test, an offscreen platform …).
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 struct tLauf {
@@ -10,4 +13,6 @@ struct tLauf {
     QByteArray fehler;
 };
 
-tLauf KommandoStarten(const QStringList& argumente);
+// programm: the built turnier when empty.
+tLauf KommandoStarten(const QStringList& argumente, const QProcessEnvironment& umgebung = {},
+                      const QString& programm = QString());

@@ -41,11 +41,15 @@ protected:
 };
 
 TEST_F(DruckerDatei, AuswahlUeberstehtDenWegDurchDieDatei) {
-    drucker->namen << QStringLiteral("Принтер");
+    drucker->namen << QStringLiteral("Принтер") << QStringLiteral("ï»¿Drucker") << QStringLiteral("\uFEFFDrucker");
     const std::pair<int, QByteArray> faelle[] = {
         {1, QByteArray("Tinte\r\n")},
         {0, QByteArray("Laser B\xFCro\r\n")},  // the 8-bit code page
         {3, QByteArray("\xEF\xBB\xBF") + QStringLiteral("Принтер\r\n").toUtf8()},
+        // In the code page this name would begin with the bytes of the byte-order mark.
+        {4, QByteArray("\xEF\xBB\xBF") + QStringLiteral("ï»¿Drucker\r\n").toUtf8()},
+        // The mark of the file and one that belongs to the name.
+        {5, QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF") + QByteArray("Drucker\r\n")},
     };
     const QString pfad = myDocDir() + QStringLiteral("DruckParameter/Druckparameter.prn");
     for (const auto& [index, bytes] : faelle) {

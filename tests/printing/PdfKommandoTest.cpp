@@ -72,7 +72,6 @@ TEST_F(PdfKommando, SeitenNachWahl) {
 
 TEST_F(PdfKommando, Fehler) {
     const QString qvo = turnierDatei("json_eine_gruppe.qvo", u8("eins.qvo"));
-    const QString liga = turnierDatei("json_liga.qvo", u8("liga.qvo"));
     fehlerzeile(starten({datei(u8("fehlt.qvo"))}), "existiert nicht");
     fehlerzeile(starten({qvo, QStringLiteral("--seiten"), QStringLiteral("tabelle,kreuz")}),
                 "Unbekannte Seite „kreuz“");
@@ -81,6 +80,34 @@ TEST_F(PdfKommando, Fehler) {
     // A folder where the file should go: the output cannot be written.
     datei(u8("besetzt.pdf/x"));
     fehlerzeile(starten({qvo, QStringLiteral("--out"), datei(u8("besetzt.pdf"))}), "besetzt.pdf");
-    fehlerzeile(starten({liga}), "Liga");
-    EXPECT_FALSE(QFileInfo::exists(datei(u8("liga.pdf"))));
+}
+
+TEST_F(PdfKommando, LigaMitAllenSeitenUndNachWahl) {
+    // Seven teams with return matches: fourteen match days on two pages.
+    const QString liga = turnierDatei("json_liga.qvo", u8("liga.qvo"));
+    const tLauf alle = starten({liga});
+    ASSERT_EQ(alle.exitCode, 0) << alle.fehler.toStdString();
+    const QString pdf = datei(u8("liga.pdf"));
+    ASSERT_EQ(PdfSeiten(pdf), 5);
+    EXPECT_TRUE(PdfText(pdf, 1).contains(u8("Punkte")));
+    EXPECT_TRUE(PdfText(pdf, 2).contains(u8("FC Nord")));
+    EXPECT_TRUE(PdfText(pdf, 3).contains(u8("Spielfrei : ")));
+    EXPECT_TRUE(PdfText(pdf, 4).contains(u8("14. Spieltag")));
+    // The chart page carries the chart's own texts.
+    const QString spinne = PdfText(pdf, 5);
+    EXPECT_TRUE(spinne.contains(u8("Saisonverlauf : Kreisliga B"))) << spinne.toStdString();
+    EXPECT_TRUE(spinne.contains(u8("Tabellenplatz")));
+
+    const QString aus = datei(u8("zwei.pdf"));
+    const tLauf zwei =
+        starten({liga, QStringLiteral("--seiten"), u8("saisonverlauf,Tabelle"), QStringLiteral("--out"), aus});
+    ASSERT_EQ(zwei.exitCode, 0) << zwei.fehler.toStdString();
+    ASSERT_EQ(PdfSeiten(aus), 2);
+    EXPECT_TRUE(PdfText(aus, 1).contains(u8("Ausw.")));
+    EXPECT_TRUE(PdfText(aus, 2).contains(u8("Spieltag")));
+    fehlerzeile(starten({liga, QStringLiteral("--seiten"), QStringLiteral("endrunde")}), "Unbekannte Seite „endrunde“");
+    const tLauf tage =
+        starten({liga, QStringLiteral("--seiten"), u8("spieltagübersicht,kreuztabelle"), QStringLiteral("--out"), aus});
+    ASSERT_EQ(tage.exitCode, 0) << tage.fehler.toStdString();
+    EXPECT_EQ(PdfSeiten(aus), 3);
 }

@@ -244,6 +244,20 @@ TEST_F(VereinsdatenTest, PostleitzahlAlsZahlWirdText) {
     EXPECT_EQ(inhalt->Vereine.Plz, QStringList{QStringLiteral("79100")});
 }
 
+// Half a surrogate pair cannot go into the UTF-8 file: what is read is what a
+// save keeps, so the next start shows the same book.
+TEST_F(VereinsdatenTest, HalbesZeichenpaarUeberstehtDasSpeichern) {
+    const auto gelesen = VereinsdatenAusJson(
+        R"({"VereinsDaten":[{"Name":"FC \ud800x","Strasse":"","Plz":"","Ort":"","Land":"","Rufnummer":"","Logo":""}],)"
+        R"("Spielort":{"Name":"A","Strasse":"\udc00","Plz":"1","Ort":"C","Land":"D","Rufnummer":"E","Logo":"F"}})");
+    ASSERT_TRUE(gelesen.has_value());
+    EXPECT_TRUE(gelesen->Vereine.VereinsName.at(0).startsWith(QStringLiteral("FC ")));
+    const auto wieder = VereinsdatenAusJson(VereinsdatenAlsJson(gelesen->Vereine, gelesen->Spielort));
+    ASSERT_TRUE(wieder.has_value());
+    EXPECT_EQ(wieder->Vereine.VereinsName, gelesen->Vereine.VereinsName);
+    EXPECT_EQ(wieder->Spielort.Strasse, gelesen->Spielort.Strasse);
+}
+
 TEST_F(VereinsdatenTest, EintraegeOhneNamenWerdenNichtGeschrieben) {
     tVereinsDaten liste;
     tVereinInfo a;

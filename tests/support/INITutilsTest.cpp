@@ -3,6 +3,7 @@
 #include "tests/common/TestUmgebung.h"
 
 #include <QFile>
+#include <limits>
 
 namespace {
 
@@ -51,10 +52,23 @@ TEST_F(INITutilsTest, StringWirdAufSizeMinusEinsGekuerzt) {
 }
 
 TEST_F(INITutilsTest, IntegerWerte) {
+    // With the ends of the range and beyond (wrapping at 32 bits); the sanitizer
+    // run of these tests catches an overflow.
+    constexpr int kleinste = std::numeric_limits<int>::min(), groesste = std::numeric_limits<int>::max();
     const struct {
         const char* text;
         int wert;
-    } faelle[] = {{"12abc", 12}, {"abc", 0}, {"$1F", 31}, {"0x1f", 31}, {"  -7", -7}, {"+5x", 5}, {"", 0}};
+    } faelle[] = {{"12abc", 12},
+                  {"abc", 0},
+                  {"$1F", 31},
+                  {"0x1f", 31},
+                  {"  -7", -7},
+                  {"+5x", 5},
+                  {"", 0},
+                  {"-2147483648", kleinste},
+                  {"-$80000000", kleinste},
+                  {"2147483647", groesste},
+                  {"4294967295", -1}};
     for (const auto& fall : faelle)
         EXPECT_EQ(ProfilIntAusText(QString::fromLatin1(fall.text)), fall.wert) << fall.text;
     const QString f = schreibeDatei("[S]\r\nA=12abc\r\n");
@@ -109,6 +123,39 @@ TEST_F(INITutilsTest, Utf8OhneBomWirdErkanntUndAlsCp1252Zurueckgeschrieben) {
               QStringLiteral("Grün-Weiß"));
     MyWritePrivateProfileString(QStringLiteral("S"), QStringLiteral("B"), QStringLiteral("x"), f);
     EXPECT_EQ(lies(f), QByteArray("[S]\r\nA=Gr\xFCn-Wei\xDF\r\nB=x\r\n"));
+}
+
+// A save must never produce bytes that the next read takes differently: text
+// whose cp1252 form begins like a byte-order mark or is valid UTF-8 is kept in
+// UTF-16, and repeated marks at the start of a file are no text.
+TEST_F(INITutilsTest, GespeicherteDateiLiestSichWieVorher) {
+    auto utf16 = [](const QString& text) -> QByteArray {
+        return QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    };
+    const struct {
+        const char* fall;
+        QByteArray inhalt;
+        QString wert;
+    } faelle[] = {
+        {"UTF-8, beginnt mit ÿþ", QStringLiteral("ÿþ\r\n[S]\r\nA=Grün\r\n").toUtf8(), QStringLiteral("Grün")},
+        {"UTF-8, beginnt mit þÿ", QStringLiteral("þÿ\r\n[S]\r\nA=Grün\r\n").toUtf8(), QStringLiteral("Grün")},
+        {"UTF-8, beginnt mit ï»¿", QStringLiteral("ï»¿\r\n[S]\r\nA=Grün\r\n").toUtf8(), QStringLiteral("Grün")},
+        {"cp1252-Form ist gültiges UTF-8", QStringLiteral("[S]\r\nA=GrÃ¼n\r\n").toUtf8(), QStringLiteral("GrÃ¼n")},
+        {"UTF-16 mit drei Marken", utf16(QStringLiteral("\uFEFF\uFEFF[S]\r\nA=Grün\r\n")), QStringLiteral("Grün")},
+    };
+    for (const auto& f : faelle) {
+        const QString datei = schreibeDatei(f.inhalt);
+        auto a = [&] {
+            return MyGetPrivateProfileString(QStringLiteral("S"), QStringLiteral("A"), QString(), 255, datei);
+        };
+        EXPECT_EQ(a(), f.wert) << f.fall;
+        ASSERT_TRUE(MyWritePrivateProfileString(QStringLiteral("S"), QStringLiteral("B"), QStringLiteral("x"), datei));
+        EXPECT_EQ(a(), f.wert) << f.fall;
+        EXPECT_EQ(MyGetPrivateProfileString(QStringLiteral("S"), QStringLiteral("B"), QString(), 255, datei),
+                  QStringLiteral("x"))
+            << f.fall;
+        EXPECT_TRUE(lies(datei).startsWith("\xFF\xFE")) << f.fall;
+    }
 }
 
 TEST_F(INITutilsTest, Utf16DateiBleibtUtf16) {

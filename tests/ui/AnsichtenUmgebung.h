@@ -47,3 +47,35 @@ protected:
     TAnsichten ansichten;
     std::unique_ptr<TAnwendung> app;
 };
+
+// The whole program started as on the desktop (Starten), its windows with
+// views; windows are found by object name, their widgets by name.
+class GestarteteAnsichten : public TTestMitHome {
+protected:
+    void SetUp() override {
+        TTestMitHome::SetUp();
+        ansichtenEinsetzen(p, ansichten);
+        app = std::make_unique<TAnwendung>(p);
+        app->Starten({});
+    }
+    void TearDown() override {
+        app.reset();
+        TTestMitHome::TearDown();
+    }
+    QWidget* fenster(const QString& name) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == name)
+                return w;
+        return nullptr;
+    }
+    template <class W>
+    W* kind(QWidget* f, const QString& name) {
+        W* w = f ? f->findChild<W*>(name) : nullptr;
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+
+    TTestPlattform p;
+    TAnsichten ansichten;
+    std::unique_ptr<TAnwendung> app;
+};

@@ -29,30 +29,8 @@
 
 namespace {
 
-class EinstellAnsichtenTest : public TTestMitHome {
+class EinstellAnsichtenTest : public GestarteteAnsichten {
 protected:
-    void SetUp() override {
-        TTestMitHome::SetUp();
-        ansichtenEinsetzen(p, ansichten);
-        app = std::make_unique<TAnwendung>(p);
-        app->Starten({});
-    }
-    void TearDown() override {
-        app.reset();
-        TTestMitHome::TearDown();
-    }
-    QWidget* fenster(const QString& name) {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == name)
-                return w;
-        return nullptr;
-    }
-    template <class W>
-    W* kind(QWidget* f, const QString& name) {
-        W* w = f ? f->findChild<W*>(name) : nullptr;
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
-    }
     // Screenshots for a look at the windows: TURNIER_BILDER=<folder>.
     void bild(QWidget* f, const QString& name) {
         const QPixmap aufnahme = f->grab();
@@ -64,10 +42,6 @@ protected:
     }
     // Runs `pruefen` while the modal window is up, then lets it close.
     void waehrendModal(const std::function<void()>& pruefen) { QTimer::singleShot(0, qApp, pruefen); }
-
-    TTestPlattform p;
-    TAnsichten ansichten;
-    std::unique_ptr<TAnwendung> app;
 };
 
 TEST_F(EinstellAnsichtenTest, EinstellungenOhneSchliessfeldMitBindungen) {

@@ -1,0 +1,76 @@
+// Printing the largest league (20 teams, return matches, every result):
+// `turnier --export-pdf` with all four page kinds as a whole process, several
+// times. Prints median, fastest and slowest run in milliseconds.
+//   liga_druck_bench [LÄUFE] [ORDNER]   ORDNER keeps the league and its pages.
+
+#include "bench/BenchTurnier.h"
+#include "bench/BenchUmgebung.h"
+#include "support/KopflosePlattform.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+bool GrosseLigaAnlegen(TAnwendung& app, const QString& pfad) {
+    app.ModelleErzeugen();
+    TQuorvel& q = *app.Quorvel;
+    q.TurnierInitialisieren(true);
+    q.AnzMannschaften.setValue(20);
+    for (int i = 1; i <= 20; ++i)
+        q.Edit[size_t(i)]->setText(QStringLiteral("Sportverein Nummer %1").arg(i));
+    q.BerechnenBtnClick();
+    q.ErgebnisBtnClick();
+    TStringGrid& g = app.ErgebnisListeDlg->ErgebnisseDerGruppe;
+    for (int r = 1; r < g.RowCount(); ++r)
+        g.setCells(cErgebnisListeErgebnis, r, QStringLiteral("%1 : %2").arg(r % 4).arg((r * 7) % 5));
+    app.ErgebnisListeDlg->CloseBtnClick();
+    return app.daten.Turniergruppe[1].TatsaechlicheSpielanzahl == 380 && q.TurnierSpeichern(pfad);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir home;
+    BenchHomeEinrichten(home.path());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication qapp(argc, argv);
+    const int laeufe = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
+    const QString liga = home.path() + QStringLiteral("/Bench Liga.qvo");
+    {
+        TKopflosePlattform plattform;
+        TAnwendung app(plattform);
+        if (!GrosseLigaAnlegen(app, liga)) {
+            std::fprintf(stderr, "Die Liga konnte nicht angelegt werden.\n");
+            return 1;
+        }
+    }
+    const QString pdf = home.path() + QStringLiteral("/liga.pdf");
+    std::vector<double> prozess;
+    for (int i = 0; i < laeufe + 1; ++i) {
+        QProcess p;
+        const auto start = Uhr::now();
+        p.start(QStringLiteral(TURNIER_PROGRAMM), {QStringLiteral("--export-pdf"), liga, QStringLiteral("--out"), pdf});
+        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+            std::fprintf(stderr, "Lauf %d fehlgeschlagen: %s\n", i, p.readAllStandardError().constData());
+            return 1;
+        }
+        if (i > 0)  // the first run warms the file caches
+            prozess.push_back(ms(start));
+    }
+    if (argc > 2) {
+        const QString ordner = QString::fromLocal8Bit(argv[2]) + u'/';
+        for (const QString& f : {liga, pdf}) {
+            QFile::remove(ordner + QFileInfo(f).fileName());
+            QFile::copy(f, ordner + QFileInfo(f).fileName());
+        }
+    }
+    std::printf(
+        "Liga-Ausdruck, 20 Teams mit Rückspielen und allen Ergebnissen, alle vier Seitenarten, %d Läufe (ms):\n",
+        laeufe);
+    zeigen("turnier --export-pdf (ganzer Prozess)", prozess);
+    return 0;
+}

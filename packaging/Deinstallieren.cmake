@@ -1,0 +1,150 @@
+# Removes a source install: the files `cmake --install` wrote (its last step
+# lists them, its own files included), the folders the install created once
+# they are empty, and the desktop's database entries. The users' tournaments,
+# logs and settings stay; the script says where they are.
+#   cmake -DDATEILISTE=…/installation_dateien.txt -DORDNERLISTE=…/installation_ordner.txt -P Deinstallieren.cmake
+
+cmake_minimum_required(VERSION 3.25)
+
+function(benutzerdaten_nennen)
+  set(home "$ENV{HOME}")
+  # Called through sudo: the data of the user who called it.
+  if(DEFINED ENV{SUDO_USER} AND NOT "$ENV{SUDO_USER}" STREQUAL "root")
+    execute_process(COMMAND getent passwd "$ENV{SUDO_USER}" OUTPUT_VARIABLE zeile OUTPUT_STRIP_TRAILING_WHITESPACE
+                    RESULT_VARIABLE rc)
+    if(rc EQUAL 0)
+      string(REPLACE ":" ";" felder "${zeile}")
+      list(GET felder 5 home)
+    endif()
+  endif()
+  set(dokumente "")
+  find_program(xdg_user_dir xdg-user-dir)
+  if(xdg_user_dir)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env "HOME=${home}" "${xdg_user_dir}" DOCUMENTS
+                    OUTPUT_VARIABLE dokumente OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  endif()
+  # A documents folder set to the home folder means "none" (XDG user folders).
+  if(dokumente STREQUAL "" OR dokumente STREQUAL home OR dokumente STREQUAL "${home}/")
+    set(dokumente "${home}/Documents")
+  endif()
+  set(daten
+      "${dokumente}/Quorvel|Turnierpläne, Protokolle, Vereinsdaten, Klänge, Ergebnisseite"
+      "${home}/.config/Quorvel|Programmeinstellungen"
+      "${home}/.local/share/applications/quorvel.desktop|Menüeintrag eines Programms aus dem Build-Ordner"
+      "${home}/.local/share/mime/packages/quorvel.xml|Dateityp .qvo eines Programms aus dem Build-Ordner")
+  set(text "")
+  foreach(eintrag IN LISTS daten)
+    string(REPLACE "|" ";" teile "${eintrag}")
+    list(GET teile 0 pfad)
+    list(GET teile 1 was)
+    if(EXISTS "${pfad}")
+      string(APPEND text "  ${pfad}\n      ${was}\n")
+    endif()
+  endforeach()
+  if(text STREQUAL "")
+    set(text "  (für ${home} liegen keine vor)\n")
+  endif()
+  message("Bewusst nicht entfernt, weil sie den Benutzern gehören:\n${text}"
+          "Jeder Benutzer hat seine eigenen im Ordner Quorvel seiner Dokumente und in ~/.config/Quorvel;\n"
+          "wer sie nicht mehr braucht, löscht sie selbst.")
+endfunction()
+
+function(leer ordner ergebnis)
+  file(GLOB inhalt LIST_DIRECTORIES true "${ordner}/*" "${ordner}/.*")
+  if(inhalt)
+    set(${ergebnis} FALSE PARENT_SCOPE)
+  else()
+    set(${ergebnis} TRUE PARENT_SCOPE)
+  endif()
+endfunction()
+
+if(NOT EXISTS "${DATEILISTE}")
+  message("Quorvel ist nicht installiert: es gibt keine Installationsliste ${DATEILISTE}.")
+  benutzerdaten_nennen()
+  return()
+endif()
+file(STRINGS "${DATEILISTE}" dateien ENCODING UTF-8)
+set(erstellt "")
+if(EXISTS "${ORDNERLISTE}")
+  file(STRINGS "${ORDNERLISTE}" erstellt ENCODING UTF-8)
+endif()
+
+set(entfernt "")
+set(geblieben "")
+foreach(datei IN LISTS dateien)
+  if(EXISTS "${datei}" OR IS_SYMLINK "${datei}")
+    file(REMOVE "${datei}")
+    if(EXISTS "${datei}" OR IS_SYMLINK "${datei}")
+      list(APPEND geblieben "${datei}")
+    else()
+      list(APPEND entfernt "${datei}")
+      message("Entfernt: ${datei}")
+    endif()
+  endif()
+endforeach()
+if(geblieben)
+  list(JOIN geblieben "\n  " liste)
+  message(FATAL_ERROR "Nicht entfernt (fehlen die Rechte? Dann mit sudo aufrufen):\n  ${liste}")
+endif()
+if(NOT entfernt)
+  message("Quorvel ist nicht installiert: keine Datei aus ${DATEILISTE} ist mehr vorhanden.")
+endif()
+
+# The databases of what is left. A database the install created and that now
+# describes nothing goes with its folder.
+set(mime "")
+set(menue "")
+foreach(datei IN LISTS entfernt)
+  if(datei MATCHES "^(.*)/share/mime/packages/[^/]+$")
+    list(APPEND mime "${CMAKE_MATCH_1}/share/mime")
+  elseif(datei MATCHES "^(.*)/share/applications/[^/]+[.]desktop$")
+    list(APPEND menue "${CMAKE_MATCH_1}/share/applications")
+  endif()
+endforeach()
+# A database the install created goes along even when an earlier, interrupted
+# removal already took the file it described.
+foreach(ordner IN LISTS erstellt)
+  if(ordner MATCHES "/share/mime$")
+    list(APPEND mime "${ordner}")
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES mime)
+list(REMOVE_DUPLICATES menue)
+foreach(ordner IN LISTS mime)
+  if(NOT IS_DIRECTORY "${ordner}")
+    continue()
+  endif()
+  file(GLOB andere "${ordner}/packages/*.xml")
+  if(NOT andere AND ordner IN_LIST erstellt)
+    file(REMOVE_RECURSE "${ordner}")
+  else()
+    execute_process(COMMAND update-mime-database "${ordner}" OUTPUT_QUIET ERROR_QUIET)
+  endif()
+endforeach()
+foreach(ordner IN LISTS menue)
+  execute_process(COMMAND update-desktop-database -q "${ordner}" OUTPUT_QUIET ERROR_QUIET)
+  # A cache with no entry left is the install's, describing nothing.
+  set(zeilen "")
+  if(EXISTS "${ordner}/mimeinfo.cache")
+    file(STRINGS "${ordner}/mimeinfo.cache" zeilen ENCODING UTF-8 REGEX "=")
+  endif()
+  if(NOT zeilen)
+    file(REMOVE "${ordner}/mimeinfo.cache")
+  endif()
+endforeach()
+
+# Created folders, deepest first, as far as they are empty now.
+list(SORT erstellt ORDER DESCENDING)
+foreach(ordner IN LISTS erstellt)
+  if(IS_DIRECTORY "${ordner}" AND NOT IS_SYMLINK "${ordner}")
+    leer("${ordner}" ist_leer)
+    if(ist_leer)
+      file(REMOVE_RECURSE "${ordner}")
+      message("Ordner entfernt: ${ordner}")
+    endif()
+  endif()
+endforeach()
+
+file(REMOVE "${DATEILISTE}" "${ORDNERLISTE}")
+message("Quorvel ist entfernt.")
+benutzerdaten_nennen()

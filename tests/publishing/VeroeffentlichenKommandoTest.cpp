@@ -1,0 +1,79 @@
+// The headless upload run as the built program against an FTP server on
+// 127.0.0.1, with the account in the program settings of the test's home.
+
+#include "support/WinReg.h"
+#include "tests/common/KommandoLauf.h"
+#include "tests/common/TestServer.h"
+#include "tests/common/TestUmgebung.h"
+
+#include <QFile>
+
+namespace {
+
+QString u8(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+class VeroeffentlichenKommando : public TTestMitHome {
+protected:
+    void konto(const QString& server, const QString& passwort) {
+        TWinRegistry r(QStringLiteral("Software"));
+        const QString s = QStringLiteral("Quorvel");
+        r.WriteString(s, u8("Bezeichnung_2"), u8("Verein"));
+        r.WriteString(s, u8("Server_2"), server);
+        r.WriteString(s, u8("Benutzer_2"), u8("verein"));
+        r.WriteString(s, u8("PW_2"), passwort);
+        r.WriteString(s, u8("FTP_Verzeichnis_2"), u8("Meine Turniere"));
+        r.WriteString(s, u8("Weblink_2"), u8("http://verein.de"));
+        r.WriteInteger(s, u8("Akt_FTPzugang"), 2);
+    }
+    QString turnier() {
+        const QString pfad = datei(u8("Hallen Cup 2017.qvo"));
+        EXPECT_TRUE(QFile::copy(TestDaten(u8("json_zwei_gruppen.qvo")), pfad));
+        return pfad;
+    }
+};
+
+}  // namespace
+
+TEST_F(VeroeffentlichenKommando, LaedtHochUndNenntDenLink) {
+    if (const QString fehlt = TestServerFehlt(u8("ftp")); !fehlt.isEmpty())
+        GTEST_SKIP() << fehlt.toStdString();
+    tServerMitOrdner s(u8("ftp"));
+    ASSERT_TRUE(s.server().laeuft()) << s.server().fehler().toStdString();
+    konto(s.adresse(), u8("Geheim 123"));
+    const QString pfad = turnier();
+    const tLauf l = KommandoStarten({u8("--publish"), pfad});
+    EXPECT_EQ(l.exitCode, 0) << l.fehler.toStdString();
+    EXPECT_EQ(l.ausgabe,
+              "http://verein.de/meine_turniere/hallen_cup_2017/index.html?pfad=http://verein.de/"
+              "meine_turniere/hallen_cup_2017&jsondatei=hallen_cup_2017.json\n");
+    const QString ordner = s.wurzel() + u8("/meine_turniere/hallen_cup_2017/");
+    EXPECT_EQ(DateiLesen(ordner + u8("Hallen Cup 2017.qvo")), DateiLesen(pfad));
+    EXPECT_TRUE(DateiLesen(ordner + u8("hallen_cup_2017.json")).contains("\"Gruppen\""));
+    for (const char* name : {"index.html", "loadJson.php", "logos/index.html"})
+        EXPECT_TRUE(QFile::exists(ordner + u8(name))) << name;
+}
+
+TEST_F(VeroeffentlichenKommando, FehlerEndenMitZwei) {
+    if (const QString fehlt = TestServerFehlt(u8("ftp")); !fehlt.isEmpty())
+        GTEST_SKIP() << fehlt.toStdString();
+    tServerMitOrdner s(u8("ftp"));
+    ASSERT_TRUE(s.server().laeuft()) << s.server().fehler().toStdString();
+    konto(s.adresse(), u8("Xq7zPw"));
+    const QString pfad = turnier();
+    tLauf l = KommandoStarten({u8("--publish"), pfad});
+    EXPECT_EQ(l.exitCode, 2);
+    EXPECT_TRUE(l.ausgabe.isEmpty()) << l.ausgabe.toStdString();
+    const QString fehler = QString::fromUtf8(l.fehler);
+    EXPECT_TRUE(fehler.contains(u8("Es konnte keine Verbindung zum FTP Server"))) << l.fehler.toStdString();
+    EXPECT_TRUE(fehler.contains(u8("Upload nicht möglich !!!"))) << l.fehler.toStdString();
+    EXPECT_FALSE(fehler.contains(u8("Xq7zPw"))) << "das Passwort gehört nicht in die Ausgabe";
+
+    for (const QStringList& aufruf :
+         {QStringList{u8("--publish")}, QStringList{u8("--publish"), home() + u8("/fehlt.qvo")}}) {
+        l = KommandoStarten(aufruf);
+        EXPECT_EQ(l.exitCode, 2) << aufruf.join(u' ').toStdString();
+        EXPECT_FALSE(l.fehler.isEmpty());
+    }
+}

@@ -1,11 +1,11 @@
 #include "app/Kommandos.h"
 
-#include "core/Anwendung.h"
-#include "printing/PdfKommando.h"
+#include "application/Anwendung.h"
+#include "application/JsonKommando.h"
+#include "application/PdfKommando.h"
+#include "application/VeroeffentlichenKommando.h"
 #include "printing/Spinnen.h"
-#include "publishing/JsonKommando.h"
 #include "publishing/QRKommando.h"
-#include "publishing/VeroeffentlichenKommando.h"
 #include "ui/SpinnenGrafik.h"
 
 #include <QApplication>

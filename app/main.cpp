@@ -2,8 +2,8 @@
 // argument is one.
 
 #include "app/Kommandos.h"
-#include "core/Anwendung.h"
-#include "core/TurnierMain.h"
+#include "application/Anwendung.h"
+#include "application/TurnierMain.h"
 #include "printing/DruckSchriften.h"
 #include "ui/Bildschirm.h"
 #include "ui/GuiPlattform.h"
@@ -34,7 +34,7 @@ int gui(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     // Closing the main window ends the program, whatever else is open. quit()
     // would first ask every window to close, and the result windows only hide.
-    QObject::connect(app.Quorvel.get(), &TForm::sichtbarkeitGeaendert, &qapp, [](bool sichtbar) {
+    QObject::connect(app.Quorvel, &TForm::sichtbarkeitGeaendert, &qapp, [](bool sichtbar) {
         if (!sichtbar)
             QCoreApplication::exit(0);
     });

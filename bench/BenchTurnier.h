@@ -3,9 +3,9 @@
 // result entered, final round with intermediate round and placement games, all
 // of them played; built with the models and saved. And the timing helpers.
 
+#include "application/Anwendung.h"
+#include "application/TurnierMain.h"
 #include "bench/Messung.h"
-#include "core/Anwendung.h"
-#include "core/TurnierMain.h"
 #include "finals/Endrunden.h"
 #include "finals/EndrundenPlanung.h"
 #include "results/Ergebnisliste.h"

@@ -2,9 +2,9 @@
 // games and every result, and a tournament of two groups of nine teams.
 // Opening runs what the open command runs (reset, load, plan computation).
 
+#include "application/Anwendung.h"
+#include "application/TurnierMain.h"
 #include "bench/Messung.h"
-#include "core/Anwendung.h"
-#include "core/TurnierMain.h"
 #include "support/KopflosePlattform.h"
 
 #include <QCoreApplication>

@@ -2,10 +2,10 @@
 // groups of 9, intermediate round of 16, placement games down to place 18, on
 // one pitch and on two; every game has a result.
 
+#include "application/Anwendung.h"
+#include "application/TurnierMain.h"
 #include "bench/BenchUmgebung.h"
 #include "bench/Messung.h"
-#include "core/Anwendung.h"
-#include "core/TurnierMain.h"
 #include "finals/Endergebnis.h"
 #include "finals/Endrunden.h"
 #include "finals/EndrundenPlanung.h"

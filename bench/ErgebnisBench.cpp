@@ -1,9 +1,9 @@
 // Full recomputation after a typed result: 20 teams, home and away, all 380
 // results, league mode (table positions after every match day included).
 
+#include "application/Anwendung.h"
+#include "application/TurnierMain.h"
 #include "bench/Messung.h"
-#include "core/Anwendung.h"
-#include "core/TurnierMain.h"
 #include "results/Ergebnisliste.h"
 #include "scheduling/Uebersicht.h"
 #include "support/KopflosePlattform.h"

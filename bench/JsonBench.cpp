@@ -5,10 +5,10 @@
 // median, fastest and slowest run in milliseconds, and the time the document
 // and the file take inside the process.
 
+#include "application/Anwendung.h"
+#include "application/TurnierMain.h"
 #include "bench/BenchTurnier.h"
 #include "bench/BenchUmgebung.h"
-#include "core/Anwendung.h"
-#include "core/TurnierMain.h"
 #include "finals/Endrunden.h"
 #include "finals/EndrundenPlanung.h"
 #include "publishing/Unit_json.h"

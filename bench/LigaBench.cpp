@@ -3,10 +3,10 @@
 // filled), a new plan in the league window, and saving and opening the league
 // file. Prints the median and the slowest run in milliseconds.
 
+#include "application/Anwendung.h"
+#include "application/TurnierMain.h"
 #include "bench/BenchUmgebung.h"
 #include "bench/Messung.h"
-#include "core/Anwendung.h"
-#include "core/TurnierMain.h"
 #include "scheduling/Spielplan.h"
 #include "scheduling/Uebersicht.h"
 #include "support/KopflosePlattform.h"

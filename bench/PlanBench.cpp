@@ -2,10 +2,10 @@
 // (pairings, referees, names and one kick-off per slot, every kick-off computed
 // again from the start time). Prints the median and the slowest run per plan.
 
+#include "application/Anwendung.h"
+#include "application/TurnierMain.h"
 #include "bench/BenchUmgebung.h"
 #include "bench/Messung.h"
-#include "core/Anwendung.h"
-#include "core/TurnierMain.h"
 #include "scheduling/Schiriwahl.h"
 #include "scheduling/Turnierdauer.h"
 #include "scheduling/Uebersicht.h"

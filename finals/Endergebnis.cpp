@@ -1,6 +1,6 @@
 #include "finals/Endergebnis.h"
 
-#include "core/Anwendung.h"
+#include "finals/EndrundenKontext.h"
 
 #include <cmath>
 
@@ -31,7 +31,7 @@ void TEndstandListe::setSchriftgroesse(int groesse) {
     aendern(m_schriftgroesse, groesse);
 }
 
-TEndergebnisDlg::TEndergebnisDlg(TAnwendung& a, const QString& name) : TForm(a.dienste, name), app(a) {
+TEndergebnisDlg::TEndergebnisDlg(TEndrundenKontext& a, const QString& name) : TForm(a.dienste, name), kontext(a) {
     setCaption(QStringLiteral("Endstand"));
     // The list as it stands before the first tournament is sized.
     QStringList l{QStringLiteral("Turniername")};
@@ -63,8 +63,8 @@ void TEndergebnisDlg::TeilnehmerzahlSetzen(const QString& Turniername, int Anzah
 }
 
 void TEndergebnisDlg::FormDblClick() {
-    if (app.EndergebnisDlg && app.EndergebnisDlg->Visible() && app.EndergebnisDlg2)
-        app.EndergebnisDlg2->Show();
+    if (kontext.EndergebnisDlg && kontext.EndergebnisDlg->Visible() && kontext.EndergebnisDlg2)
+        kontext.EndergebnisDlg2->Show();
 }
 
 bool TEndergebnisDlg::TreeViewEndstandKeyDown(bool vonListeOderFenster, int taste) {

@@ -8,7 +8,7 @@
 
 #include <QStringList>
 
-class TAnwendung;
+class TEndrundenKontext;
 
 // The read-only tree list: entry 0 is the top entry, 1..n its children.
 class TEndstandListe : public TSteuerelement {
@@ -34,7 +34,7 @@ private:
 class TEndergebnisDlg : public TForm {
     Q_OBJECT
 public:
-    TEndergebnisDlg(TAnwendung& app, const QString& name);
+    TEndergebnisDlg(TEndrundenKontext& kontext, const QString& name);
 
     TEndstandListe TreeViewEndstand{QStringLiteral("TreeViewEndstand")};
     // Sized for the current tournament.
@@ -59,5 +59,5 @@ Q_SIGNALS:
     void groesseGeaendert();
 
 private:
-    TAnwendung& app;
+    TEndrundenKontext& kontext;
 };

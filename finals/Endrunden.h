@@ -17,7 +17,7 @@
 #include <utility>
 
 class TIniSitzung;
-class TAnwendung;
+class TEndrundenKontext;
 class TEndrundenPlanungDlg;
 
 // A final-round grid with the colour of its fixed cells.
@@ -39,7 +39,7 @@ private:
 class TEndrundenDlg : public TForm {
     Q_OBJECT
 public:
-    explicit TEndrundenDlg(TAnwendung& app);
+    explicit TEndrundenDlg(TEndrundenKontext& kontext);
 
     TEndrundenGitter ZwrPlatz1{QStringLiteral("ZwrPlatz1")};
     TEndrundenGitter ZwrPlatz2{QStringLiteral("ZwrPlatz2")};
@@ -149,7 +149,7 @@ private:
     void KoepfeSetzen(int teamBreite);
     TEndrundenPlanungDlg& planung() const;
 
-    TAnwendung& app;
+    TEndrundenKontext& kontext;
     TurnierDaten& d;
     bool EndrErstellt = false;
     bool m_fuellen = false;

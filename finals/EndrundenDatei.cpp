@@ -1,8 +1,8 @@
 // The final round in the tournament file: referee, result and kick-off time of
 // every row of the four grids.
 
-#include "core/Anwendung.h"
 #include "finals/Endrunden.h"
+#include "finals/EndrundenKontext.h"
 #include "support/INITutils.h"
 
 namespace {

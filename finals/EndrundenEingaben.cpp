@@ -1,9 +1,9 @@
 // What the user does in the final-round window: referees and kick-off times by
 // right click, result keys, the print button.
 
-#include "core/Anwendung.h"
-#include "core/TurnierMain.h"
+#include "core/Hauptfenster.h"
 #include "finals/Endrunden.h"
+#include "finals/EndrundenKontext.h"
 #include "finals/EndrundenPlanung.h"
 #include "results/Ergebnisliste.h"
 #include "results/Ergebniszerlegung.h"
@@ -25,9 +25,9 @@ void TEndrundenDlg::Platz1MouseUp(TStringGrid& gitter, int X, int Y) {
     const int zeile = AktuelleZeileInDerTabelle;
     if (zeile < 1 || zeile >= gitter.RowCount())
         return;
-    if (spalte == 1 && app.EndrundenPlanungDlg && planung().CheckBoxEndrundenZeitManuell.Checked()) {
+    if (spalte == 1 && kontext.EndrundenPlanungDlg && planung().CheckBoxEndrundenZeitManuell.Checked()) {
         Log(QStringLiteral("Endrundenzeit ändern"));
-        TNeueStartZeitDlg* neu = app.NeueStartZeitDlg.get();
+        TNeueStartZeitDlg* neu = kontext.NeueStartZeitDlg.get();
         if (!neu)
             return;
         neu->pPlatz = &gitter;
@@ -63,7 +63,7 @@ QChar TEndrundenDlg::Platz1KeyPress(TStringGrid& gitter, int zeile, QString& tex
         return QChar(0);
     }
     // The result column takes the keys of the result lists.
-    if (!app.ErgebnisListeDlg || !app.ErgebnisListeDlg->ErgebnisseDerGruppeKeyPress(key, text))
+    if (!kontext.ErgebnisListeDlg || !kontext.ErgebnisListeDlg->ErgebnisseDerGruppeKeyPress(key, text))
         return QChar(0);
     return key;
 }

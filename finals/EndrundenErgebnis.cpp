@@ -1,9 +1,9 @@
 // The final standings list: places decided by the final-round games, the
 // teams outside them filled in from the group tables.
 
-#include "core/Anwendung.h"
 #include "finals/Endergebnis.h"
 #include "finals/Endrunden.h"
+#include "finals/EndrundenKontext.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ void TEndrundenDlg::EndergebnisseZerlegen(int EndPlatz, int SpielNr, TStringGrid
     const tErgebnis e = Ergebnis(pVonPl, SpielNr);
     if (e.gueltig)
         KeinErgebnisGefunden = false;
-    for (TEndergebnisDlg* dlg : {app.EndergebnisDlg.get(), app.EndergebnisDlg2.get()}) {
+    for (TEndergebnisDlg* dlg : {kontext.EndergebnisDlg.get(), kontext.EndergebnisDlg2.get()}) {
         if (!dlg)
             continue;
         TEndstandListe& liste = dlg->TreeViewEndstand;
@@ -43,9 +43,9 @@ void TEndrundenDlg::EndergebnisseZerlegen(int EndPlatz, int SpielNr, TStringGrid
 }
 
 void TEndrundenDlg::EndergebnisslisteVervollstaendigen(bool Alle) {
-    if (!app.EndergebnisDlg)
+    if (!kontext.EndergebnisDlg)
         return;
-    TEndstandListe& liste = app.EndergebnisDlg->TreeViewEndstand;
+    TEndstandListe& liste = kontext.EndergebnisDlg->TreeViewEndstand;
     const int P = d.AnzPlatzierungsSpiele;
     // Teams outside the games played so far share the place after them.
     const int platz = Alle ? 1 : 2 * P + 1;

@@ -1,10 +1,10 @@
 // The final-round window's lifecycle and layout: creation, showing, the grids'
 // headers, widths, row counts and colours, and the reset of its cells.
 
-#include "core/Anwendung.h"
-#include "core/TurnierMain.h"
+#include "core/Hauptfenster.h"
 #include "finals/Endergebnis.h"
 #include "finals/Endrunden.h"
+#include "finals/EndrundenKontext.h"
 #include "finals/EndrundenPlanung.h"
 #include "scheduling/Schiriwahl.h"
 
@@ -34,7 +34,8 @@ int TEndrundenGitter::GitterBreite() const {
     return b;
 }
 
-TEndrundenDlg::TEndrundenDlg(TAnwendung& a) : TForm(a.dienste, QStringLiteral("EndrundenDlg")), app(a), d(a.daten) {
+TEndrundenDlg::TEndrundenDlg(TEndrundenKontext& a)
+    : TForm(a.dienste, QStringLiteral("EndrundenDlg")), kontext(a), d(a.daten) {
     setCaption(QStringLiteral("Endrunden Planung   -   Schiris über rechte Maustaste einfügen"));
     ZwrLabel.setCaption(QStringLiteral("Zwischenrunde"));
     EndrundeLabel.setCaption(QStringLiteral("Endrunde"));
@@ -51,12 +52,12 @@ TEndrundenDlg::TEndrundenDlg(TAnwendung& a) : TForm(a.dienste, QStringLiteral("E
     for (TButton* b : {&Button_FTPkopieren, &SpeedButton_SpielplanImBrowser})
         b->setVisible(false);
     Button_FTPkopieren.OnClick = [this] {
-        if (app.Veroeffentlichung.Hochladen)
-            app.Veroeffentlichung.Hochladen(&Button_FTPkopieren);
+        if (kontext.Veroeffentlichung.Hochladen)
+            kontext.Veroeffentlichung.Hochladen(&Button_FTPkopieren);
     };
     SpeedButton_SpielplanImBrowser.OnClick = [this] {
-        if (app.Veroeffentlichung.ImBrowser)
-            app.Veroeffentlichung.ImBrowser(SpeedButton_SpielplanImBrowser);
+        if (kontext.Veroeffentlichung.ImBrowser)
+            kontext.Veroeffentlichung.ImBrowser(SpeedButton_SpielplanImBrowser);
     };
     const TColor entwurf[4] = {cGelb, cHellgruen, cGelb, cHellgruen};
     int i = 0;
@@ -74,23 +75,23 @@ TEndrundenDlg::TEndrundenDlg(TAnwendung& a) : TForm(a.dienste, QStringLiteral("E
 }
 
 TEndrundenPlanungDlg& TEndrundenDlg::planung() const {
-    return *app.EndrundenPlanungDlg;
+    return *kontext.EndrundenPlanungDlg;
 }
 
 bool TEndrundenDlg::MitEndrunde() const {
-    return app.EndrundenPlanungDlg && planung().MitEndrunde.Checked();
+    return kontext.EndrundenPlanungDlg && planung().MitEndrunde.Checked();
 }
 
 bool TEndrundenDlg::MitZwischenrunde() const {
-    return app.EndrundenPlanungDlg && planung().MitZwRunde.Checked();
+    return kontext.EndrundenPlanungDlg && planung().MitZwRunde.Checked();
 }
 
 bool TEndrundenDlg::MitPlatzierungsspielen() const {
-    return app.EndrundenPlanungDlg && planung().MitPlatzierungsspielen.Checked();
+    return kontext.EndrundenPlanungDlg && planung().MitPlatzierungsspielen.Checked();
 }
 
 bool TEndrundenDlg::ZweiPlatzLayout() const {
-    return app.EndrundenPlanungDlg && planung().AufZweiPlaetzen();
+    return kontext.EndrundenPlanungDlg && planung().AufZweiPlaetzen();
 }
 
 // --- lifecycle -------------------------------------------------------------------------------
@@ -105,22 +106,22 @@ void TEndrundenDlg::FormCreate() {
 
 void TEndrundenDlg::FormShow() {
     TForm::FormShow();
-    if (NochKeinVorrundenSpiel() && app.Quorvel)
-        app.Quorvel->ErgebnisBtnClick();
+    if (NochKeinVorrundenSpiel() && kontext.Hauptfenster)
+        kontext.Hauptfenster->ErgebnisBtnClick();
     SchiriMenueAufbauen();
     EndrundenFensterAktualisieren();
     // The upload buttons need FTP publishing switched on and an open file.
-    Button_FTPkopieren.setVisible(app.Veroeffentlichung.moeglich());
-    SpeedButton_SpielplanImBrowser.setVisible(app.Veroeffentlichung.moeglich());
+    Button_FTPkopieren.setVisible(kontext.Veroeffentlichung.moeglich());
+    SpeedButton_SpielplanImBrowser.setVisible(kontext.Veroeffentlichung.moeglich());
 }
 
 void TEndrundenDlg::SchiriMenueAufbauen() {
     SchiriMenue.clear();
-    if (app.SchiriwahlDlg && app.SchiriwahlDlg->GetmitSchiriListe() == SchirisGestellt) {
-        SchiriMenue = app.SchiriwahlDlg->AusgewaehlteSchiris.Items();
+    if (kontext.SchiriwahlDlg && kontext.SchiriwahlDlg->GetmitSchiriListe() == SchirisGestellt) {
+        SchiriMenue = kontext.SchiriwahlDlg->AusgewaehlteSchiris.Items();
         return;
     }
-    const int n = app.Quorvel ? app.Quorvel->Teamanzahl() : 0;
+    const int n = kontext.Hauptfenster ? kontext.Hauptfenster->Teamanzahl() : 0;
     for (int i = 1; i <= n; ++i)
         SchiriMenue << d.TeamName(i);
 }
@@ -129,18 +130,18 @@ void TEndrundenDlg::EndrundenFensterAktualisieren() {
     if (!MitEndrunde())
         return;
     FensterGestaltung();
-    if (app.Quorvel)
-        app.Quorvel->DatenFuerChronolixMerken();
+    if (kontext.Hauptfenster)
+        kontext.Hauptfenster->DatenFuerChronolixMerken();
     TeamsEintragen();
 }
 
 void TEndrundenDlg::EndrundeInitialisieren() {
-    if (app.EndrundenPlanungDlg && app.Quorvel) {
+    if (kontext.EndrundenPlanungDlg && kontext.Hauptfenster) {
         TEndrundenPlanungDlg& p = planung();
         p.CheckBoxEndrundenZeitManuell.setChecked(false);
-        p.Spieldauer.setValue(app.Quorvel->Spieldauer.Value());
-        p.SpielPause.setValue(app.Quorvel->SpielPause.Value());
-        p.Zeitversatz.setValue(app.Quorvel->Zeitversatz.Value());
+        p.Spieldauer.setValue(kontext.Hauptfenster->Spieldauer.Value());
+        p.SpielPause.setValue(kontext.Hauptfenster->SpielPause.Value());
+        p.Zeitversatz.setValue(kontext.Hauptfenster->Zeitversatz.Value());
     }
     // Every row of every grid: a new tournament must not inherit referees or
     // results of rows the next layout shows again.
@@ -271,8 +272,8 @@ void TEndrundenDlg::FensterGestaltung() {
     Q_EMIT layoutGeaendert();
 
     // 6. Both final standings views follow the tournament.
-    const int teams = app.Quorvel ? app.Quorvel->Teamanzahl() : 0;
-    for (TEndergebnisDlg* e : {app.EndergebnisDlg.get(), app.EndergebnisDlg2.get()})
+    const int teams = kontext.Hauptfenster ? kontext.Hauptfenster->Teamanzahl() : 0;
+    for (TEndergebnisDlg* e : {kontext.EndergebnisDlg.get(), kontext.EndergebnisDlg2.get()})
         if (e)
             e->TeilnehmerzahlSetzen(d.DerTurniername, teams);
 }

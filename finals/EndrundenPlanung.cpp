@@ -3,9 +3,9 @@
 
 #include "finals/EndrundenPlanung.h"
 
-#include "core/Anwendung.h"
-#include "core/TurnierMain.h"
+#include "core/Hauptfenster.h"
 #include "finals/Endrunden.h"
+#include "finals/EndrundenKontext.h"
 #include "scheduling/Turnierdauer.h"
 #include "support/INITutils.h"
 
@@ -25,8 +25,8 @@ void spinEinrichten(TSpinEdit& s, const char* caption, int min, int max, int sch
 
 }  // namespace
 
-TEndrundenPlanungDlg::TEndrundenPlanungDlg(TAnwendung& a)
-    : TForm(a.dienste, QStringLiteral("EndrundenPlanungDlg")), app(a), d(a.daten) {
+TEndrundenPlanungDlg::TEndrundenPlanungDlg(TEndrundenKontext& a)
+    : TForm(a.dienste, QStringLiteral("EndrundenPlanungDlg")), kontext(a), d(a.daten) {
     setCaption(QStringLiteral("Endrunden Einstellungen"));
     MitEndrunde.setCaption(QStringLiteral("  Mit Endrunde"));
     MitEndrunde.setHint(QStringLiteral("Der Turniersieger wird nach den Gruppenspielen über Kreuz ausgespielt."));
@@ -66,12 +66,12 @@ void TEndrundenPlanungDlg::Schalten(TCheckBox& box, bool wert, void (TEndrundenP
 }
 
 void TEndrundenPlanungDlg::AenderungImHauptfenster() {
-    if (app.Quorvel)
-        app.Quorvel->AenderungVermerken();
+    if (kontext.Hauptfenster)
+        kontext.Hauptfenster->AenderungVermerken();
 }
 
 bool TEndrundenPlanungDlg::AufZweiPlaetzen() const {
-    return app.Quorvel && app.Quorvel->ZweiPlaetze.Checked() && !CheckBoxEndrEinPlatz.Checked();
+    return kontext.Hauptfenster && kontext.Hauptfenster->ZweiPlaetze.Checked() && !CheckBoxEndrEinPlatz.Checked();
 }
 
 // --- creation and showing ------------------------------------------------------------------
@@ -89,7 +89,7 @@ void TEndrundenPlanungDlg::FormCreate() {
 }
 
 void TEndrundenPlanungDlg::GrenzenAnTeilnehmerzahl() {
-    const int n = app.Quorvel ? app.Quorvel->Teamanzahl() : 0;
+    const int n = kontext.Hauptfenster ? kontext.Hauptfenster->Teamanzahl() : 0;
     AdvSpinEditAnzZwiRundenPlaetze.setMaxValue(n / 4 * 4);
     AdvSpinEditAnzPlatzierungsPlaetze.setMaxValue(n / 2 * 2);
     if (AdvSpinEditAnzZwiRundenPlaetze.Value() > AdvSpinEditAnzZwiRundenPlaetze.MaxValue())
@@ -103,7 +103,7 @@ void TEndrundenPlanungDlg::FormShow() {
     GrenzenAnTeilnehmerzahl();
     // With two halves the match length stays even. Showing the window is no
     // change of the tournament, and an earlier unsaved change stays marked.
-    if (app.Quorvel && app.Quorvel->AnzHalbzeiten.Value() == 2) {
+    if (kontext.Hauptfenster && kontext.Hauptfenster->AnzHalbzeiten.Value() == 2) {
         Spieldauer.setIncrement(2);
         if (Spieldauer.Value() % 2 != 0)
             Spieldauer.setValue(Spieldauer.Value() + 1);
@@ -124,12 +124,12 @@ void TEndrundenPlanungDlg::Initialisieren(bool InitMitEndrunde) {
     MitZwRunde.setEnabled(InitMitEndrunde);
     AdvSpinEditAnzZwiRundenPlaetze.setEnabled(MitZwRunde.Checked());
     AdvSpinEditAnzPlatzierungsPlaetze.setEnabled(MitPlatzierungsspielen.Checked());
-    const bool bildWahl = InitMitEndrunde && app.Quorvel && app.Quorvel->ZweiPlaetze.Checked();
+    const bool bildWahl = InitMitEndrunde && kontext.Hauptfenster && kontext.Hauptfenster->ZweiPlaetze.Checked();
     CheckBoxEndrEinPlatz.setEnabled(bildWahl);
     ImagePlatz1.setEnabled(bildWahl);
     ImagePlatz2.setEnabled(bildWahl);
-    if (app.TurnierdauerDlg)
-        app.TurnierdauerDlg->InitialisierenFuerEndrunde(MitEndrunde.Checked());
+    if (kontext.TurnierdauerDlg)
+        kontext.TurnierdauerDlg->InitialisierenFuerEndrunde(MitEndrunde.Checked());
 }
 
 bool TEndrundenPlanungDlg::ActionEndrAuf1PlatzUpdate() {
@@ -165,8 +165,8 @@ void TEndrundenPlanungDlg::EndrundenGrafikSuchen() {
         LabelAnzEndrundenSpiele.setCaption(QStringLiteral("Es müssen ") + QString::number(n) +
                                            QStringLiteral(" Endrundenspiele angesetzt werden."));
     ImagePlatz2.setVisible(MitEndrunde.Checked() && !CheckBoxEndrEinPlatz.Checked());
-    if (app.EndrundenDlg)
-        app.EndrundenDlg->EndrundenFensterAktualisieren();
+    if (kontext.EndrundenDlg)
+        kontext.EndrundenDlg->EndrundenFensterAktualisieren();
 }
 
 // --- spin edits ----------------------------------------------------------------------------
@@ -199,7 +199,7 @@ void TEndrundenPlanungDlg::AdvSpinEditAnzZwiRundenPlaetzeChange() {
 }
 
 void TEndrundenPlanungDlg::AdvSpinEditAnzPlatzierungsPlaetzeChange() {
-    const int n = app.Quorvel ? app.Quorvel->Teamanzahl() : 0;
+    const int n = kontext.Hauptfenster ? kontext.Hauptfenster->Teamanzahl() : 0;
     TSpinEdit& s = AdvSpinEditAnzPlatzierungsPlaetze;
     s.setMaxValue(n / 2 * 2);
     if (s.Value() > s.MaxValue())
@@ -245,7 +245,8 @@ void TEndrundenPlanungDlg::MitPlatzierungsspielenClick() {
 }
 
 void TEndrundenPlanungDlg::CheckBoxEndrEinPlatzClick() {
-    const bool frei = app.Quorvel && app.Quorvel->ZweiPlaetze.Checked() && !CheckBoxEndrEinPlatz.Checked();
+    const bool frei =
+        kontext.Hauptfenster && kontext.Hauptfenster->ZweiPlaetze.Checked() && !CheckBoxEndrEinPlatz.Checked();
     Zeitversatz.setEnabled(frei);
     if (!frei)
         Zeitversatz.setValue(0);
@@ -301,7 +302,7 @@ void TEndrundenPlanungDlg::TurnierLaden(const QString& ProgName, const TIniSitzu
     };
     // A final round belongs to a tournament in two groups; a file that says
     // otherwise would pair teams of a group B that does not exist.
-    const bool zweiGruppen = app.Quorvel && app.Quorvel->ZweiGruppen.Checked();
+    const bool zweiGruppen = kontext.Hauptfenster && kontext.Hauptfenster->ZweiGruppen.Checked();
     Schalten(MitEndrunde, ja("MitEndrunde") && zweiGruppen, &TEndrundenPlanungDlg::MitEndrundeClick);
     Schalten(MitZwRunde, ja("MitZwRunde") && zweiGruppen, &TEndrundenPlanungDlg::MitZwRundeClick);
     Schalten(MitPlatzierungsspielen, ja("MitPlatzierungsspielen") && zweiGruppen,
@@ -318,6 +319,6 @@ void TEndrundenPlanungDlg::TurnierLaden(const QString& ProgName, const TIniSitzu
     Schalten(CheckBoxEndrundenZeitManuell,
              MyGetPrivateProfileBool(ProgName, QStringLiteral("EndrundenZeitManuell"), false, MeineDatei),
              &TEndrundenPlanungDlg::CheckBoxEndrundenZeitManuellClick);
-    if (app.TurnierdauerDlg)
-        app.TurnierdauerDlg->AlleTurnierzeitenNeuBerechnen();
+    if (kontext.TurnierdauerDlg)
+        kontext.TurnierdauerDlg->AlleTurnierzeitenNeuBerechnen();
 }

@@ -8,13 +8,13 @@
 #include "core/Steuerelemente.h"
 
 class TIniSitzung;
-class TAnwendung;
+class TEndrundenKontext;
 class TurnierDaten;
 
 class TEndrundenPlanungDlg : public TForm {
     Q_OBJECT
 public:
-    explicit TEndrundenPlanungDlg(TAnwendung& app);
+    explicit TEndrundenPlanungDlg(TEndrundenKontext& kontext);
 
     TCheckBox MitEndrunde{QStringLiteral("MitEndrunde")};
     TCheckBox MitZwRunde{QStringLiteral("MitZwRunde")};
@@ -67,6 +67,6 @@ private:
     // Sets a check box; its handler runs once, also when the value stays.
     void Schalten(TCheckBox& box, bool wert, void (TEndrundenPlanungDlg::*handler)());
     void AenderungImHauptfenster();
-    TAnwendung& app;
+    TEndrundenKontext& kontext;
     TurnierDaten& d;
 };

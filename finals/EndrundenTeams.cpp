@@ -2,10 +2,10 @@
 // crosswise intermediate round, the placement games and the winners and losers
 // carried forward, in the one-pitch and the two-pitch layout.
 
-#include "core/Anwendung.h"
-#include "core/TurnierMain.h"
+#include "core/Hauptfenster.h"
 #include "finals/Endergebnis.h"
 #include "finals/Endrunden.h"
+#include "finals/EndrundenKontext.h"
 #include "finals/EndrundenPlanung.h"
 #include "results/Ergebnisliste.h"
 #include "results/Ergebniszerlegung.h"
@@ -49,7 +49,7 @@ QString TEndrundenDlg::Verlierer(const TStringGrid& gitter, int zeile, const tEr
 // --- group places -------------------------------------------------------------------------------
 
 bool TEndrundenDlg::NochKeinVorrundenSpiel() const {
-    return !app.ErgebnisListeDlg || app.ErgebnisListeDlg->NochKeinVorrundenSpiel;
+    return !kontext.ErgebnisListeDlg || kontext.ErgebnisListeDlg->NochKeinVorrundenSpiel;
 }
 
 QString TEndrundenDlg::TeamAusGruppe(bool gruppeB, int platz, bool zwischenrunde) const {
@@ -59,9 +59,9 @@ QString TEndrundenDlg::TeamAusGruppe(bool gruppeB, int platz, bool zwischenrunde
     }
     // The standings window lists group A first, then group B.
     const int zeile = gruppeB ? d.Turniergruppe[1].GruppenTeilnehmer + platz : platz;
-    if (!app.TabelleDlg || zeile < 1 || zeile > MaxAnzMannschaften)
+    if (!kontext.TabelleDlg || zeile < 1 || zeile > MaxAnzMannschaften)
         return QString();
-    return app.TabelleDlg->TabellenInhalt[zeile].Name->Caption();
+    return kontext.TabelleDlg->TabellenInhalt[zeile].Name->Caption();
 }
 
 // --- intermediate round ---------------------------------------------------------------------------
@@ -209,15 +209,15 @@ void TEndrundenDlg::TeamsEintragen() {
         m_ergebnisse.clear();
     }
 
-    TEndergebnisDlg* endstand = app.EndergebnisDlg.get();
+    TEndergebnisDlg* endstand = kontext.EndergebnisDlg.get();
     if (endstand && !endstand->Visible() && MitEndrunde()) {
         // Positions of whole windows: the frames count.
-        const QRect bereich = app.plattform.Arbeitsbereich();
-        const QMargins rahmen = app.plattform.Fensterrahmen();
+        const QRect bereich = kontext.plattform.Arbeitsbereich();
+        const QMargins rahmen = kontext.plattform.Fensterrahmen();
         const int rahmenHoehe = rahmen.top() + rahmen.bottom();
         endstand->Left = bereich.right() + 1 - endstand->ClientWidth - rahmen.left() - rahmen.right();
-        if (app.TabelleDlg && app.TabelleDlg->Visible())
-            endstand->Top = bereich.top() + app.TabelleDlg->ClientHeight + rahmenHoehe;
+        if (kontext.TabelleDlg && kontext.TabelleDlg->Visible())
+            endstand->Top = bereich.top() + kontext.TabelleDlg->ClientHeight + rahmenHoehe;
         else
             endstand->Top = bereich.bottom() + 1 - endstand->ClientHeight - rahmenHoehe;
         if (endstand->initialisiert)

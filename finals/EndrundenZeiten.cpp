@@ -1,20 +1,20 @@
 // Kick-off times of the final-round games, from the time planner with the
 // final round's own timing.
 
-#include "core/Anwendung.h"
-#include "core/TurnierMain.h"
+#include "core/Hauptfenster.h"
 #include "finals/Endrunden.h"
+#include "finals/EndrundenKontext.h"
 #include "finals/EndrundenPlanung.h"
 #include "scheduling/Turnierdauer.h"
 
 void TEndrundenDlg::SpielanfangszeitEintragen() {
-    if (!app.EndrundenPlanungDlg || !app.TurnierdauerDlg || !app.Quorvel)
+    if (!kontext.EndrundenPlanungDlg || !kontext.TurnierdauerDlg || !kontext.Hauptfenster)
         return;
     const TEndrundenPlanungDlg& p = planung();
     if (p.CheckBoxEndrundenZeitManuell.Checked())
         return;
-    TTurnierdauerDlg& zeiten = *app.TurnierdauerDlg;
-    const TQuorvel& q = *app.Quorvel;
+    TTurnierdauerDlg& zeiten = *kontext.TurnierdauerDlg;
+    const THauptfenster& q = *kontext.Hauptfenster;
     const TDateTime start = zeiten.AdvDateTimePickerErstesEndrSpiel.Wert();
     const bool liga = q.ManuellePlanerstellung.Checked();
     const int dauer = p.Spieldauer.Value();

@@ -3,8 +3,8 @@
 // bounds it can show, and every text written to the store reads back exactly,
 // blanks and quotation marks at its ends included.
 
+#include "application/Anwendung.h"
 #include "chronolix/UhrDaten.h"
-#include "core/Anwendung.h"
 #include "fuzz/FuzzUmgebung.h"
 #include "support/IniDatei.h"
 #include "support/WinReg.h"

@@ -1,6 +1,6 @@
 #include "fuzz/FuzzUmgebung.h"
 
-#include "core/Anwendung.h"
+#include "application/Anwendung.h"
 
 #include <QDir>
 #include <QFile>

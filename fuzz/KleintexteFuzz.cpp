@@ -4,7 +4,7 @@
 // results, the known-referee list (read, write, read gives the same names) and
 // the check of a sound file.
 
-#include "core/Anwendung.h"
+#include "application/Anwendung.h"
 #include "fuzz/FuzzUmgebung.h"
 #include "printing/DrutilsSchrift.h"
 #include "results/Ergebniszerlegung.h"

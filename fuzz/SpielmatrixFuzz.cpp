@@ -4,8 +4,8 @@
 // take the plan as the compute button hands it on. Whatever the file says, every
 // team number of the plan stays within the team table.
 
-#include "core/Anwendung.h"
-#include "core/TurnierMain.h"
+#include "application/Anwendung.h"
+#include "application/TurnierMain.h"
 #include "fuzz/FuzzUmgebung.h"
 #include "results/Regeln.h"
 #include "scheduling/Uebersicht.h"

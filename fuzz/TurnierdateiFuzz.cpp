@@ -3,8 +3,8 @@
 // results page, which must have its published form and be strict JSON whatever
 // the tournament file held.
 
+#include "application/JsonKommando.h"
 #include "fuzz/FuzzUmgebung.h"
-#include "publishing/JsonKommando.h"
 #include "tests/publishing/JsonTestHilfe.h"
 
 #include <QFile>

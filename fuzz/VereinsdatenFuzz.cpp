@@ -2,7 +2,7 @@
 // same clubs (those without a name are not written) and the same venue; then
 // the window loads it as at start-up, a damaged file included.
 
-#include "core/Anwendung.h"
+#include "application/Anwendung.h"
 #include "fuzz/FuzzUmgebung.h"
 #include "settings/VereinInfo.h"
 #include "settings/Vereinsdaten.h"

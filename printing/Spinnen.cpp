@@ -1,7 +1,7 @@
 #include "printing/Spinnen.h"
 
-#include "core/Anwendung.h"
-#include "core/TurnierMain.h"
+#include "core/Hauptfenster.h"
+#include "printing/DruckKontext.h"
 #include "results/Tabelle.h"
 
 #include <QFileInfo>
@@ -10,7 +10,7 @@
 #include <QSaveFile>
 #include <cmath>
 
-TSpinnenDlg::TSpinnenDlg(TAnwendung& a) : TForm(a.dienste, QStringLiteral("SpinnenDlg")), app(a) {
+TSpinnenDlg::TSpinnenDlg(TDruckKontext& a) : TForm(a.dienste, QStringLiteral("SpinnenDlg")), kontext(a) {
     setCaption(QStringLiteral("Saisonverlauf"));
 }
 
@@ -26,11 +26,12 @@ void TSpinnenDlg::FormShow() {
 }
 
 void TSpinnenDlg::Darstellen() {
-    const TurnierDaten& d = app.daten;
-    const int n = app.Quorvel ? qBound(0, app.Quorvel->AnzMannschaften.Value(), MaxAnzMannschaften) : 0;
+    const TurnierDaten& d = kontext.daten;
+    const int n =
+        kontext.Hauptfenster ? qBound(0, kontext.Hauptfenster->AnzMannschaften.Value(), MaxAnzMannschaften) : 0;
     // The whole season: with return matches twice the days of one round.
     const int tage = qBound(0, d.Turniergruppe[1].TatsaechlicheAnzahlSpieltage, MaxSpieltage);
-    const int heute = app.TabelleDlg ? app.TabelleDlg->WelcherSpieltagIstHeute : 0;
+    const int heute = kontext.TabelleDlg ? kontext.TabelleDlg->WelcherSpieltagIstHeute : 0;
 
     for (auto& s : NeueSerie)
         s.reset();
@@ -100,10 +101,10 @@ bool TSpinnenDlg::BildSpeichern() {
     a.Titel = QStringLiteral("Saisonverlauf als Bild speichern");
     a.Filter = QStringLiteral("PNG-Bild|*.png");
     a.StandardEndung = QStringLiteral("png");
-    a.Verzeichnis = app.daten.LetzterPfad;
+    a.Verzeichnis = kontext.daten.LetzterPfad;
     a.DateiName = QStringLiteral("Saisonverlauf.png");
     a.UeberschreibenFragen = true;
-    const auto wahl = app.plattform.DateiSpeichernDialog(a);
+    const auto wahl = kontext.plattform.DateiSpeichernDialog(a);
     if (!wahl)
         return false;
     QString datei = QFileInfo(*wahl).absoluteFilePath();

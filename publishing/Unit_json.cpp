@@ -1,10 +1,10 @@
 #include "publishing/Unit_json.h"
 
-#include "core/Anwendung.h"
-#include "core/TurnierMain.h"
+#include "core/Hauptfenster.h"
 #include "finals/Endrunden.h"
 #include "finals/EndrundenPlanung.h"
 #include "publishing/Ergebnisseite.h"
+#include "publishing/VeroeffentlichungsKontext.h"
 #include "results/Ergebnisliste.h"
 #include "results/Tabelle.h"
 #include "scheduling/Turnierdauer.h"
@@ -107,7 +107,8 @@ QString EndrundeJson(const tEndrundenDaten& e) {
 
 // --- the window ----------------------------------------------------------------------
 
-TForm_JSon::TForm_JSon(TAnwendung& a) : TForm(a.dienste, QStringLiteral("Form_JSon")), app(a), d(a.daten) {
+TForm_JSon::TForm_JSon(TVeroeffentlichungsKontext& a)
+    : TForm(a.dienste, QStringLiteral("Form_JSon")), kontext(a), d(a.daten) {
     setCaption(QStringLiteral("Darstellung der JSon Daten"));
     Btn_ErstelleJSon.setCaption(QStringLiteral("JSon erstellen"));
     Btn_ErstelleJSon.OnClick = [this] { Btn_ErstelleJSonClick(); };
@@ -161,7 +162,7 @@ bool TForm_JSon::MemoSpeichern(const QString& pfad, QString* fehler) const {
 }
 
 QString TForm_JSon::Zeitpunkt() const {
-    const TTurnierdauerDlg* zeiten = app.TurnierdauerDlg.get();
+    const TTurnierdauerDlg* zeiten = kontext.TurnierdauerDlg.get();
     if (!zeiten)
         return QString();
     const QTime beginn = Konventionen::zuQTime(zeiten->AdvDateTimePickerTag1_Beginn.Wert());
@@ -171,11 +172,11 @@ QString TForm_JSon::Zeitpunkt() const {
 
 QString TForm_JSon::Ergebnisse(int g) const {
     QStringList spiele;
-    const TErgebnisListeDlg* liste = g == 1 ? app.ErgebnisListeDlg.get() : app.ErgebnisListeDlg2.get();
+    const TErgebnisListeDlg* liste = g == 1 ? kontext.ErgebnisListeDlg.get() : kontext.ErgebnisListeDlg2.get();
     if (!liste)
         return JsonText::Liste(spiele);
     const TStringGrid& z = liste->ErgebnisseDerGruppe;
-    const QString platzname = app.Quorvel->Platzkennung(g);
+    const QString platzname = kontext.Hauptfenster->Platzkennung(g);
     // Every row the list shows: with return matches that is twice the
     // group's single round.
     const int n = qMin(d.Turniergruppe[g].TatsaechlicheSpielanzahl, z.RowCount() - 1);
@@ -192,7 +193,7 @@ QString TForm_JSon::Ergebnisse(int g) const {
 
 QString TForm_JSon::Tabelle(int von, int anzahl) const {
     QStringList zeilen;
-    const TTabelleDlg* tabelle = app.TabelleDlg.get();
+    const TTabelleDlg* tabelle = kontext.TabelleDlg.get();
     for (int i = von; tabelle && i < von + anzahl && i <= MaxAnzMannschaften; ++i) {
         const tTabellenZeile& z = tabelle->TabellenInhalt[size_t(i)];
         const int nr = d.SortierteTabelle[size_t(i)].Nr;
@@ -221,13 +222,13 @@ QString TForm_JSon::GruppenObjekt(int g) const {
 
 tEndrundenDaten TForm_JSon::Endrunde() const {
     tEndrundenDaten e;
-    e.Platzname1 = app.Quorvel->Platzkennung(1);
-    e.Platzname2 = app.Quorvel->Platzkennung(2);
-    if (app.EndrundenPlanungDlg) {
-        e.MitEndrunde = app.EndrundenPlanungDlg->MitEndrunde.Checked();
-        e.MitZwRunde = app.EndrundenPlanungDlg->MitZwRunde.Checked();
+    e.Platzname1 = kontext.Hauptfenster->Platzkennung(1);
+    e.Platzname2 = kontext.Hauptfenster->Platzkennung(2);
+    if (kontext.EndrundenPlanungDlg) {
+        e.MitEndrunde = kontext.EndrundenPlanungDlg->MitEndrunde.Checked();
+        e.MitZwRunde = kontext.EndrundenPlanungDlg->MitZwRunde.Checked();
     }
-    if (const TEndrundenDlg* r = app.EndrundenDlg.get()) {
+    if (const TEndrundenDlg* r = kontext.EndrundenDlg.get()) {
         e.ZwrPlatz1 = {&r->ZwrPlatz1, r->ZwrPlatz1.Visible()};
         e.ZwrPlatz2 = {&r->ZwrPlatz2, r->ZwrPlatz2.Visible()};
         e.Platz1 = {&r->Platz1, r->Platz1.Visible()};
@@ -238,18 +239,18 @@ tEndrundenDaten TForm_JSon::Endrunde() const {
 
 QString TForm_JSon::Fusszeile() const {
     QString zeile1, zeile2;
-    if (app.GrNameDlg)
-        app.GrNameDlg->AutoFusszeileErstellen(zeile1, zeile2);
+    if (kontext.GrNameDlg)
+        kontext.GrNameDlg->AutoFusszeileErstellen(zeile1, zeile2);
     return JsonText::Objekt({{feld("Zeile1"), Text(zeile1)}, {feld("Zeile2"), Text(zeile2)}});
 }
 
 void TForm_JSon::JSON_DatenErfassen() {
-    const TQuorvel& q = *app.Quorvel;
+    const THauptfenster& q = *kontext.Hauptfenster;
     tFelder dokument{
         {feld("Quorvel"), Text(d.ProgrammVersionsNummer.Version)},
         {feld("Turnier"), Text(d.DerTurniername)},
         {feld("Zeitpunkt"), Text(Zeitpunkt())},
-        {feld("Aktualisierung"), Text(Konventionen::DatumZeit(app.plattform.Jetzt()))},
+        {feld("Aktualisierung"), Text(Konventionen::DatumZeit(kontext.plattform.Jetzt()))},
         {feld("Adresse_Veranstalter"), AdressObjekt(d.VeranstalterInfo)},
         {feld("Adresse_Spielort"), AdressObjekt(d.SpielOrt)},
     };

@@ -1,10 +1,10 @@
 #include "resources/HilfeBilder.h"
 
+#include "application/Anwendung.h"
+#include "application/TurnierMain.h"
 #include "chronolix/Spieluhr.h"
 #include "chronolix/UhrBetrieb.h"
 #include "chronolix/ui/SteuerFenster.h"
-#include "core/Anwendung.h"
-#include "core/TurnierMain.h"
 #include "finals/Endergebnis.h"
 #include "finals/Endrunden.h"
 #include "finals/EndrundenPlanung.h"

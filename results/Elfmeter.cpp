@@ -1,9 +1,9 @@
 #include "results/Elfmeter.h"
 
-#include "core/Anwendung.h"
-#include "core/TurnierMain.h"
+#include "core/Hauptfenster.h"
+#include "results/ErgebnisKontext.h"
 
-TElfmeterDlg::TElfmeterDlg(TAnwendung& a) : TForm(a.dienste, QStringLiteral("ElfmeterDlg")), app(a) {
+TElfmeterDlg::TElfmeterDlg(TErgebnisKontext& a) : TForm(a.dienste, QStringLiteral("ElfmeterDlg")), kontext(a) {
     setCaption(QStringLiteral("Tore beim 9/11- Meterschießen"));
     OkBtn.setCaption(QStringLiteral("   Schließen"));
     OkBtn.OnClick = [this] { OkBtnClick(); };
@@ -27,7 +27,7 @@ void TElfmeterDlg::FormCreate() {
 void TElfmeterDlg::FormShow() {
     TForm::FormShow();
     for (int i = 1; i <= MaxAnzMannschaften; ++i)
-        Elfer[i].Tore->setText(QString::number(app.daten.Mannschaften[i].ElfmeterTore));
+        Elfer[i].Tore->setText(QString::number(kontext.daten.Mannschaften[i].ElfmeterTore));
     // Showing fills the edits; that is no change of the user's.
     Geaendert = 0;
 }
@@ -35,18 +35,18 @@ void TElfmeterDlg::FormShow() {
 void TElfmeterDlg::InitialisiereLayout() {
     Log(QStringLiteral("InitialisiereLayout"));
     Geaendert = 0;
-    const TurnierDaten& d = app.daten;
-    const bool zweiGruppen = app.Quorvel && app.Quorvel->ZweiGruppen.Checked();
+    const TurnierDaten& d = kontext.daten;
+    const bool zweiGruppen = kontext.Hauptfenster && kontext.Hauptfenster->ZweiGruppen.Checked();
     int letzteUnterkante = 5;
     int rechts = 5;
     for (int i = 1; i <= MaxAnzMannschaften; ++i) {
-        const TEdit* feld = app.Quorvel ? app.Quorvel->Edit[i].get() : nullptr;
+        const TEdit* feld = kontext.Hauptfenster ? kontext.Hauptfenster->Edit[i].get() : nullptr;
         Elfer[i].Name->setCaption(feld ? feld->Text() : QString());
     }
     const int nameBreite = qMax(190, MindestBreite ? MindestBreite() - (5 + 5 + 35 + 5) : 0);
     for (int i = 1; i <= MaxAnzMannschaften; ++i) {
         tElferZeile& z = Elfer[i];
-        const TEdit* feld = app.Quorvel ? app.Quorvel->Edit[i].get() : nullptr;
+        const TEdit* feld = kontext.Hauptfenster ? kontext.Hauptfenster->Edit[i].get() : nullptr;
         const TColor farbe = feld ? feld->Color() : 0xFFFFFF;
         z.Name->setColor(farbe);
         z.Tore->setColor(farbe);
@@ -74,13 +74,13 @@ void TElfmeterDlg::ElferUebernehmen() {
         // Only pasting can bring a non-number here; it counts as 0 like an empty edit.
         bool ok = false;
         const int wert = Elfer[i].Tore->Text().trimmed().toInt(&ok);
-        app.daten.Mannschaften[i].ElfmeterTore = ok && wert >= 0 ? wert : 0;
+        kontext.daten.Mannschaften[i].ElfmeterTore = ok && wert >= 0 ? wert : 0;
     }
     Geaendert = 0;
 }
 
 void TElfmeterDlg::Edit1KeyPress(QChar& Key) {
-    NurNumZeichen(app.plattform, Key);
+    NurNumZeichen(kontext.plattform, Key);
 }
 
 void TElfmeterDlg::OkBtnClick() {

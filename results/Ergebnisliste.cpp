@@ -1,8 +1,8 @@
 #include "results/Ergebnisliste.h"
 
-#include "core/Anwendung.h"
-#include "core/TurnierMain.h"
+#include "core/Hauptfenster.h"
 #include "results/Elfmeter.h"
+#include "results/ErgebnisKontext.h"
 #include "results/Ergebniszerlegung.h"
 #include "results/Platzierung.h"
 #include "results/Regeln.h"
@@ -12,11 +12,11 @@
 
 #include <cmath>
 
-TErgebnisListeDlg::TErgebnisListeDlg(TAnwendung& a, int welcheGruppe, const QString& name)
+TErgebnisListeDlg::TErgebnisListeDlg(TErgebnisKontext& a, int welcheGruppe, const QString& name)
     : TForm(a.dienste, name),
       WelcheGruppe(welcheGruppe),
       TimerElfer(QStringLiteral("TimerElfer"), a.plattform),
-      app(a) {
+      kontext(a) {
     ErgebnisseDerGruppe.setColCount(6);
     ErgebnisseDerGruppe.setRowCount(2);
     ErgebnisseDerGruppe.setFixedCols(0);
@@ -35,7 +35,7 @@ TErgebnisListeDlg::TErgebnisListeDlg(TAnwendung& a, int welcheGruppe, const QStr
 }
 
 bool TErgebnisListeDlg::mitSchiriListe() const {
-    return app.SchiriwahlDlg && app.SchiriwahlDlg->GetmitSchiriListe() != keineSchiriListe;
+    return kontext.SchiriwahlDlg && kontext.SchiriwahlDlg->GetmitSchiriListe() != keineSchiriListe;
 }
 
 void TErgebnisListeDlg::FormShow() {
@@ -45,24 +45,24 @@ void TErgebnisListeDlg::FormShow() {
         Log(QStringLiteral("Update: Fehler, noch keine Gruppe festgelegt!"));
         return;
     }
-    Update(WelcheGruppe, app.Quorvel->ZweiGruppen.Checked());
-    Button_FTPkopieren.setVisible(app.Veroeffentlichung.moeglich());
+    Update(WelcheGruppe, kontext.Hauptfenster->ZweiGruppen.Checked());
+    Button_FTPkopieren.setVisible(kontext.Veroeffentlichung.moeglich());
 }
 
 void TErgebnisListeDlg::Update(int welcheGruppe, bool ZweiGruppen) {
     ErgebnisseDerGruppe.setSelection(cErgebnisListeErgebnis, 1);
-    ElfMeterBtn.setEnabled(app.RegelnDlg && app.RegelnDlg->Mit9_11mSchiessen.Checked());
-    const int n = app.daten.Turniergruppe[welcheGruppe].TatsaechlicheSpielanzahl;
+    ElfMeterBtn.setEnabled(kontext.RegelnDlg && kontext.RegelnDlg->Mit9_11mSchiessen.Checked());
+    const int n = kontext.daten.Turniergruppe[welcheGruppe].TatsaechlicheSpielanzahl;
     InitialisiereLayout(welcheGruppe, n, ZweiGruppen);
     InitialisiereTabelle(welcheGruppe, n, ZweiGruppen);
 }
 
 void TErgebnisListeDlg::InitialisiereLayout(int AktGruppe, int AnzGrSpiele, bool ZweiGruppen) {
     Log(QStringLiteral("InitialisiereLayout für Gruppe:") + QString::number(AktGruppe));
-    const TurnierDaten& d = app.daten;
+    const TurnierDaten& d = kontext.daten;
     TStringGrid& g = ErgebnisseDerGruppe;
     g.setRowCount(AnzGrSpiele + 1);
-    const bool liga = app.Quorvel->ManuellePlanerstellung.Checked();
+    const bool liga = kontext.Hauptfenster->ManuellePlanerstellung.Checked();
     g.setCells(cErgebnisListeSpielNr, cErgebnislisteUeberschrift, QStringLiteral(" Nr."));
     g.setCells(cErgebnisListeSpielTag, cErgebnislisteUeberschrift,
                liga ? QStringLiteral("Spieltag") : QStringLiteral("Anfang"));
@@ -87,8 +87,8 @@ void TErgebnisListeDlg::InitialisiereLayout(int AktGruppe, int AnzGrSpiele, bool
     g.setSpaltenAusrichtung(cErgebnisListeSpielTag, TStringGrid::Ausrichtung::Mitte);
     g.setSpaltenAusrichtung(cErgebnisListeErgebnis, TStringGrid::Ausrichtung::Mitte);
 
-    const QRect bereich = app.plattform.Arbeitsbereich();
-    const QMargins rahmen = app.plattform.Fensterrahmen();
+    const QRect bereich = kontext.plattform.Arbeitsbereich();
+    const QMargins rahmen = kontext.plattform.Fensterrahmen();
     const int rahmenHoehe = rahmen.top() + rahmen.bottom();
     const int zeile = ZeilenHoehe + LinienBreite;
     const int noetig = AnzGrSpiele * zeile + LinienBreite + ButtonPanelHoehe + 28;
@@ -104,28 +104,29 @@ void TErgebnisListeDlg::InitialisiereLayout(int AktGruppe, int AnzGrSpiele, bool
         breite += g.ColWidths(c);
     ClientWidth = breite + (Rollbalken ? 5 * LinienBreite + 15 : 6 * LinienBreite);
     Left = bereich.left();
-    if (AktGruppe == 1 || !app.ErgebnisListeDlg)
+    if (AktGruppe == 1 || !kontext.ErgebnisListeDlg)
         Top = bereich.top();
     else
-        Top = app.ErgebnisListeDlg->Top + app.ErgebnisListeDlg->ClientHeight + rahmenHoehe;  // below group A's frame
+        Top = kontext.ErgebnisListeDlg->Top + kontext.ErgebnisListeDlg->ClientHeight +
+              rahmenHoehe;  // below group A's frame
     PanelFarbeSetzen(ZweiGruppen);
     Q_EMIT layoutGeaendert();
 }
 
 void TErgebnisListeDlg::PanelFarbeSetzen(bool ZweiGruppen) {
     ButtonPanelFarbe =
-        (ZweiGruppen || WelcheGruppe == 2) ? app.daten.Turniergruppe[WelcheGruppe].Gruppenfarbe : TColor(-1);
+        (ZweiGruppen || WelcheGruppe == 2) ? kontext.daten.Turniergruppe[WelcheGruppe].Gruppenfarbe : TColor(-1);
     Q_EMIT farbeGeaendert();
 }
 
 void TErgebnisListeDlg::InitialisiereTabelle(int AktGruppe, int AnzGrSpiele, bool ZweiGruppen) {
     if (AktGruppe == 2 && !ZweiGruppen)
         return;
-    const TurnierDaten& d = app.daten;
+    const TurnierDaten& d = kontext.daten;
     TStringGrid& g = ErgebnisseDerGruppe;
-    const TUebersichtDlg* plan = app.UebersichtDlg.get();
+    const TUebersichtDlg* plan = kontext.UebersichtDlg.get();
     const TStringGrid* planGitter = plan ? plan->pUebersichtGruppe[AktGruppe] : nullptr;
-    const bool liga = app.Quorvel->ManuellePlanerstellung.Checked();
+    const bool liga = kontext.Hauptfenster->ManuellePlanerstellung.Checked();
     const bool schiri = mitSchiriListe();
     const int versatz = d.Turniergruppe[AktGruppe - 1].TatsaechlicheSpielanzahl;
     ErsteOffeneZeile = 0;
@@ -162,14 +163,14 @@ void TErgebnisListeDlg::InitialisiereTabelle(int AktGruppe, int AnzGrSpiele, boo
 }
 
 void TErgebnisListeDlg::ErgebnissePruefen(bool ZweiGruppen) {
-    TurnierDaten& d = app.daten;
+    TurnierDaten& d = kontext.daten;
     NochKeinVorrundenSpiel = true;
     ZaehlerZuruecksetzen(d);
-    const TUebersichtDlg* plan = app.UebersichtDlg.get();
-    const bool liga = app.Quorvel->ManuellePlanerstellung.Checked();
-    const tWertung wertung = app.RegelnDlg ? app.RegelnDlg->Wertung() : tWertung{};
+    const TUebersichtDlg* plan = kontext.UebersichtDlg.get();
+    const bool liga = kontext.Hauptfenster->ManuellePlanerstellung.Checked();
+    const tWertung wertung = kontext.RegelnDlg ? kontext.RegelnDlg->Wertung() : tWertung{};
     for (int g = 1; g <= (ZweiGruppen ? 2 : 1); ++g) {
-        TErgebnisListeDlg* liste = g == 1 ? app.ErgebnisListeDlg.get() : app.ErgebnisListeDlg2.get();
+        TErgebnisListeDlg* liste = g == 1 ? kontext.ErgebnisListeDlg.get() : kontext.ErgebnisListeDlg2.get();
         if (!liste)
             continue;
         const int versatz = d.Turniergruppe[g - 1].TatsaechlicheSpielanzahl;
@@ -196,7 +197,7 @@ void TErgebnisListeDlg::ErgebnissePruefen(bool ZweiGruppen) {
             if (liga && proTagA > 0 && row % proTagA == 0 && spieltag <= MaxSpieltage) {
                 if (spieltagKomplett)
                     PlatzierungBestimmen(d, ZweiGruppen, wertung);
-                for (int t = 1; t <= app.Quorvel->AnzMannschaften.Value() && t <= MaxAnzMannschaften; ++t) {
+                for (int t = 1; t <= kontext.Hauptfenster->AnzMannschaften.Value() && t <= MaxAnzMannschaften; ++t) {
                     const int nr = spieltagKomplett ? d.SortierteTabelle[t].Nr : t;
                     if (nr >= 1 && nr <= MaxAnzMannschaften)
                         d.Mannschaften[nr].TabellenPlatz[size_t(spieltag)] = spieltagKomplett ? t : 0;
@@ -206,17 +207,17 @@ void TErgebnisListeDlg::ErgebnissePruefen(bool ZweiGruppen) {
         }
     }
     PlatzierungBestimmen(d, ZweiGruppen, wertung);
-    const bool pktDif = app.RegelnDlg && app.RegelnDlg->MitPunktdifferenz.Checked();
-    if (app.TabelleDlg)
-        app.TabelleDlg->ErgebnisseInTabelleEintragen(pktDif);
-    if (app.TabelleDlg2)
-        app.TabelleDlg2->ErgebnisseInTabelleEintragen(pktDif);
+    const bool pktDif = kontext.RegelnDlg && kontext.RegelnDlg->MitPunktdifferenz.Checked();
+    if (kontext.TabelleDlg)
+        kontext.TabelleDlg->ErgebnisseInTabelleEintragen(pktDif);
+    if (kontext.TabelleDlg2)
+        kontext.TabelleDlg2->ErgebnisseInTabelleEintragen(pktDif);
     if (OnEndrundeAktualisieren)
         OnEndrundeAktualisieren();
 }
 
 bool TErgebnisListeDlg::ErgebnisseDerGruppeKeyPress(QChar& Key, QString& editorText) {
-    app.daten.Geaendert = true;
+    kontext.daten.Geaendert = true;
     if (Key == QChar(u'\r') || Key == QChar(u'\n')) {
         CloseBtnClick();
         return false;
@@ -229,12 +230,12 @@ bool TErgebnisListeDlg::ErgebnisseDerGruppeKeyPress(QChar& Key, QString& editorT
         }
         return true;
     }
-    NurNumZeichen(app.plattform, Key);
+    NurNumZeichen(kontext.plattform, Key);
     return !Key.isNull();
 }
 
 void TErgebnisListeDlg::CloseBtnClick() {
-    ErgebnissePruefen(app.Quorvel->ZweiGruppen.Checked());
+    ErgebnissePruefen(kontext.Hauptfenster->ZweiGruppen.Checked());
 }
 
 bool TErgebnisListeDlg::EintragUebernehmen(int zeile) {
@@ -245,21 +246,21 @@ bool TErgebnisListeDlg::EintragUebernehmen(int zeile) {
 }
 
 void TErgebnisListeDlg::ElfMeterBtnClick() {
-    if (app.ElfmeterDlg)
-        app.ElfmeterDlg->Show();
+    if (kontext.ElfmeterDlg)
+        kontext.ElfmeterDlg->Show();
     TimerElfer.setAktiv(true);
 }
 
 void TErgebnisListeDlg::TimerElferTimer() {
-    TElfmeterDlg* elf = app.ElfmeterDlg.get();
+    TElfmeterDlg* elf = kontext.ElfmeterDlg.get();
     if (elf && elf->Visible() && elf->Geaendert != 0) {
         elf->ElferUebernehmen();
-        ErgebnissePruefen(app.Quorvel->ZweiGruppen.Checked());
+        ErgebnissePruefen(kontext.Hauptfenster->ZweiGruppen.Checked());
     }
 }
 
 void TErgebnisListeDlg::Button_FTPkopierenClick() {
-    ErgebnissePruefen(app.Quorvel->ZweiGruppen.Checked());
-    if (app.Veroeffentlichung.Hochladen)
-        app.Veroeffentlichung.Hochladen(&Button_FTPkopieren);
+    ErgebnissePruefen(kontext.Hauptfenster->ZweiGruppen.Checked());
+    if (kontext.Veroeffentlichung.Hochladen)
+        kontext.Veroeffentlichung.Hochladen(&Button_FTPkopieren);
 }

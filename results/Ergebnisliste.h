@@ -8,7 +8,7 @@
 
 #include <functional>
 
-class TAnwendung;
+class TErgebnisKontext;
 
 constexpr int cErgebnislisteUeberschrift = 0;
 constexpr int cErgebnisListeSpielNr = 0;
@@ -21,7 +21,7 @@ constexpr int cErgebnisListeErgebnis = 5;
 class TErgebnisListeDlg : public TForm {
     Q_OBJECT
 public:
-    TErgebnisListeDlg(TAnwendung& app, int welcheGruppe, const QString& name);
+    TErgebnisListeDlg(TErgebnisKontext& kontext, int welcheGruppe, const QString& name);
 
     int WelcheGruppe = 0;
     TStringGrid ErgebnisseDerGruppe{QStringLiteral("ErgebnisseDerGruppe")};
@@ -75,5 +75,5 @@ Q_SIGNALS:
 
 private:
     bool mitSchiriListe() const;
-    TAnwendung& app;
+    TErgebnisKontext& kontext;
 };

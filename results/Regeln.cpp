@@ -1,6 +1,6 @@
 #include "results/Regeln.h"
 
-#include "core/Anwendung.h"
+#include "results/ErgebnisKontext.h"
 #include "support/INITutils.h"
 #include "support/WinReg.h"
 
@@ -15,7 +15,7 @@ QString jaNein(bool b) {
 }
 }  // namespace
 
-TRegelnDlg::TRegelnDlg(TAnwendung& a) : TForm(a.dienste, QStringLiteral("RegelnDlg")), app(a) {
+TRegelnDlg::TRegelnDlg(TErgebnisKontext& a) : TForm(a.dienste, QStringLiteral("RegelnDlg")), kontext(a) {
     setCaption(QStringLiteral("Regelauswahl"));
     Regeln.setItems({QStringLiteral("DFB- Regeln"), QStringLiteral("Veranstalter- Regeln"),
                      QStringLiteral("DFB-Regeln (Direkter Vergleich)")});
@@ -47,11 +47,11 @@ TRegelnDlg::TRegelnDlg(TAnwendung& a) : TForm(a.dienste, QStringLiteral("RegelnD
     SpeedButtonMatrixWaehlen.OnClick = [this] { SpeedButtonMatrixWaehlenClick(); };
     SpeedButtonPaarwerk.OnClick = [this] { SpeedButtonPaarwerkClick(); };
     OkBtn.OnClick = [this] { OkBtnClick(); };
-    RegelText.OnChange = [this] { app.daten.Regelhinweis = RegelText.Text(); };
+    RegelText.OnChange = [this] { kontext.daten.Regelhinweis = RegelText.Text(); };
 }
 
 QString TRegelnDlg::StandardMatrixDatei() const {
-    return app.daten.MyDocDir + QStringLiteral("Spielmatrix/Spielmatrix.spm");
+    return kontext.daten.MyDocDir + QStringLiteral("Spielmatrix/Spielmatrix.spm");
 }
 
 bool StandardMatrixBereitstellen(const QString& pfad) {
@@ -75,14 +75,15 @@ bool StandardMatrixBereitstellen(const QString& pfad) {
 void TRegelnDlg::FormCreate() {
     TForm::FormCreate();
     StandardMatrixBereitstellen(StandardMatrixDatei());
-    app.daten.MatrixDatei = StandardMatrixDatei();
-    if (TWinRegistry* r = app.daten.Registrierung.get()) {
+    kontext.daten.MatrixDatei = StandardMatrixDatei();
+    if (TWinRegistry* r = kontext.daten.Registrierung.get()) {
         const QString s = QStringLiteral("Quorvel");
         if (r->ValueExists(s, QStringLiteral("LetzteMatrixDatei")))
-            app.daten.MatrixDatei = r->ReadString(s, QStringLiteral("LetzteMatrixDatei"), app.daten.MatrixDatei);
+            kontext.daten.MatrixDatei =
+                r->ReadString(s, QStringLiteral("LetzteMatrixDatei"), kontext.daten.MatrixDatei);
     }
-    if (!QFileInfo(app.daten.MatrixDatei).isFile())
-        app.daten.MatrixDatei = StandardMatrixDatei();
+    if (!QFileInfo(kontext.daten.MatrixDatei).isFile())
+        kontext.daten.MatrixDatei = StandardMatrixDatei();
     RegelnInitialisieren();
 }
 
@@ -93,8 +94,8 @@ void TRegelnDlg::FormShow() {
 
 void TRegelnDlg::FormClose() {
     TForm::FormClose();
-    if (TWinRegistry* r = app.daten.Registrierung.get())
-        r->WriteString(QStringLiteral("Quorvel"), QStringLiteral("LetzteMatrixDatei"), app.daten.MatrixDatei);
+    if (TWinRegistry* r = kontext.daten.Registrierung.get())
+        r->WriteString(QStringLiteral("Quorvel"), QStringLiteral("LetzteMatrixDatei"), kontext.daten.MatrixDatei);
 }
 
 void TRegelnDlg::RegelnClick() {
@@ -111,27 +112,27 @@ void TRegelnDlg::RegelnClick() {
         SiegPktGroupClick();
         UnentPktGroup.setItemIndex(0);
         UnentPktGroupClick();
-        app.daten.Regelhinweis = sDFBText;
+        kontext.daten.Regelhinweis = sDFBText;
     } else if (v == cnachVeranstalterRegeln) {
         for (TCheckBox* c : {&MitPunkten, &MitDirektemVergleich, &MitTorverhaeltnis, &Mit9_11mSchiessen})
             c->setEnabled(true);
-        app.daten.Regelhinweis = QStringLiteral("Es gelten die Richtlinien des Veranstalters");
+        kontext.daten.Regelhinweis = QStringLiteral("Es gelten die Richtlinien des Veranstalters");
     }
-    RegelText.setText(app.daten.Regelhinweis);
+    RegelText.setText(kontext.daten.Regelhinweis);
 }
 
 void TRegelnDlg::SiegPktGroupClick() {
-    app.daten.SiegPkt = SiegPktGroup.ItemIndex() + 1;
+    kontext.daten.SiegPkt = SiegPktGroup.ItemIndex() + 1;
 }
 void TRegelnDlg::UnentPktGroupClick() {
-    app.daten.UnentPkt = UnentPktGroup.ItemIndex() + 1;
+    kontext.daten.UnentPkt = UnentPktGroup.ItemIndex() + 1;
 }
 
 void TRegelnDlg::TurnierMatrixGroup1Click() {
     const bool datei = TurnierMatrixGroup1.ItemIndex() == cDatei_Matrix;
     SpeedButtonMatrixWaehlen.setEnabled(datei);
     SpeedButtonPaarwerk.setEnabled(datei);
-    LabelMatrixDatei.setCaption(QFileInfo(app.daten.MatrixDatei).fileName());
+    LabelMatrixDatei.setCaption(QFileInfo(kontext.daten.MatrixDatei).fileName());
 }
 
 void TRegelnDlg::RegelnInitialisieren() {
@@ -143,29 +144,29 @@ void TRegelnDlg::RegelnInitialisieren() {
     MitPunktdifferenz.setChecked(false);
     if (TurnierMatrixGroup1.ItemIndex() == cDatei_Matrix) {
         const TModalResult antwort =
-            dienste.Meldung(QStringLiteral("Es ist die Spielmatrix Datei: ") + app.daten.MatrixDatei +
+            dienste.Meldung(QStringLiteral("Es ist die Spielmatrix Datei: ") + kontext.daten.MatrixDatei +
                                 QStringLiteral(" eingestellt. \n\rSoll diese beibehalten werden ?"),
                             TMsgDlgType::mtWarning, mbYes | mbNo, Name());
         if (antwort == mrYes)
-            MatrixDateiEinstellen(app.daten.MatrixDatei);
+            MatrixDateiEinstellen(kontext.daten.MatrixDatei);
         else
             TurnierMatrixGroup1.setItemIndex(cQuorvelMatrix);
     } else {
         TurnierMatrixGroup1.setItemIndex(cQuorvelMatrix);
     }
     TurnierMatrixGroup1Click();
-    app.plattform.NachrichtenVerarbeiten();
+    kontext.plattform.NachrichtenVerarbeiten();
 }
 
 void TRegelnDlg::MatrixDateiEinstellen(const QString& f, bool mitMatrixWahl) {
     if (QFileInfo(f).isFile()) {
-        app.daten.MatrixDatei = f;
+        kontext.daten.MatrixDatei = f;
         return;
     }
     dienste.Meldung(QStringLiteral("Die Matrix Datei: ") + f +
                         QStringLiteral(" existiert nicht. \n\rEs wird die Default Matrix benutzt."),
                     TMsgDlgType::mtError, mbOK, Name());
-    app.daten.MatrixDatei = StandardMatrixDatei();
+    kontext.daten.MatrixDatei = StandardMatrixDatei();
     if (mitMatrixWahl)
         TurnierMatrixGroup1.setItemIndex(cQuorvelMatrix);
 }
@@ -187,21 +188,21 @@ void TRegelnDlg::SpeedButtonMatrixWaehlenClick() {
     a.Filter = QStringLiteral("Spielmatrix|*.spm");
     a.StandardEndung = QStringLiteral("spm");
     a.MussExistieren = true;
-    a.Verzeichnis = QFileInfo(app.daten.MatrixDatei).path();
-    a.DateiName = QFileInfo(app.daten.MatrixDatei).fileName();
-    if (const auto wahl = app.plattform.DateiOeffnenDialog(a)) {
-        app.daten.MatrixDatei = QFileInfo(*wahl).absoluteFilePath();
+    a.Verzeichnis = QFileInfo(kontext.daten.MatrixDatei).path();
+    a.DateiName = QFileInfo(kontext.daten.MatrixDatei).fileName();
+    if (const auto wahl = kontext.plattform.DateiOeffnenDialog(a)) {
+        kontext.daten.MatrixDatei = QFileInfo(*wahl).absoluteFilePath();
         MatrixGeaendert = true;
     }
-    LabelMatrixDatei.setCaption(QFileInfo(app.daten.MatrixDatei).fileName());
+    LabelMatrixDatei.setCaption(QFileInfo(kontext.daten.MatrixDatei).fileName());
 }
 
 void TRegelnDlg::SpeedButtonPaarwerkClick() {
-    AnderesProgrammStarten(app.dienste, ProgrammOrdner() + QStringLiteral("paarwerk"), QString(), 10);
+    AnderesProgrammStarten(kontext.dienste, ProgrammOrdner() + QStringLiteral("paarwerk"), QString(), 10);
 }
 
 void TRegelnDlg::OkBtnClick() {
-    app.daten.Geaendert = true;
+    kontext.daten.Geaendert = true;
     Close(mrOk);
 }
 
@@ -211,7 +212,7 @@ tWertung TRegelnDlg::Wertung() const {
 }
 
 void TRegelnDlg::RegelnSpeichern(TIniSitzung& f) {
-    app.daten.Regelhinweis = RegelText.Text().left(45);
+    kontext.daten.Regelhinweis = RegelText.Text().left(45);
     MyWritePrivateProfileInt(sRegeln, QStringLiteral("SiegPkt"), SiegPktGroup.ItemIndex(), f);
     MyWritePrivateProfileInt(sRegeln, QStringLiteral("UnentPkt"), UnentPktGroup.ItemIndex(), f);
     MyWritePrivateProfileString(sRegeln, QStringLiteral("MitPunktdifferenz"), jaNein(MitPunktdifferenz.Checked()), f);
@@ -219,14 +220,14 @@ void TRegelnDlg::RegelnSpeichern(TIniSitzung& f) {
     MyWritePrivateProfileInt(sRegeln, QStringLiteral("TurnierMatrix"), TurnierMatrixGroup1.ItemIndex(), f);
     MyWritePrivateProfileString(
         sRegeln, QStringLiteral("TurnierMatrixDatei"),
-        ReplacePathString(app.daten.MatrixDatei, app.daten.MyDocDir, QStringLiteral("%MyDocDir%")), f);
+        ReplacePathString(kontext.daten.MatrixDatei, kontext.daten.MyDocDir, QStringLiteral("%MyDocDir%")), f);
     MyWritePrivateProfileInt(sRegeln, QStringLiteral("Auswahl"), Regeln.ItemIndex(), f);
     MyWritePrivateProfileString(sRegeln, QStringLiteral("MitPunkten"), jaNein(MitPunkten.Checked()), f);
     MyWritePrivateProfileString(sRegeln, QStringLiteral("MitDirektemVergleich"), jaNein(MitDirektemVergleich.Checked()),
                                 f);
     MyWritePrivateProfileString(sRegeln, QStringLiteral("MitTorverhaeltnis"), jaNein(MitTorverhaeltnis.Checked()), f);
     MyWritePrivateProfileString(sRegeln, QStringLiteral("Mit9_11mSchiessen"), jaNein(Mit9_11mSchiessen.Checked()), f);
-    MyWritePrivateProfileString(sRegeln, QStringLiteral("RegelText"), app.daten.Regelhinweis, f);
+    MyWritePrivateProfileString(sRegeln, QStringLiteral("RegelText"), kontext.daten.Regelhinweis, f);
 }
 
 void TRegelnDlg::RegelnLaden(const TIniSitzung& f) {
@@ -246,7 +247,7 @@ void TRegelnDlg::RegelnLaden(const TIniSitzung& f) {
     const QString datei =
         PfadNormalisieren(ReplacePathString(MyGetPrivateProfileString(sRegeln, QStringLiteral("TurnierMatrixDatei"),
                                                                       QStringLiteral("Spielmatrix.spm"), 101, f),
-                                            QStringLiteral("%MyDocDir%"), app.daten.MyDocDir));
+                                            QStringLiteral("%MyDocDir%"), kontext.daten.MyDocDir));
     // A missing file must not turn a stored built-in matrix (handball!) into
     // another one; only a file choice falls back.
     MatrixDateiEinstellen(datei, TurnierMatrixGroup1.ItemIndex() == cDatei_Matrix);
@@ -256,6 +257,7 @@ void TRegelnDlg::RegelnLaden(const TIniSitzung& f) {
     MitDirektemVergleich.setChecked(ja("MitDirektemVergleich", "Ja"));
     MitTorverhaeltnis.setChecked(ja("MitTorverhaeltnis", "Ja"));
     Mit9_11mSchiessen.setChecked(ja("Mit9_11mSchiessen", "Ja"));
-    app.daten.Regelhinweis = MyGetPrivateProfileString(sRegeln, QStringLiteral("RegelText"), sDFBText, 46, f).left(45);
-    RegelText.setText(app.daten.Regelhinweis);
+    kontext.daten.Regelhinweis =
+        MyGetPrivateProfileString(sRegeln, QStringLiteral("RegelText"), sDFBText, 46, f).left(45);
+    RegelText.setText(kontext.daten.Regelhinweis);
 }

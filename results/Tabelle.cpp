@@ -1,7 +1,7 @@
 #include "results/Tabelle.h"
 
-#include "core/Anwendung.h"
-#include "core/TurnierMain.h"
+#include "core/Hauptfenster.h"
+#include "results/ErgebnisKontext.h"
 #include "results/Regeln.h"
 #include "support/WinReg.h"
 
@@ -25,7 +25,7 @@ std::array<TLabel*, 10> tTabellenZeile::heimAusw() const {
             ASpiele.get(), AGew.get(), AUnent.get(), AVerl.get(), ATore.get()};
 }
 
-TTabelleDlg::TTabelleDlg(TAnwendung& a, const QString& name) : TForm(a.dienste, name), app(a) {
+TTabelleDlg::TTabelleDlg(TErgebnisKontext& a, const QString& name) : TForm(a.dienste, name), kontext(a) {
     setCaption(QStringLiteral("Tabelle"));
 }
 
@@ -79,7 +79,7 @@ bool TTabelleDlg::MitHeimAusw() const {
 }
 
 void TTabelleDlg::Initialisieren() {
-    const QString einheit = app.RegelnDlg ? app.RegelnDlg->BewertungsArt.Text() : QStringLiteral("Tore");
+    const QString einheit = kontext.RegelnDlg ? kontext.RegelnDlg->BewertungsArt.Text() : QStringLiteral("Tore");
     const tTabellenZeile& k = TabellenInhalt[0];
     const std::pair<TLabel*, QString> kopf[] = {
         {k.Platz.get(), QStringLiteral("Platz")},
@@ -122,13 +122,13 @@ void TTabelleDlg::Initialisieren() {
 }
 
 TColor TTabelleDlg::FarbeAendern(int Platz, TColor NeueFarbe) const {
-    if (!OnLigaPlatzFarbe || !app.Quorvel->ManuellePlanerstellung.Checked())
+    if (!OnLigaPlatzFarbe || !kontext.Hauptfenster->ManuellePlanerstellung.Checked())
         return NeueFarbe;
     return OnLigaPlatzFarbe(Platz, NeueFarbe);
 }
 
 void TTabelleDlg::ErgebnisseInTabelleEintragen(bool PktDifAnzeigen) {
-    const TurnierDaten& d = app.daten;
+    const TurnierDaten& d = kontext.daten;
     WelcherSpieltagIstHeute = 0;
     TorVerhStellenzahl = 0;
     auto fett = [](tErgebnisArt gegen, tErgebnisArt art) { return gegen == art; };
@@ -164,8 +164,9 @@ void TTabelleDlg::ErgebnisseInTabelleEintragen(bool PktDifAnzeigen) {
         z.ATore->setCaption(QString::number(T.aTore) + u':' + QString::number(T.aGegentore));
         WelcherSpieltagIstHeute = qMax(WelcherSpieltagIstHeute, heim + ausw);
         TorVerhStellenzahl = qMax(TorVerhStellenzahl, int(tore.size()));
-        const TColor feld =
-            (T.Nr >= 1 && app.Quorvel && app.Quorvel->Edit[T.Nr]) ? app.Quorvel->Edit[T.Nr]->Color() : cSilber;
+        const TColor feld = (T.Nr >= 1 && kontext.Hauptfenster && kontext.Hauptfenster->Edit[T.Nr])
+                                ? kontext.Hauptfenster->Edit[T.Nr]->Color()
+                                : cSilber;
         const TColor farbe = FarbeAendern(i, feld);
         for (TLabel* l : z.alle())
             l->setColor(farbe);
@@ -180,7 +181,7 @@ void TTabelleDlg::LabelHoeheAendern(int hoehe) {
 }
 
 void TTabelleDlg::ErgebnissLabelAusrichten() {
-    const TurnierDaten& d = app.daten;
+    const TurnierDaten& d = kontext.daten;
     const double faktor = RefWidth > 0 ? double(messen(QStringLiteral("9")).width()) / RefWidth : 1.0;
     int hoehe = RefHeight > 0
                     ? int(std::lround(double(messen(QStringLiteral("Spiele")).height()) / RefHeight * RefLabelHeight))
@@ -198,7 +199,7 @@ void TTabelleDlg::ErgebnissLabelAusrichten() {
         heimAuswToreB = 60;
     }
     const bool heimAusw = MitHeimAusw();
-    const bool zweiGruppen = app.Quorvel && app.Quorvel->ZweiGruppen.Checked();
+    const bool zweiGruppen = kontext.Hauptfenster && kontext.Hauptfenster->ZweiGruppen.Checked();
     const int ersteB = d.Turniergruppe[1].GruppenTeilnehmer + 1;
     int oben = 5;
     for (int i = 0; i <= MaxAnzMannschaften; ++i) {
@@ -229,13 +230,13 @@ void TTabelleDlg::ErgebnissLabelAusrichten() {
         oben += hoehe;
     }
     Q_EMIT layoutGeaendert();
-    if (app.TabelleDlg)
-        app.TabelleDlg->Show();
+    if (kontext.TabelleDlg)
+        kontext.TabelleDlg->Show();
 }
 
 void TTabelleDlg::FormShow() {
     TForm::FormShow();
-    const QString einheit = app.RegelnDlg ? app.RegelnDlg->BewertungsArt.Text() : QStringLiteral("Tore");
+    const QString einheit = kontext.RegelnDlg ? kontext.RegelnDlg->BewertungsArt.Text() : QStringLiteral("Tore");
     TabellenInhalt[0].Tore->setCaption(einheit);
     TabellenInhalt[0].HTore->setCaption(einheit);
     TabellenInhalt[0].ATore->setCaption(einheit);
@@ -256,6 +257,6 @@ void TTabelleDlg::SchriftKleiner() {
 }
 
 void TTabelleDlg::FormDblClick() {
-    if (app.TabelleDlg && app.TabelleDlg->Visible() && app.TabelleDlg2)
-        app.TabelleDlg2->Show();
+    if (kontext.TabelleDlg && kontext.TabelleDlg->Visible() && kontext.TabelleDlg2)
+        kontext.TabelleDlg2->Show();
 }

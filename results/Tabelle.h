@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-class TAnwendung;
+class TErgebnisKontext;
 
 struct tTabellenZeile {
     std::unique_ptr<TLabel> Platz, Name, Spiele, Tore, Punkte, Elfer, HSpiele, HGew, HUnent, HVerl, HTore, ASpiele,
@@ -23,7 +23,7 @@ struct tTabellenZeile {
 class TTabelleDlg : public TForm {
     Q_OBJECT
 public:
-    TTabelleDlg(TAnwendung& app, const QString& name);
+    TTabelleDlg(TErgebnisKontext& kontext, const QString& name);
 
     int TorVerhStellenzahl = 0;
     int RefHeight = 0;
@@ -63,6 +63,6 @@ Q_SIGNALS:
 private:
     std::unique_ptr<TLabel> CreateTabelleLabel(int Nr, int Breite);
     QSize messen(const QString& text) const;
-    TAnwendung& app;
+    TErgebnisKontext& kontext;
     int m_laufendeNr = 0;
 };

@@ -1,8 +1,9 @@
 #include "scheduling/NeueStartZeit.h"
 
-#include "core/Anwendung.h"
+#include "scheduling/PlanungsKontext.h"
 
-TNeueStartZeitDlg::TNeueStartZeitDlg(TAnwendung& a) : TForm(a.dienste, QStringLiteral("NeueStartZeitDlg")), app(a) {
+TNeueStartZeitDlg::TNeueStartZeitDlg(TPlanungsKontext& a)
+    : TForm(a.dienste, QStringLiteral("NeueStartZeitDlg")), kontext(a) {
     setCaption(QStringLiteral("Spielanfangszeit eingeben"));
     AdvDateTimePickerAlteZeit.setCaption(QStringLiteral("Bisherige Anfangszeit"));
     AdvDateTimePickerAlteZeit.setEnabled(false);
@@ -43,5 +44,5 @@ void TNeueStartZeitDlg::AdvDateTimePickerNeueZeitChange() {
     const QTime zeit = Konventionen::zuQTime(AdvDateTimePickerNeueZeit.Wert());
     NeueStartzeit = QString::number(zeit.hour()).rightJustified(2, u' ') + u':' +
                     QString::number(zeit.minute()).rightJustified(2, u'0');
-    app.daten.EndrundeGeaendert = true;
+    kontext.daten.EndrundeGeaendert = true;
 }

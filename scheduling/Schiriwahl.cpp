@@ -3,8 +3,8 @@
 
 #include "scheduling/Schiriwahl.h"
 
-#include "core/Anwendung.h"
-#include "core/TurnierMain.h"
+#include "core/Hauptfenster.h"
+#include "scheduling/PlanungsKontext.h"
 #include "support/INITutils.h"
 
 #include <QDir>
@@ -30,7 +30,7 @@ constexpr int cMaxDateiSchiris = 1000;
 
 }  // namespace
 
-TSchiriwahlDlg::TSchiriwahlDlg(TAnwendung& a) : TForm(a.dienste, QStringLiteral("SchiriwahlDlg")), app(a) {
+TSchiriwahlDlg::TSchiriwahlDlg(TPlanungsKontext& a) : TForm(a.dienste, QStringLiteral("SchiriwahlDlg")), kontext(a) {
     setCaption(QStringLiteral("Schiedsrichter Auswahl"));
     SchiriAuswahl.setItems({QStringLiteral("Ohne Schiri Plan"), QStringLiteral("Schiris stellen die Teams"),
                             QStringLiteral("Schiris aus Liste")});
@@ -70,8 +70,8 @@ TSchiriwahlDlg::TSchiriwahlDlg(TAnwendung& a) : TForm(a.dienste, QStringLiteral(
 }
 
 void TSchiriwahlDlg::TurnierGeaendert() {
-    if (app.Quorvel)
-        app.Quorvel->AenderungVermerken();
+    if (kontext.Hauptfenster)
+        kontext.Hauptfenster->AenderungVermerken();
 }
 
 // --- modes -----------------------------------------------------------------------------------
@@ -85,8 +85,8 @@ void TSchiriwahlDlg::SetmitSchiriListe(int modus) {
     if (modus == SchirisVonTeams) {
         SchiriAuswahl.setItemIndex(SchirisVonTeams);
         // Swapping pitches needs two groups of equal size.
-        const bool moeglich =
-            app.Quorvel && app.Quorvel->ZweiGruppen.Checked() && app.Quorvel->AnzMannschaften.Value() % 2 == 0;
+        const bool moeglich = kontext.Hauptfenster && kontext.Hauptfenster->ZweiGruppen.Checked() &&
+                              kontext.Hauptfenster->AnzMannschaften.Value() % 2 == 0;
         CheckBox_SchiriPlatztausch.setEnabled(moeglich);
         if (!moeglich)
             CheckBox_SchiriPlatztausch.setChecked(false);
@@ -205,7 +205,7 @@ void TSchiriwahlDlg::EntfernenBtn2Click() {
 
 void TSchiriwahlDlg::FormCreate() {
     TForm::FormCreate();
-    SchiriDatei = app.daten.MyDocDir + QStringLiteral("Schiris/BekannteSchiris.txt");
+    SchiriDatei = kontext.daten.MyDocDir + QStringLiteral("Schiris/BekannteSchiris.txt");
     BekannteLesen();
 }
 

@@ -9,14 +9,14 @@
 #include <QStringList>
 
 class TIniSitzung;
-class TAnwendung;
+class TPlanungsKontext;
 
 enum SchiriListenTyp : int { keineSchiriListe = 0, SchirisVonTeams = 1, SchirisGestellt = 2 };
 
 class TSchiriwahlDlg : public TForm {
     Q_OBJECT
 public:
-    explicit TSchiriwahlDlg(TAnwendung& app);
+    explicit TSchiriwahlDlg(TPlanungsKontext& kontext);
 
     TRadioGroup SchiriAuswahl{QStringLiteral("SchiriAuswahl")};
     TListBox BekannteSchiris{QStringLiteral("BekannteSchiris")};
@@ -75,5 +75,5 @@ private:
     void TurnierGeaendert();
     QString naechsterAus(int& platz, int von, int bis) const;
 
-    TAnwendung& app;
+    TPlanungsKontext& kontext;
 };

@@ -1,6 +1,6 @@
 #include "scheduling/Spielplan.h"
 
-#include "core/Anwendung.h"
+#include "scheduling/PlanungsKontext.h"
 #include "scheduling/Uebersicht.h"
 #include "support/INITutils.h"
 
@@ -27,7 +27,7 @@ tLigaLayout LigaLayout(int N, bool MitRueckSpielen) {
     return l;
 }
 
-TSpielplanDlg::TSpielplanDlg(TAnwendung& a) : TForm(a.dienste, QStringLiteral("SpielplanDlg")), app(a) {
+TSpielplanDlg::TSpielplanDlg(TPlanungsKontext& a) : TForm(a.dienste, QStringLiteral("SpielplanDlg")), kontext(a) {
     setCaption(QStringLiteral("Liga Spielplan Erstellung"));
     for (int j = 0; j < int(Spielpartner.size()); ++j) {
         auto box = std::make_unique<TAuswahlBox>(QStringLiteral("SpielPartner") + QString::number(j));
@@ -58,7 +58,7 @@ TSpielplanDlg::TSpielplanDlg(TAnwendung& a) : TForm(a.dienste, QStringLiteral("S
 TSpielplanDlg::~TSpielplanDlg() = default;
 
 TDateTime TSpielplanDlg::heute() const {
-    return Konventionen::DatumsTeil(Konventionen::ausQDateTime(app.plattform.Jetzt()));
+    return Konventionen::DatumsTeil(Konventionen::ausQDateTime(kontext.plattform.Jetzt()));
 }
 
 void TSpielplanDlg::Initialisieren(int Anzahl, bool InZweiGruppen, bool MitRueckSpielen) {
@@ -171,7 +171,7 @@ void TSpielplanDlg::SpielPartnerChange(int j) {
         SpielfreiIst[DerSpielTag] = team;
     }
     CheckBegegnungen(DerSpielTag);
-    app.daten.Geaendert = true;
+    kontext.daten.Geaendert = true;
 }
 
 void TSpielplanDlg::SpieltagTrackerChange() {
@@ -187,7 +187,7 @@ void TSpielplanDlg::SpielplanBtnClick() {
                         TMsgDlgType::mtWarning, mbYes | mbNo, Name()) != mrYes)
         return;
     BegegnungenGenerieren(quint16(AnzMannschaften), MitHinRueckSpielen);
-    app.daten.Geaendert = true;
+    kontext.daten.Geaendert = true;
 }
 
 void TSpielplanDlg::MonthCalendarSpielTagBeginClick() {
@@ -196,7 +196,7 @@ void TSpielplanDlg::MonthCalendarSpielTagBeginClick() {
     if (Konventionen::DatumsTeil(MonthCalendarSpielTagEnd.Wert()) < beginn)
         MonthCalendarSpielTagEnd.setWert(beginn);
     SpieltagDatum[DerSpielTag] = tSpieltagDatum{beginn, MonthCalendarSpielTagEnd.Wert()};
-    app.daten.Geaendert = true;
+    kontext.daten.Geaendert = true;
 }
 
 void TSpielplanDlg::MonthCalendarSpielTagEndClick() {
@@ -209,7 +209,7 @@ void TSpielplanDlg::MonthCalendarSpielTagEndClick() {
                         mbOK, Name());
     }
     SpieltagDatum[DerSpielTag].SpTagEndet = ende;
-    app.daten.Geaendert = true;
+    kontext.daten.Geaendert = true;
 }
 
 // --- showing and closing the window -----------------------------------------------------------
@@ -220,7 +220,7 @@ void TSpielplanDlg::FormShow() {
     const int P = std::min(l.SpieleProTag, cMaxSpieleProTag);
     QStringList namen;
     for (int i = 1; i <= std::min(AnzMannschaften, int(MaxAnzMannschaften)); ++i)
-        namen << app.daten.TeamName(i);
+        namen << kontext.daten.TeamName(i);
     for (int j = 0; j < int(Spielpartner.size()); ++j) {
         TAuswahlBox& box = *Spielpartner[size_t(j)];
         box.setEnabled(j <= 2 * P);
@@ -235,10 +235,10 @@ void TSpielplanDlg::FormShow() {
         Log(QStringLiteral("In FormShow neue Begegnungen generieren."));
         BegegnungenGenerieren(quint16(qBound(0, AnzMannschaften, 0xFFFF)), MitHinRueckSpielen);
         MussInitialisiertWerden = 0;
-    } else if (app.UebersichtDlg) {
+    } else if (kontext.UebersichtDlg) {
         // The plan last taken over, or the one loaded from the file.
         const int anzahl = std::min(l.Spiele, MaxPaarungen);
-        std::copy_n(app.UebersichtDlg->Sortiert.begin() + 1, qMax(0, anzahl), eigenePaarungen.begin() + 1);
+        std::copy_n(kontext.UebersichtDlg->Sortiert.begin() + 1, qMax(0, anzahl), eigenePaarungen.begin() + 1);
     }
 
     SpieltagTracker.setMaxValue(qBound(1, l.Spieltage, MaxSpieltage));
@@ -255,9 +255,9 @@ void TSpielplanDlg::FormShow() {
 }
 
 void TSpielplanDlg::PlanUebernehmen() {
-    if (!app.UebersichtDlg)
+    if (!kontext.UebersichtDlg)
         return;
-    tPaarungsArray& sortiert = app.UebersichtDlg->Sortiert;
+    tPaarungsArray& sortiert = kontext.UebersichtDlg->Sortiert;
     std::copy_n(eigenePaarungen.begin() + 1, MaxPaarungen, sortiert.begin() + 1);
 }
 

@@ -12,7 +12,7 @@
 #include <memory>
 
 class TIniSitzung;
-class TAnwendung;
+class TPlanungsKontext;
 
 // A selection box that can be marked, for a team chosen twice on one day.
 class TAuswahlBox : public TListe {
@@ -46,7 +46,7 @@ tLigaLayout LigaLayout(int N, bool MitRueckSpielen);
 class TSpielplanDlg : public TForm {
     Q_OBJECT
 public:
-    explicit TSpielplanDlg(TAnwendung& app);
+    explicit TSpielplanDlg(TPlanungsKontext& kontext);
     ~TSpielplanDlg() override;
 
     static constexpr TColor cRot = 0x0000FF;
@@ -107,7 +107,7 @@ private:
     tLigaLayout layout() const { return LigaLayout(AnzMannschaften, MitHinRueckSpielen); }
     TDateTime heute() const;
 
-    TAnwendung& app;
+    TPlanungsKontext& kontext;
     // The window sets its own boxes while it shows a day; that is no edit.
     bool m_zeigen = false;
 };

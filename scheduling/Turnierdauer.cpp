@@ -3,8 +3,8 @@
 
 #include "scheduling/Turnierdauer.h"
 
-#include "core/Anwendung.h"
-#include "core/TurnierMain.h"
+#include "core/Hauptfenster.h"
+#include "scheduling/PlanungsKontext.h"
 #include "scheduling/Uebersicht.h"
 #include "support/INITutils.h"
 #include "support/WinReg.h"
@@ -63,8 +63,8 @@ QStringList TZeitleiste::Abschnitte() const {
 
 // --- window --------------------------------------------------------------------------------
 
-TTurnierdauerDlg::TTurnierdauerDlg(TAnwendung& a)
-    : TForm(a.dienste, QStringLiteral("TurnierdauerDlg")), app(a), d(a.daten) {
+TTurnierdauerDlg::TTurnierdauerDlg(TPlanungsKontext& a)
+    : TForm(a.dienste, QStringLiteral("TurnierdauerDlg")), kontext(a), d(a.daten) {
     setCaption(QStringLiteral("Turnierdauer"));
     for (int t = 1; t <= 3; ++t) {
         PausenSchalter(t).setCaption(QStringLiteral("Pause Anfang"));
@@ -129,7 +129,7 @@ void TTurnierdauerDlg::FormCreate() {
         Zeitleiste.setMarkenStil(4 * t + 3, QStringLiteral("Ende"), 10, true);
     }
     Zeitleiste.setMarkenStil(tliLetztesSpiel, QStringLiteral("Ende Gruppenspiele"), 10, true);
-    Turniertag.setWert(Konventionen::DatumsTeil(Konventionen::ausQDateTime(app.plattform.Jetzt())));
+    Turniertag.setWert(Konventionen::DatumsTeil(Konventionen::ausQDateTime(kontext.plattform.Jetzt())));
     AdvDateTimePickerErstesEndrSpiel.setWert(d.TurnierTag1 + uhrzeit(13, 0));
     const bool intern = std::exchange(m_intern, true);
     AdvOfficeRadioGroupTurnierdauer.setItemIndex(0);
@@ -161,11 +161,11 @@ void TTurnierdauerDlg::AlleTurnierzeitenNeuBerechnen() {
     }
     const int n = GeplanteTage();
     Zeitleiste.setBereich(d.TurnierTag1, d.TurnierTage[size_t(n)], n);
-    if (app.Quorvel)
-        app.Quorvel->Turniertag.setWert(Turniertag.Wert());
-    if (app.UebersichtDlg) {
-        app.UebersichtDlg->BerechnenInitialisieren();
-        app.UebersichtDlg->Berechnen();
+    if (kontext.Hauptfenster)
+        kontext.Hauptfenster->Turniertag.setWert(Turniertag.Wert());
+    if (kontext.UebersichtDlg) {
+        kontext.UebersichtDlg->BerechnenInitialisieren();
+        kontext.UebersichtDlg->Berechnen();
         if (OnZeitenNeuBerechnet)
             OnZeitenNeuBerechnet();
     }
@@ -379,7 +379,7 @@ void TTurnierdauerDlg::TurnierLaden(const QString& ProgName, const TIniSitzung& 
         zeiten[size_t(b + 2)] = zeitpunkt(tag + QStringLiteral("Pause_Ende"), vorgabeTage[t], uhrzeit(13, 0));
         zeiten[size_t(b + 3)] = zeitpunkt(tag + QStringLiteral("_Ende"), vorgabeTage[t], uhrzeit(18, 0));
     }
-    const TDateTime heute = Konventionen::DatumsTeil(Konventionen::ausQDateTime(app.plattform.Jetzt()));
+    const TDateTime heute = Konventionen::DatumsTeil(Konventionen::ausQDateTime(kontext.plattform.Jetzt()));
     const TDateTime datum = Konventionen::DatumsTeil(
         MyGetPrivateProfileDate(ProgName, QStringLiteral("Turnier_Beginn_Date"), heute, MeineDatei));
     const int dauer = MyGetPrivateProfileInt(ProgName, QStringLiteral("Turnierdauer"), 3, MeineDatei);
@@ -403,8 +403,8 @@ void TTurnierdauerDlg::TurnierLaden(const QString& ProgName, const TIniSitzung& 
                                     QStringLiteral(". Turniertag um"));
     // The main window's calendar shows the loaded date at once, not only after
     // the next recomputation.
-    if (app.Quorvel)
-        app.Quorvel->Turniertag.setWert(datum);
+    if (kontext.Hauptfenster)
+        kontext.Hauptfenster->Turniertag.setWert(datum);
     d.LadenOderInit = laden;
 }
 

@@ -10,7 +10,7 @@
 #include <array>
 
 class TIniSitzung;
-class TAnwendung;
+class TPlanungsKontext;
 
 // Indices of the time points; the timeline markers use the same numbers.
 enum : int {
@@ -65,7 +65,7 @@ private:
 class TTurnierdauerDlg : public TForm {
     Q_OBJECT
 public:
-    explicit TTurnierdauerDlg(TAnwendung& app);
+    explicit TTurnierdauerDlg(TPlanungsKontext& kontext);
 
     // Time points 0..13. The pickers report only the user's edits (through
     // ZeitpunktAendern); values set by code run nothing.
@@ -159,7 +159,7 @@ private:
     void TageEinstellen(int n);
     void Warnung(const QString& text);
 
-    TAnwendung& app;
+    TPlanungsKontext& kontext;
     TurnierDaten& d;
     bool m_intern = false;  // planned days changed by the program, not the user
 };

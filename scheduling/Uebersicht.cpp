@@ -3,8 +3,8 @@
 
 #include "scheduling/Uebersicht.h"
 
-#include "core/Anwendung.h"
-#include "core/TurnierMain.h"
+#include "core/Hauptfenster.h"
+#include "scheduling/PlanungsKontext.h"
 #include "scheduling/Schiriwahl.h"
 #include "scheduling/Turnierdauer.h"
 #include "support/INITutils.h"
@@ -24,11 +24,11 @@ QString anstossZelle(const QString& text) {
 
 }  // namespace
 
-TUebersichtDlg::TUebersichtDlg(TAnwendung& a)
+TUebersichtDlg::TUebersichtDlg(TPlanungsKontext& a)
     : TForm(a.dienste, QStringLiteral("UebersichtDlg")),
       LichtTimer(QStringLiteral("LichtTimer"), a.plattform),
       CaptionTimer(QStringLiteral("CaptionTimer"), a.plattform),
-      app(a),
+      kontext(a),
       d(a.daten) {
     setCaption(QStringLiteral("Turnier-/Liga-Spielplan als Übersicht"));
     pUebersichtGruppe = {nullptr, &GruppeA, &GruppeB};
@@ -76,7 +76,7 @@ void TUebersichtDlg::Fehler(const QString& text) {
 // --- group records -----------------------------------------------------------------------
 
 void TUebersichtDlg::BerechnenInitialisieren() {
-    const TQuorvel& q = *app.Quorvel;
+    const THauptfenster& q = *kontext.Hauptfenster;
     const int T = q.AnzMannschaften.Value();
     d.Teilnehmer = T;
     tTurniergruppen& G1 = d.Turniergruppe[1];
@@ -121,7 +121,7 @@ void TUebersichtDlg::GitterVorbereiten(TStringGrid& gitter, int zeilen, const QS
         for (int c = 1; c <= 3; ++c)
             gitter.setCells(c, r, QString());
     gitter.setRowCount(zeilen);
-    const bool liga = app.Quorvel->ManuellePlanerstellung.Checked();
+    const bool liga = kontext.Hauptfenster->ManuellePlanerstellung.Checked();
     gitter.setCells(0, 0, QStringLiteral("SpielNr."));
     gitter.setCells(1, 0, liga ? QStringLiteral("Spieltag") : QStringLiteral("Anfang"));
     gitter.setCells(2, 0, spalte2);
@@ -129,8 +129,8 @@ void TUebersichtDlg::GitterVorbereiten(TStringGrid& gitter, int zeilen, const QS
 }
 
 void TUebersichtDlg::Zeitfenster() {
-    const TQuorvel& q = *app.Quorvel;
-    TTurnierdauerDlg& zeiten = *app.TurnierdauerDlg;
+    const THauptfenster& q = *kontext.Hauptfenster;
+    TTurnierdauerDlg& zeiten = *kontext.TurnierdauerDlg;
     const int NA = d.Turniergruppe[1].TatsaechlicheSpielanzahl;
     const int NB = d.Turniergruppe[2].TatsaechlicheSpielanzahl;
     const bool zweiGruppen = q.ZweiGruppen.Checked();
@@ -153,17 +153,17 @@ void TUebersichtDlg::Zeitfenster() {
 }
 
 bool TUebersichtDlg::Berechnen() {
-    const TQuorvel& q = *app.Quorvel;
+    const THauptfenster& q = *kontext.Hauptfenster;
     const bool liga = q.ManuellePlanerstellung.Checked();
     for (int g = 1; g <= 2; ++g)
         GitterVorbereiten(*pUebersichtGruppe[size_t(g)], d.Turniergruppe[g].TatsaechlicheSpielanzahl + 1,
                           QStringLiteral("Heimmannschaft"), QStringLiteral("Gastmannschaft"));
     GitterVorbereiten(SchiriPlan, d.Turniergruppe[1].TatsaechlicheSpielanzahl + 1, QStringLiteral("GruppeA"),
                       QStringLiteral("GruppeB"));
-    if (app.TurnierdauerDlg)
+    if (kontext.TurnierdauerDlg)
         Zeitfenster();
 
-    const SchiriListenTyp modus = app.SchiriwahlDlg ? app.SchiriwahlDlg->GetmitSchiriListe() : keineSchiriListe;
+    const SchiriListenTyp modus = kontext.SchiriwahlDlg ? kontext.SchiriwahlDlg->GetmitSchiriListe() : keineSchiriListe;
     for (int g = 1; g <= 2; ++g) {
         const int p = d.Turniergruppe[g - 1].TatsaechlicheSpielanzahl;
         const int a = d.Turniergruppe[g].AnzahlSpiele;
@@ -181,8 +181,8 @@ bool TUebersichtDlg::Berechnen() {
 }
 
 void TUebersichtDlg::SchirisEintragen(int g) {
-    const TQuorvel& q = *app.Quorvel;
-    TSchiriwahlDlg& wahl = *app.SchiriwahlDlg;
+    const THauptfenster& q = *kontext.Hauptfenster;
+    TSchiriwahlDlg& wahl = *kontext.SchiriwahlDlg;
     const SchiriListenTyp modus = wahl.GetmitSchiriListe();
     const bool tausch = wahl.CheckBox_SchiriPlatztausch.Checked();
     const bool zweiGruppen = q.ZweiGruppen.Checked();
@@ -234,7 +234,7 @@ void TUebersichtDlg::LichtTimerTimer() {
 
 void TUebersichtDlg::CaptionTimerTimer() {
     ++CaptionZaehler;
-    const bool liga = app.Quorvel && app.Quorvel->ManuellePlanerstellung.Checked();
+    const bool liga = kontext.Hauptfenster && kontext.Hauptfenster->ManuellePlanerstellung.Checked();
     switch (CaptionZaehler) {
         case 1:
             GruppenBtn.setCaption(liga ? QStringLiteral("Liganame") : QStringLiteral("Turniername"));
@@ -265,9 +265,9 @@ void TUebersichtDlg::GruppenNamenAktualisieren() {
 void TUebersichtDlg::FormShow() {
     TForm::FormShow();
     PageControl.setActivePageIndex(cSeiteGruppeA);
-    PageControl.setSeiteWaehlbar(cSeiteGruppeB, app.Quorvel->ZweiGruppen.Checked());
-    PageControl.setSeiteWaehlbar(cSeiteSchiri,
-                                 app.SchiriwahlDlg && app.SchiriwahlDlg->GetmitSchiriListe() != keineSchiriListe);
+    PageControl.setSeiteWaehlbar(cSeiteGruppeB, kontext.Hauptfenster->ZweiGruppen.Checked());
+    PageControl.setSeiteWaehlbar(
+        cSeiteSchiri, kontext.SchiriwahlDlg && kontext.SchiriwahlDlg->GetmitSchiriListe() != keineSchiriListe);
     GruppenNamenAktualisieren();
     LichtTimerTimer();
     LichtTimer.setAktiv(true);

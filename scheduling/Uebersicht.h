@@ -11,12 +11,12 @@
 #include <array>
 
 class TIniSitzung;
-class TAnwendung;
+class TPlanungsKontext;
 
 class TUebersichtDlg : public TForm {
     Q_OBJECT
 public:
-    explicit TUebersichtDlg(TAnwendung& app);
+    explicit TUebersichtDlg(TPlanungsKontext& kontext);
 
     // --- the plan ---
     // Home and guest team of match m (global number); entry 0 stays (0, 0, false).
@@ -88,6 +88,6 @@ private:
     void NamenEintragen(int g);
     void Fehler(const QString& text);
 
-    TAnwendung& app;
+    TPlanungsKontext& kontext;
     TurnierDaten& d;
 };

@@ -1,7 +1,7 @@
 // Placing a group's first leg: the pairing order from the built-in tables or
 // the pairing matrix file, its checks, and the repetition check.
 
-#include "core/Anwendung.h"
+#include "scheduling/PlanungsKontext.h"
 #include "scheduling/Schiriwahl.h"
 #include "scheduling/Uebersicht.h"
 #include "support/INITutils.h"
@@ -84,8 +84,8 @@ bool TUebersichtDlg::SpielZuweisungVorbereiten(int g, int ersterPlatz, int matri
         schiri = PaarungslisteZerlegen(eingebaut.Schiri);
     }
     SchiriPlanInitialisieren(g);
-    if (app.SchiriwahlDlg)
-        app.SchiriwahlDlg->NaechsterSchiriInitialisieren(g);
+    if (kontext.SchiriwahlDlg)
+        kontext.SchiriwahlDlg->NaechsterSchiriInitialisieren(g);
     return SpielzuweisungAusListe(g, heim, gast, schiri, ersterPlatz);
 }
 

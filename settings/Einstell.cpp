@@ -1,8 +1,8 @@
 #include "settings/Einstell.h"
 
-#include "core/Anwendung.h"
 #include "printing/DruckDlg.h"
 #include "printing/DrutilsSchrift.h"
+#include "settings/EinstellKontext.h"
 #include "settings/GrName.h"
 #include "settings/Klaenge.h"
 #include "settings/VereinInfo.h"
@@ -38,9 +38,9 @@ QString hint(std::initializer_list<const char*> zeilen) {
 
 }  // namespace
 
-TEinstellDlg::TEinstellDlg(TAnwendung& a)
+TEinstellDlg::TEinstellDlg(TEinstellKontext& a)
     : TForm(a.dienste, QStringLiteral("EinstellDlg")),
-      app(a),
+      kontext(a),
       d(a.daten),
       m_player(a.plattform.KlangSpielerErzeugen()) {
     setCaption(QStringLiteral("Programmeinstellungen"));
@@ -148,7 +148,7 @@ void TEinstellDlg::FormCreate() {
         *v[size_t(k)] = text(QString::fromLatin1(cVeranstalterSchluessel[k]), vorgaben[size_t(k)]);
     for (int k = 0; k < cAnzAdressfelder; ++k)
         *s[size_t(k)] = text(QString::fromLatin1(cSpielortSchluessel[k]), *s[size_t(k)]);
-    app.plattform.setHinweiseZeigen(ja(QStringLiteral("Hilfezeigen"), true));
+    kontext.plattform.setHinweiseZeigen(ja(QStringLiteral("Hilfezeigen"), true));
     CheckBox_TabHeimAusw.setChecked(ja(QStringLiteral("TabHeimAusw"), true));
     CheckBoxGruppeAuf1Platz.setChecked(ja(QStringLiteral("GruppeAufEinemPlatz"), true));
     Initialisieren();
@@ -184,20 +184,20 @@ void TEinstellDlg::FormShow() {
 void TEinstellDlg::Initialisieren() {
     DefaultMannschaft.setText(d.DefaultTeilnehmer);
     NameVeranstalter.setText(d.VeranstalterInfo.Vereinsname);
-    HilfeZeigen.setChecked(app.plattform.HinweiseZeigen());
-    if (app.DruckDlg) {
-        if (const auto schrift = StrToFont(app.DruckDlg->DefNormFont))
+    HilfeZeigen.setChecked(kontext.plattform.HinweiseZeigen());
+    if (kontext.DruckDlg) {
+        if (const auto schrift = StrToFont(kontext.DruckDlg->DefNormFont))
             FontDefBtn.setCaption(QStringLiteral(" &Defaultschrift : ") + schrift->Name);
     }
 }
 
 void TEinstellDlg::PlatznamenEintragen() {
-    if (!app.GrNameDlg)
+    if (!kontext.GrNameDlg)
         return;
     QStringList namen;
     for (TEdit* e : Platzfelder())
         namen << e->Text();
-    app.GrNameDlg->PlatznamenEintragen(namen);
+    kontext.GrNameDlg->PlatznamenEintragen(namen);
 }
 
 // --- writing ---------------------------------------------------------------------
@@ -223,12 +223,12 @@ void TEinstellDlg::EinstellungenSpeichern() {
     const auto s = Adresswerte(d.SpielOrt);
     for (int k = 0; k < cAnzAdressfelder; ++k)
         text(cSpielortSchluessel[k], s[size_t(k)]);
-    app.plattform.setHinweiseZeigen(HilfeZeigen.Checked());
+    kontext.plattform.setHinweiseZeigen(HilfeZeigen.Checked());
     ja("Hilfezeigen", HilfeZeigen.Checked());
     ja("TabHeimAusw", CheckBox_TabHeimAusw.Checked());
     ja("GruppeAufEinemPlatz", CheckBoxGruppeAuf1Platz.Checked());
     ja("MitDebugFileSenden", MitDebugFileSenden.Checked());
-    if (const TDruckDlg* druck = app.DruckDlg.get()) {
+    if (const TDruckDlg* druck = kontext.DruckDlg.get()) {
         text("DefNormFont", druck->DefNormFont);
         text("DefNormFontBold", druck->DefNormFontBold);
         text("DefKleinFont", druck->DefKleinFont);
@@ -322,7 +322,7 @@ void TEinstellDlg::KlangWaehlen(int zeile) {
     a.Verzeichnis = QFileInfo(einstellung).path();
     a.DateiName = QFileInfo(einstellung).fileName();
     a.MussExistieren = true;
-    const auto wahl = app.plattform.DateiOeffnenDialog(a);
+    const auto wahl = kontext.plattform.DateiOeffnenDialog(a);
     if (!wahl)
         return;
     einstellung = QFileInfo(*wahl).absoluteFilePath();
@@ -345,10 +345,10 @@ void TEinstellDlg::KlangCheckBoxClick(int zeile) {
 // --- font and log ----------------------------------------------------------------
 
 void TEinstellDlg::FontDefBtnClick() {
-    TDruckDlg* druck = app.DruckDlg.get();
+    TDruckDlg* druck = kontext.DruckDlg.get();
     if (!druck)
         return;
-    const auto wahl = app.plattform.SchriftDialog(druck->DefNormFont, true);
+    const auto wahl = kontext.plattform.SchriftDialog(druck->DefNormFont, true);
     if (!wahl)
         return;
     const auto schrift = StrToFont(*wahl);
@@ -363,11 +363,11 @@ void TEinstellDlg::FontDefBtnClick() {
 
 void TEinstellDlg::LogPfadBtnClick() {
     QString meldung;
-    IntApplStarten(app.dienste, QFileInfo(d.LogFileName).absolutePath(), 1, meldung);
+    IntApplStarten(kontext.dienste, QFileInfo(d.LogFileName).absolutePath(), 1, meldung);
 }
 
 void TEinstellDlg::LogZeigenBtnClick() {
     QString meldung;
-    const int code = IntApplStarten(app.dienste, d.LogFileName, 3, meldung);
+    const int code = IntApplStarten(kontext.dienste, d.LogFileName, 3, meldung);
     Log(QStringLiteral("DebugFile zeigen:") + d.LogFileName + QStringLiteral(" RetCode:") + QString::number(code));
 }

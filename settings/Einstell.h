@@ -10,13 +10,13 @@
 #include <array>
 #include <memory>
 
-class TAnwendung;
+class TEinstellKontext;
 class TurnierDaten;
 
 class TEinstellDlg : public TForm {
     Q_OBJECT
 public:
-    explicit TEinstellDlg(TAnwendung& app);
+    explicit TEinstellDlg(TEinstellKontext& kontext);
     ~TEinstellDlg() override;
 
     TEdit DefaultMannschaft{QStringLiteral("DefaultMannschaft")};
@@ -96,7 +96,7 @@ private:
     bool OeffnenUndAbspielen(const QString& datei, const QString& welcherSound, bool abspielen);
     QString SongOrdner() const;
 
-    TAnwendung& app;
+    TEinstellKontext& kontext;
     TurnierDaten& d;
     std::unique_ptr<TKlangSpieler> m_player;
     std::array<tKlangZeile, 4> m_klangZeilen;

@@ -1,7 +1,6 @@
 #include "settings/GrName.h"
 
-#include "core/Anwendung.h"
-#include "core/TurnierMain.h"
+#include "core/Hauptfenster.h"
 #include "finals/Endergebnis.h"
 #include "finals/EndrundenPlanung.h"
 #include "printing/DruckDlg.h"
@@ -11,6 +10,7 @@
 #include "results/Tabelle.h"
 #include "scheduling/Uebersicht.h"
 #include "settings/Einstell.h"
+#include "settings/EinstellKontext.h"
 #include "settings/TextDlg.h"
 #include "support/INITutils.h"
 
@@ -37,7 +37,7 @@ private:
     TGrNameDlg& m_f;
 };
 
-TGrNameDlg::TGrNameDlg(TAnwendung& a) : TForm(a.dienste, QStringLiteral("GrNameDlg")), app(a), d(a.daten) {
+TGrNameDlg::TGrNameDlg(TEinstellKontext& a) : TForm(a.dienste, QStringLiteral("GrNameDlg")), kontext(a), d(a.daten) {
     setCaption(QStringLiteral("Gruppennamen / Platzkennung ändern"));
     Label5.setCaption(QStringLiteral("Turniername"));
     TurniernameEdit.setMaxLength(45);
@@ -139,22 +139,22 @@ void TGrNameDlg::FormClose() {
 // Other windows show these names and colours; they follow at once instead of
 // at the next computation, so that no window keeps an old name or colour.
 void TGrNameDlg::AnzeigenNachfuehren() {
-    TQuorvel* haupt = app.Quorvel.get();
+    THauptfenster* haupt = kontext.Hauptfenster.get();
     if (!haupt)
         return;
     haupt->TeamFarbenSetzen();
-    for (TErgebnisListeDlg* liste : {app.ErgebnisListeDlg.get(), app.ErgebnisListeDlg2.get()})
+    for (TErgebnisListeDlg* liste : {kontext.ErgebnisListeDlg.get(), kontext.ErgebnisListeDlg2.get()})
         if (liste)
             liste->PanelFarbeSetzen(haupt->ZweiGruppen.Checked());
-    if (app.ErgebnisListeDlg && app.ErgebnisListeDlg2 && app.TabelleDlg && app.TabelleDlg2)
+    if (kontext.ErgebnisListeDlg && kontext.ErgebnisListeDlg2 && kontext.TabelleDlg && kontext.TabelleDlg2)
         haupt->ErgebnisFensterBeschriften();
-    if (app.TabelleDlg && app.TabelleDlg->Visible()) {
-        const bool pktDif = app.RegelnDlg && app.RegelnDlg->MitPunktdifferenz.Checked();
-        app.TabelleDlg->ErgebnisseInTabelleEintragen(pktDif);
-        if (app.TabelleDlg2 && app.TabelleDlg2->Visible())
-            app.TabelleDlg2->ErgebnisseInTabelleEintragen(pktDif);
+    if (kontext.TabelleDlg && kontext.TabelleDlg->Visible()) {
+        const bool pktDif = kontext.RegelnDlg && kontext.RegelnDlg->MitPunktdifferenz.Checked();
+        kontext.TabelleDlg->ErgebnisseInTabelleEintragen(pktDif);
+        if (kontext.TabelleDlg2 && kontext.TabelleDlg2->Visible())
+            kontext.TabelleDlg2->ErgebnisseInTabelleEintragen(pktDif);
     }
-    for (TEndergebnisDlg* endstand : {app.EndergebnisDlg.get(), app.EndergebnisDlg2.get()})
+    for (TEndergebnisDlg* endstand : {kontext.EndergebnisDlg.get(), kontext.EndergebnisDlg2.get()})
         if (endstand && endstand->initialisiert)
             endstand->TreeViewEndstand.setEintrag(0, d.DerTurniername.text());
 }
@@ -167,8 +167,8 @@ void TGrNameDlg::benutzerAenderung() {
 }
 
 void TGrNameDlg::druckText(int slot, const QString& text) {
-    if (app.DruckDlg)
-        app.DruckDlg->DruckTexte[size_t(slot)].Caption = text;
+    if (kontext.DruckDlg)
+        kontext.DruckDlg->DruckTexte[size_t(slot)].Caption = text;
 }
 
 void TGrNameDlg::textGeaendert(TEdit& feld, int slot) {
@@ -181,7 +181,7 @@ void TGrNameDlg::textGeaendert(TEdit& feld, int slot) {
 }
 
 void TGrNameDlg::farbeWaehlen(TColor& farbe, const std::function<void(TColor)>& anwenden) {
-    const auto neu = app.plattform.FarbDialog(farbe);
+    const auto neu = kontext.plattform.FarbDialog(farbe);
     if (!neu)
         return;
     farbe = *neu;
@@ -220,13 +220,13 @@ void TGrNameDlg::GrNameFormShow(bool ZweiGruppen, bool ZweiPlaetze, bool Manuell
 
 void TGrNameDlg::OkBtnClick() {
     // The plan window's tabs carry the group names.
-    if (app.UebersichtDlg)
-        app.UebersichtDlg->GruppenNamenAktualisieren();
+    if (kontext.UebersichtDlg)
+        kontext.UebersichtDlg->GruppenNamenAktualisieren();
     Close(mrOk);
 }
 
 void TGrNameDlg::LabelInhaltKopieren() {
-    if (!app.DruckDlg)
+    if (!kontext.DruckDlg)
         return;
     const Intern intern(*this);
     const std::pair<TEdit*, int> paare[] = {{&TurniernameEdit, cDruckTextTitel},
@@ -234,7 +234,7 @@ void TGrNameDlg::LabelInhaltKopieren() {
                                             {&Fusszeile1Edit, cDruckTextFusszeile1},
                                             {&Fusszeile2Edit, cDruckTextFusszeile2}};
     for (const auto& [feld, slot] : paare) {
-        const tDruckText& t = app.DruckDlg->DruckTexte[size_t(slot)];
+        const tDruckText& t = kontext.DruckDlg->DruckTexte[size_t(slot)];
         feld->setText(t.Caption);
         if (auto schrift = StrToFont(t.FontStr)) {
             schrift->Size = 8;
@@ -260,10 +260,10 @@ void TGrNameDlg::AutoFusszeileClick() {
 }
 
 void TGrNameDlg::FontBtnClick(int slot) {
-    if (!app.TextDlg || !app.DruckDlg)
+    if (!kontext.TextDlg || !kontext.DruckDlg)
         return;
-    app.TextDlg->Bearbeiten(slot);
-    QString& text = app.DruckDlg->DruckTexte[size_t(slot)].Caption;
+    kontext.TextDlg->Bearbeiten(slot);
+    QString& text = kontext.DruckDlg->DruckTexte[size_t(slot)].Caption;
     if (text.isEmpty())
         text = cLeer;
     LabelInhaltKopieren();
@@ -359,7 +359,7 @@ void TGrNameDlg::GrNameLaden(const TIniSitzung& MeineDatei, int WievieleTeams) {
 // --- footer ----------------------------------------------------------------------
 
 void TGrNameDlg::AutoFusszeileErstellen(QString& Auto_FZ_1, QString& Auto_FZ_2) const {
-    const TQuorvel* q = app.Quorvel.get();
+    const THauptfenster* q = kontext.Hauptfenster.get();
     if (!q)
         return;
     QString T;
@@ -391,7 +391,7 @@ void TGrNameDlg::AutoFusszeileErstellen(QString& Auto_FZ_1, QString& Auto_FZ_2) 
     const QString A = PlatzNameBox1.Text();
     const QString B = PlatzNameBox2.Text();
     // Without the settings window the setting's default (on) applies.
-    const bool gleicherPlatz = !app.EinstellDlg || app.EinstellDlg->CheckBoxGruppeAuf1Platz.Checked();
+    const bool gleicherPlatz = !kontext.EinstellDlg || kontext.EinstellDlg->CheckBoxGruppeAuf1Platz.Checked();
     if (gleicherPlatz)
         Auto_FZ_2 = QStringLiteral("Platz ") + d.Turniergruppe[1].Gruppenname.text() + QStringLiteral(": ") + A +
                     QStringLiteral(" / ") + QStringLiteral("Platz ") + d.Turniergruppe[2].Gruppenname.text() +
@@ -399,7 +399,7 @@ void TGrNameDlg::AutoFusszeileErstellen(QString& Auto_FZ_1, QString& Auto_FZ_2) 
     else
         Auto_FZ_2 = QStringLiteral("Platz A: ") + A + QStringLiteral(" / ") + QStringLiteral("Platz B") +
                     QStringLiteral(": ") + B;
-    const TEndrundenPlanungDlg* endrunde = app.EndrundenPlanungDlg.get();
+    const TEndrundenPlanungDlg* endrunde = kontext.EndrundenPlanungDlg.get();
     if (endrunde && endrunde->MitEndrunde.Checked() && endrunde->CheckBoxEndrEinPlatz.Checked())
         Auto_FZ_2 += QStringLiteral(" / Endrunde auf Platz: ") + A;
 }

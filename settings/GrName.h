@@ -9,13 +9,13 @@
 #include <functional>
 
 class TIniSitzung;
-class TAnwendung;
+class TEinstellKontext;
 class TurnierDaten;
 
 class TGrNameDlg : public TForm {
     Q_OBJECT
 public:
-    explicit TGrNameDlg(TAnwendung& app);
+    explicit TGrNameDlg(TEinstellKontext& kontext);
 
     TLabel Label5{QStringLiteral("Label5")};
     TEdit TurniernameEdit{QStringLiteral("TurniernameEdit")};
@@ -71,7 +71,7 @@ private:
     void farbeWaehlen(TColor& farbe, const std::function<void(TColor)>& anwenden);
     void druckText(int slot, const QString& text);
 
-    TAnwendung& app;
+    TEinstellKontext& kontext;
     TurnierDaten& d;
     int m_intern = 0;
 };

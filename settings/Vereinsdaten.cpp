@@ -1,7 +1,7 @@
 #include "settings/Vereinsdaten.h"
 
-#include "core/Anwendung.h"
 #include "settings/Einstell.h"
+#include "settings/EinstellKontext.h"
 #include "settings/VereinInfo.h"
 #include "support/JsonText.h"
 
@@ -162,8 +162,8 @@ QByteArray VereinsdatenAlsJson(const tVereinsDaten& vereine, const tVereinInfo& 
 
 // --- window ----------------------------------------------------------------------------
 
-TVereinsdatenDlg::TVereinsdatenDlg(TAnwendung& a)
-    : TForm(a.dienste, QStringLiteral("VereinsdatenDlg")), app(a), d(a.daten) {
+TVereinsdatenDlg::TVereinsdatenDlg(TEinstellKontext& a)
+    : TForm(a.dienste, QStringLiteral("VereinsdatenDlg")), kontext(a), d(a.daten) {
     setCaption(QStringLiteral("Vereinsdaten"));
     const char* const beschriftungen[6] = {"Vereinsname", "Straße", "Plz", "Wohnort", "Land", "Rufummer"};
     const std::array<TEdit*, 6> felder = Felder();
@@ -280,7 +280,7 @@ void TVereinsdatenDlg::AusSpielortBeginnen() {
 void TVereinsdatenDlg::BeschaedigteDateiErsetzen(const QString& grund) {
     const QFileInfo info(VereinsdatenDatei);
     const QString stamm = info.absolutePath() + u'/' + info.completeBaseName() + QStringLiteral("_defekt_") +
-                          app.plattform.Jetzt().toString(QStringLiteral("yyyyMMdd_hhmmss"));
+                          kontext.plattform.Jetzt().toString(QStringLiteral("yyyyMMdd_hhmmss"));
     QString sicherung = stamm + QStringLiteral(".json");
     for (int n = 2; QFileInfo::exists(sicherung); ++n)
         sicherung = stamm + u'_' + QString::number(n) + QStringLiteral(".json");
@@ -352,7 +352,7 @@ void TVereinsdatenDlg::SpeedButton_LogoSuchenClick() {
         "Erweiterte Metadatei|*.emf|Metadatei|*.wmf");
     a.Verzeichnis = NeuesLogo.isEmpty() ? d.MyDocDir + QStringLiteral("Logo/") : QFileInfo(NeuesLogo).path();
     a.MussExistieren = true;
-    const auto wahl = app.plattform.DateiOeffnenDialog(a);
+    const auto wahl = kontext.plattform.DateiOeffnenDialog(a);
     if (!wahl)
         return;
     NeuesLogo = QFileInfo(*wahl).absoluteFilePath();
@@ -403,7 +403,7 @@ void TVereinsdatenDlg::SpeedButton_SpielortClick() {
     SpielortAnzeigen();
     // The settings window writes the organiser's name from its field when the
     // program ends; the field must not bring back the old name.
-    if (app.EinstellDlg)
-        app.EinstellDlg->NameVeranstalter.setText(d.VeranstalterInfo.Vereinsname);
+    if (kontext.EinstellDlg)
+        kontext.EinstellDlg->NameVeranstalter.setText(d.VeranstalterInfo.Vereinsname);
     VereinsdatenSpeichern();
 }

@@ -10,7 +10,7 @@
 #include <array>
 #include <optional>
 
-class TAnwendung;
+class TEinstellKontext;
 
 // Seven parallel lists, one entry per club.
 struct tVereinsDaten {
@@ -40,7 +40,7 @@ QByteArray VereinsdatenAlsJson(const tVereinsDaten& vereine, const tVereinInfo& 
 class TVereinsdatenDlg : public TForm {
     Q_OBJECT
 public:
-    explicit TVereinsdatenDlg(TAnwendung& app);
+    explicit TVereinsdatenDlg(TEinstellKontext& kontext);
 
     tVereinsDaten Verreinsdaten;
     QString VereinsdatenDatei;
@@ -92,6 +92,6 @@ private:
     void AusSpielortBeginnen();
     void BeschaedigteDateiErsetzen(const QString& grund);
 
-    TAnwendung& app;
+    TEinstellKontext& kontext;
     TurnierDaten& d;
 };

@@ -1,7 +1,7 @@
 #include "ui/Ansichten.h"
 
+#include "application/TurnierMain.h"
 #include "core/Intro.h"
-#include "core/TurnierMain.h"
 #include "finals/Endergebnis.h"
 #include "finals/Endrunden.h"
 #include "finals/EndrundenPlanung.h"

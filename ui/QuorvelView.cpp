@@ -1,6 +1,6 @@
 #include "ui/QuorvelView.h"
 
-#include "core/TurnierMain.h"
+#include "application/TurnierMain.h"
 #include "ui/Bausteine.h"
 #include "ui/Bilder.h"
 #include "ui/Bindung.h"

@@ -9,12 +9,10 @@ cd "$(dirname "$0")/.."
 # Bottom to top. Folders not listed here (tests, bench, resources, other
 # programs) sit above all of them; nothing listed may include them.
 SCHICHTEN=(support core scheduling results finals printing settings publishing application ui app)
-# Upward edges that still exist, as "lower higher": the windows of these folders
-# still call each other directly. Each one is a debt (ARCHITECTURE.md); remove
-# its line once the edge is gone. Any other upward include or link fails.
-BEKANNT=(
-    "core scheduling" "core results" "core finals" "core printing" "core settings" "core publishing"
-)
+# Upward edges that still exist, as "lower higher" (none today). Each one would
+# be a debt (ARCHITECTURE.md); any edge not listed fails, and a listed one that
+# is gone must be taken off.
+BEKANNT=()
 # Qt modules a folder may include; a folder not named here may use any.
 declare -A QT_MODULE=(
     [support]="QtCore" [core]="QtCore" [scheduling]="QtCore" [results]="QtCore" [finals]="QtCore"
@@ -99,6 +97,30 @@ for ordner in "${SCHICHTEN[@]}"; do
         done < <(tr '\n' ' ' <"$ordner/CMakeLists.txt" | grep -oE 'target_link_libraries\([^)]*\)' |
                      grep -oE 'turnier_[a-z]+' | grep -v "^turnier_flags$" || true)
     fi
+done
+
+# Tests of a layer (tests/<layer>, target <layer>_tests) link only that layer and
+# the ones below; tests of windows inside the whole program are the targets
+# <layer>_fenster_tests, and the shared test helpers link only support/.
+for ordner in "${SCHICHTEN[@]}"; do
+    liste=tests/$ordner/CMakeLists.txt
+    [ -f "$liste" ] || continue
+    eigener=${rang[$ordner]}
+    while IFS= read -r aufruf; do
+        name=$(sed -E 's/^turnier_test\(([a-z_]+).*/\1/' <<<"$aufruf")
+        [ "$name" = "${ordner}_tests" ] || continue
+        while IFS= read -r lib; do
+            ziel=${lib#turnier_}
+            if [ -n "${rang[$ziel]+x}" ] && [ "${rang[$ziel]}" -gt "$eigener" ]; then
+                melden "$liste: $name linkt die höhere Schicht $lib"
+            fi
+        done < <(grep -oE 'turnier_[a-z]+' <<<"${aufruf#turnier_test(}" || true)
+    done < <(tr '\n' ' ' <"$liste" | grep -oE 'turnier_test\([^)]*\)' || true)
+done
+hilfe=$(tr '\n' ' ' <tests/CMakeLists.txt | grep -oE 'target_link_libraries\(turnier_testhilfe[^)]*\)' || true)
+for lib in $(grep -oE 'turnier_[a-z]+' <<<"${hilfe#target_link_libraries(turnier_testhilfe}" || true); do
+    [ "$lib" = turnier_flags ] || [ "$lib" = turnier_support ] ||
+        melden "tests/CMakeLists.txt: die Testhilfe linkt $lib (nur support/ erlaubt)"
 done
 
 # A listed edge that no longer exists is taken off the list, so it cannot return unseen.

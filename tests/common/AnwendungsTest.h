@@ -2,8 +2,8 @@
 // Fixture for tests of window models: a started application with the scripted
 // platform, in its own temporary HOME.
 
-#include "core/Anwendung.h"
-#include "core/TurnierMain.h"
+#include "application/Anwendung.h"
+#include "application/TurnierMain.h"
 #include "tests/common/TestPlattform.h"
 #include "tests/common/TestUmgebung.h"
 

@@ -1,7 +1,9 @@
 // GoogleTest main with the smallest Qt application object the test needs
 // (TURNIER_TEST_QT: 0 QtCore, 1 QtGui, 2 widgets); everything renders offscreen.
 
+#ifdef TURNIER_TEST_DRUCKSCHRIFTEN
 #include "printing/DruckSchriften.h"
+#endif
 
 #include <QLocale>
 #if TURNIER_TEST_QT == 2
@@ -38,7 +40,7 @@ int main(int argc, char** argv) {
     qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
     TTestAnwendung app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-#if TURNIER_TEST_QT >= 1
+#ifdef TURNIER_TEST_DRUCKSCHRIFTEN
     DruckSchriftenEinrichten();
 #endif
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,6 +1,5 @@
 #include "tests/common/TestPlattform.h"
 
-#include "printing/PdfDrucker.h"
 #include "support/KopflosePlattform.h"
 
 #include <QApplication>
@@ -25,10 +24,6 @@ std::optional<T> naechsteAntwort(std::deque<std::optional<T>>& antworten) {
 }
 
 }  // namespace
-
-TTestPlattform::TTestPlattform() {
-    DruckerEinsetzen(std::make_shared<TPdfDrucker>());
-}
 
 TModalResult TTestPlattform::MessageDlg(const QString& text, TMsgDlgType art, TMsgDlgButtons knoepfe) {
     meldungen.push_back({text, art, knoepfe});

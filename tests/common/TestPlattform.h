@@ -18,9 +18,6 @@ struct TAufgezeichneteMeldung {
 
 class TTestPlattform : public TPlattform {
 public:
-    // Prints into PDF documents in memory (printing/PdfDrucker.h).
-    TTestPlattform();
-
     // Answers for the next questions (boxes with more than an OK button);
     // without one a box is answered No, else Cancel, else OK.
     std::deque<TModalResult> antworten;

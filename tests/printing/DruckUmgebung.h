@@ -2,8 +2,8 @@
 // A started application for print tests: tournaments from tests/data or built
 // here, printed into PDF files below the test's home.
 
-#include "core/Anwendung.h"
-#include "core/TurnierMain.h"
+#include "application/Anwendung.h"
+#include "application/TurnierMain.h"
 #include "printing/DruckDlg.h"
 #include "tests/common/TestPlattform.h"
 #include "tests/common/TestUmgebung.h"

@@ -2,8 +2,8 @@
 // A whole application with every window model and no views: the plan, time and
 // referee tests set the main window's controls like a user and read the plan.
 
-#include "core/Anwendung.h"
-#include "core/TurnierMain.h"
+#include "application/Anwendung.h"
+#include "application/TurnierMain.h"
 #include "scheduling/NeueStartZeit.h"
 #include "scheduling/Schiriwahl.h"
 #include "scheduling/Turnierdauer.h"

@@ -3,8 +3,8 @@
 // empty tournament. With TURNIER_BILDER_ORDNER set, bildSpeichern writes the
 // window as a PNG file there.
 
-#include "core/Anwendung.h"
-#include "core/TurnierMain.h"
+#include "application/Anwendung.h"
+#include "application/TurnierMain.h"
 #include "tests/common/TestPlattform.h"
 #include "tests/common/TestUmgebung.h"
 #include "ui/Ansichten.h"

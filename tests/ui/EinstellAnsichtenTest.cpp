@@ -2,8 +2,8 @@
 // they show their models, pass input on, and the Qt player and the hint switch
 // of the desktop platform behave.
 
-#include "core/Anwendung.h"
-#include "core/TurnierMain.h"
+#include "application/Anwendung.h"
+#include "application/TurnierMain.h"
 #include "settings/About.h"
 #include "settings/Einstell.h"
 #include "settings/GrName.h"

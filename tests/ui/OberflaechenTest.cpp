@@ -1,8 +1,8 @@
 // Smoke tests of the views, offscreen: the windows come up, show the model and
 // pass user input to it.
 
-#include "core/Anwendung.h"
-#include "core/TurnierMain.h"
+#include "application/Anwendung.h"
+#include "application/TurnierMain.h"
 #include "tests/common/TestPlattform.h"
 #include "tests/common/TestUmgebung.h"
 #include "tests/ui/AnsichtenUmgebung.h"
@@ -92,7 +92,7 @@ TEST_F(OberflaechenTest, HauptfensterZeigtModellUndLeitetEingabenWeiter) {
 // At the end every view goes, before the models it shows, without waiting for the event loop.
 TEST_F(OberflaechenTest, AnsichtenGehenVorIhrenModellen) {
     ASSERT_NE(starten(), nullptr);
-    QPointer<TForm> hauptfenster = anwendung->Quorvel.get();
+    QPointer<TForm> hauptfenster = anwendung->Quorvel;
     std::vector<QPointer<TFensterView>> ansichtenVorher;
     QStringList ohneModell;
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -129,7 +129,7 @@ TEST_F(OberflaechenTest, ZahlenfelderNehmenGetippteZahlen) {
         {&TQuorvel::Spieldauer, "25", 26},  // two halves keep the game length even
     };
     for (const Fall& f : faelle) {
-        const TSpinEdit& modell = app.Quorvel.get()->*f.feld;
+        const TSpinEdit& modell = app.Quorvel->*f.feld;
         SCOPED_TRACE(modell.objectName().toStdString() + " " + f.tasten);
         auto* feld = haupt->findChild<QSpinBox*>(modell.objectName());
         ASSERT_NE(feld, nullptr);

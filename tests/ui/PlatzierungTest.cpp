@@ -77,7 +77,7 @@ TEST_F(PlatzierungTest, TurnierMitZweiGruppenUndEndrunde) {
     q.ErgebnisBtnClick();
     app->RegelnDlg->Mit9_11mSchiessen.setChecked(true);
     gruppenTabellen();
-    pruefen({app->Quorvel.get(), app->ErgebnisListeDlg.get(), app->ErgebnisListeDlg2.get(), app->TabelleDlg.get(),
+    pruefen({app->Quorvel, app->ErgebnisListeDlg.get(), app->ErgebnisListeDlg2.get(), app->TabelleDlg.get(),
              app->TabelleDlg2.get(), app->EndrundenDlg.get(), app->EndergebnisDlg.get(), app->EndergebnisDlg2.get(),
              app->ElfmeterDlg.get(), app->UebersichtDlg.get(), app->RegelnDlg.get(), app->EndrundenPlanungDlg.get(),
              app->TurnierdauerDlg.get(), app->SchiriwahlDlg.get(), app->GrNameDlg.get(), app->EinstellDlg.get(),
@@ -92,7 +92,7 @@ TEST_F(PlatzierungTest, LigaMitZwanzigMannschaften) {
     q.MitHinRueckSpielen.setChecked(true);
     berechnen();
     q.ErgebnisBtnClick();
-    pruefen({app->Quorvel.get(), app->ErgebnisListeDlg.get(), app->TabelleDlg.get(), app->SpielplanDlg.get(),
+    pruefen({app->Quorvel, app->ErgebnisListeDlg.get(), app->TabelleDlg.get(), app->SpielplanDlg.get(),
              app->UebersichtDlg.get(), app->GrNameDlg.get()});
 }
 

@@ -1,8 +1,8 @@
 // The tournament file of the main window: saving, loading, reset, the file
 // commands and the change tracking.
 
-#include "core/Anwendung.h"
-#include "core/TurnierMain.h"
+#include "application/Anwendung.h"
+#include "application/TurnierMain.h"
 #include "finals/Endergebnis.h"
 #include "finals/Endrunden.h"
 #include "finals/EndrundenPlanung.h"

@@ -1,9 +1,9 @@
-#include "core/Anwendung.h"
+#include "application/Anwendung.h"
 
-#include "core/AnwendungsDruckQuelle.h"
+#include "application/AnwendungsDruckQuelle.h"
+#include "application/TurnierMain.h"
 #include "core/ErsterStart.h"
 #include "core/Intro.h"
-#include "core/TurnierMain.h"
 #include "finals/Endergebnis.h"
 #include "finals/Endrunden.h"
 #include "finals/EndrundenPlanung.h"
@@ -32,8 +32,8 @@
 
 #include <QCoreApplication>
 
-TAnwendung::TAnwendung(TPlattform& p)
-    : plattform(p), dienste(p), druckQuelle(std::make_unique<TAnwendungsDruckQuelle>(*this)) {
+TAnwendung::TAnwendung(TPlattform& p) : TVeroeffentlichungsKontext(p) {
+    druckQuelle = std::make_unique<TAnwendungsDruckQuelle>(*this);
     // Headless runs print into PDF documents.
     if (!plattform.Drucker())
         plattform.DruckerEinsetzen(std::make_shared<TPdfDrucker>());
@@ -49,14 +49,19 @@ void TAnwendung::Pause() {
         plattform.Pause(StartWartezeit);
 }
 
+template <class T>
+void TAnwendung::einrichten(T& fenster) {
+    fenster.OnHilfe = [this] { HilfeDateiStarten(dienste, daten.HelpFileName); };
+    verbinden(fenster);
+    fenster.FormCreate();
+    m_fenster.push_back(&fenster);
+    plattform.AnsichtErzeugen(fenster);
+}
+
 template <class T, class... A>
 T* TAnwendung::erzeugen(std::unique_ptr<T>& ziel, A&&... args) {
     ziel = std::make_unique<T>(std::forward<A>(args)...);
-    ziel->OnHilfe = [this] { HilfeDateiStarten(dienste, daten.HelpFileName); };
-    verbinden(*ziel);
-    ziel->FormCreate();
-    m_fenster.push_back(ziel.get());
-    plattform.AnsichtErzeugen(*ziel);
+    einrichten(*ziel);
     return ziel.get();
 }
 
@@ -132,7 +137,10 @@ void TAnwendung::FensterErzeugen(bool mitIntro) {
     Pause();
     plattform.NachrichtenVerarbeiten();
 
-    erzeugen(Quorvel, *this);
+    auto haupt = std::make_unique<TQuorvel>(*this);
+    Quorvel = haupt.get();
+    Hauptfenster = std::move(haupt);
+    einrichten(*Quorvel);
     erzeugen(EndergebnisDlg, *this, QStringLiteral("EndergebnisDlg"));
     erzeugen(EndergebnisDlg2, *this, QStringLiteral("EndergebnisDlg2"));
     erzeugen(NeueStartZeitDlg, *this);

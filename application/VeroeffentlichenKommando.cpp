@@ -1,7 +1,7 @@
-#include "publishing/VeroeffentlichenKommando.h"
+#include "application/VeroeffentlichenKommando.h"
 
-#include "core/Anwendung.h"
-#include "core/TurnierMain.h"
+#include "application/Anwendung.h"
+#include "application/TurnierMain.h"
 #include "publishing/IntUpdate.h"
 #include "support/KopflosePlattform.h"
 

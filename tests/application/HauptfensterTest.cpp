@@ -1,5 +1,5 @@
-#include "core/Anwendung.h"
-#include "core/TurnierMain.h"
+#include "application/Anwendung.h"
+#include "application/TurnierMain.h"
 #include "support/WinReg.h"
 #include "tests/common/AnwendungsTest.h"
 

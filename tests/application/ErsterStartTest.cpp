@@ -2,10 +2,10 @@
 // created, the documents folder of the desktop, and the file type and menu
 // entry of a program started from its build folder.
 
-#include "core/Anwendung.h"
+#include "application/Anwendung.h"
+#include "application/TurnierMain.h"
 #include "core/ErsterStart.h"
 #include "core/ExtRegistrieren.h"
-#include "core/TurnierMain.h"
 #include "support/INITTools.h"
 #include "support/WinReg.h"
 #include "tests/common/TestPlattform.h"

@@ -1,7 +1,7 @@
-#include "publishing/JsonKommando.h"
+#include "application/JsonKommando.h"
 
-#include "core/Anwendung.h"
-#include "core/TurnierMain.h"
+#include "application/Anwendung.h"
+#include "application/TurnierMain.h"
 #include "publishing/Unit_json.h"
 #include "support/KopflosePlattform.h"
 

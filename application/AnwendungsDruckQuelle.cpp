@@ -1,7 +1,7 @@
-#include "core/AnwendungsDruckQuelle.h"
+#include "application/AnwendungsDruckQuelle.h"
 
-#include "core/Anwendung.h"
-#include "core/TurnierMain.h"
+#include "application/Anwendung.h"
+#include "application/TurnierMain.h"
 #include "finals/Endergebnis.h"
 #include "finals/Endrunden.h"
 #include "finals/EndrundenPlanung.h"

@@ -1,6 +1,6 @@
-#include "core/Anwendung.h"
+#include "application/Anwendung.h"
+#include "application/TurnierMain.h"
 #include "core/Intro.h"
-#include "core/TurnierMain.h"
 #include "tests/common/TestPlattform.h"
 #include "tests/common/TestUmgebung.h"
 
@@ -73,9 +73,9 @@ TEST_F(StartTest, SplashErreichtHundertProzentVorDemHauptfenster) {
         if (auto* intro = dynamic_cast<TIntroFenster*>(&f)) {
             QObject::connect(&intro->Fortschritt, &TSteuerelement::geaendert, &intro->Fortschritt,
                              [&positionen, intro] { positionen << intro->Fortschritt.Position(); });
-            QObject::connect(
-                app.Quorvel.get(), &TForm::sichtbarkeitGeaendert, intro,
-                [&positionBeimHauptfenster, intro] { positionBeimHauptfenster = intro->Fortschritt.Position(); });
+            QObject::connect(app.Quorvel, &TForm::sichtbarkeitGeaendert, intro, [&positionBeimHauptfenster, intro] {
+                positionBeimHauptfenster = intro->Fortschritt.Position();
+            });
         }
     };
     app.Starten({});

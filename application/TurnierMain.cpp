@@ -1,6 +1,6 @@
-#include "core/TurnierMain.h"
+#include "application/TurnierMain.h"
 
-#include "core/Anwendung.h"
+#include "application/Anwendung.h"
 #include "core/ExtRegistrieren.h"
 #include "finals/Endrunden.h"
 #include "finals/EndrundenPlanung.h"
@@ -49,11 +49,7 @@ const char* const cTeamHint =
 
 }  // namespace
 
-TQuorvel::TQuorvel(TAnwendung& a)
-    : TForm(a.dienste, QStringLiteral("Quorvel")),
-      FeiertagTimer(QStringLiteral("FeiertagTimer"), a.plattform),
-      app(a),
-      d(a.daten) {
+TQuorvel::TQuorvel(TAnwendung& a) : THauptfenster(a.dienste, a.plattform), app(a), d(a.daten) {
     AnzMannschaften.setCaption(QStringLiteral("Mannschaften"));
     AnzMannschaften.setHint(QStringLiteral("Anzahl der am Turnier teilnehmenden Mannschaften"));
     AnzMannschaften.setMinValue(3);

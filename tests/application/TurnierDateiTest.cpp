@@ -1,5 +1,5 @@
-#include "core/Anwendung.h"
-#include "core/TurnierMain.h"
+#include "application/Anwendung.h"
+#include "application/TurnierMain.h"
 #include "printing/DruckDlg.h"
 #include "settings/GrName.h"
 #include "support/INITutils.h"

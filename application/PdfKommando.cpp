@@ -1,7 +1,7 @@
-#include "printing/PdfKommando.h"
+#include "application/PdfKommando.h"
 
-#include "core/Anwendung.h"
-#include "core/TurnierMain.h"
+#include "application/Anwendung.h"
+#include "application/TurnierMain.h"
 #include "printing/DruckDlg.h"
 #include "printing/DruckQuelle.h"
 #include "printing/DruckSchriften.h"

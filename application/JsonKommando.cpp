@@ -1,12 +1,12 @@
 #include "application/JsonKommando.h"
 
 #include "application/Anwendung.h"
+#include "application/KopfloseQt.h"
 #include "application/TurnierMain.h"
 #include "publishing/Unit_json.h"
 #include "support/KopflosePlattform.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <cstdio>
 
 namespace {
@@ -44,12 +44,7 @@ int JsonExportKommando(int argc, char** argv) {
     if (const QString grund = TurnierdateiLeseFehler(datei); !grund.isEmpty())
         return KommandoFehler(grund);
 
-    // The models measure and print through QtGui; a display is neither
-    // needed nor used, whatever the environment names.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QtHinweiseUnterdruecken();
-    QGuiApplication qapp(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Quorvel"));
+    const auto qapp = KopfloseQtAnwendung(argc, argv);
 
     TKopflosePlattform plattform;
     QString geschrieben, fehler;

@@ -1,6 +1,7 @@
 #include "application/PdfKommando.h"
 
 #include "application/Anwendung.h"
+#include "application/KopfloseQt.h"
 #include "application/TurnierMain.h"
 #include "printing/DruckDlg.h"
 #include "printing/DruckQuelle.h"
@@ -91,13 +92,7 @@ int PdfExportKommando(int argc, char** argv, const tPdfKommandoErgaenzung& ergae
     if (const QString grund = TurnierdateiLeseFehler(a->datei); !grund.isEmpty())
         return KommandoFehler(grund);
 
-    // Pages are measured and drawn through QtGui; a display is neither needed nor used.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QtHinweiseUnterdruecken();
-    const std::unique_ptr<QGuiApplication> qapp = ergaenzung.AnwendungErzeugen
-                                                      ? ergaenzung.AnwendungErzeugen(argc, argv)
-                                                      : std::make_unique<QGuiApplication>(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Quorvel"));
+    const auto qapp = KopfloseQtAnwendung(argc, argv, ergaenzung.AnwendungErzeugen);
     DruckSchriftenEinrichten();
 
     TKopflosePlattform plattform;

@@ -1,12 +1,12 @@
 #include "application/VeroeffentlichenKommando.h"
 
 #include "application/Anwendung.h"
+#include "application/KopfloseQt.h"
 #include "application/TurnierMain.h"
 #include "publishing/IntUpdate.h"
 #include "support/KopflosePlattform.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <cstdio>
 
 int VeroeffentlichenKommando(int argc, char** argv) {
@@ -16,10 +16,7 @@ int VeroeffentlichenKommando(int argc, char** argv) {
     if (const QString grund = TurnierdateiLeseFehler(datei); !grund.isEmpty())
         return KommandoFehler(grund);
 
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QtHinweiseUnterdruecken();
-    QGuiApplication qapp(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Quorvel"));
+    const auto qapp = KopfloseQtAnwendung(argc, argv);
 
     TKopflosePlattform plattform;
     TAnwendung app(plattform);

@@ -4,12 +4,11 @@
 
 #include "application/Anwendung.h"
 #include "application/TurnierMain.h"
+#include "bench/BenchUmgebung.h"
 #include "bench/Messung.h"
 #include "support/KopflosePlattform.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -40,10 +39,7 @@ void messen(TAnwendung& app, const char* name, int laeufe) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication qapp(argc, argv);
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
+    const TBenchGui gui(argc, argv);
     TKopflosePlattform plattform;
     TAnwendung app(plattform);
     app.Starten({}, false);

@@ -13,18 +13,12 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QProcess>
-#include <QTemporaryDir>
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    BenchHomeEinrichten(home.path());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication qapp(argc, argv);
+    const TBenchGui gui(argc, argv);
     DruckSchriftenEinrichten();
-    const int laeufe = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
-    const QString turnier = home.path() + QStringLiteral("/Bench Turnier.qvo");
+    const int laeufe = Laeufe(argc, argv, 21);
+    const QString turnier = gui.pfad(QStringLiteral("Bench Turnier.qvo"));
 
     TKopflosePlattform plattform;
     TAnwendung app(plattform);
@@ -49,30 +43,14 @@ int main(int argc, char** argv) {
         }
     }
 
-    const QString pdf = home.path() + QStringLiteral("/ausdruck.pdf");
+    const QString pdf = gui.pfad(QStringLiteral("ausdruck.pdf"));
     std::vector<double> prozess;
-    for (int i = 0; i < laeufe + 1; ++i) {
-        QProcess p;
-        const auto start = Uhr::now();
-        p.start(QStringLiteral(TURNIER_PROGRAMM),
-                {QStringLiteral("--export-pdf"), turnier, QStringLiteral("--out"), pdf});
-        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-            std::fprintf(stderr, "Lauf %d fehlgeschlagen: %s\n", i, p.readAllStandardError().constData());
-            return 1;
-        }
-        if (i > 0)  // the first run warms the file caches
-            prozess.push_back(ms(start));
-    }
+    if (!ProzessMessen(TURNIER_PROGRAMM, {QStringLiteral("--export-pdf"), turnier, QStringLiteral("--out"), pdf},
+                       laeufe, prozess))
+        return 1;
     QFile datei(pdf);
     const qint64 bytes = datei.size();
-    if (argc > 2) {
-        const QString ordner = QString::fromLocal8Bit(argv[2]) + u'/';
-        for (const QString& f : {turnier, pdf}) {
-            const QString ziel = ordner + QFileInfo(f).fileName();
-            QFile::remove(ziel);
-            QFile::copy(f, ziel);
-        }
-    }
+    DateienAblegen(argc, argv, {turnier, pdf});
     std::printf("Ausdruck, 2 x 9 Teams mit allen Ergebnissen und Endrunde, %lld Seiten, %d Läufe, %lld Bytes (ms):\n",
                 static_cast<long long>(seiten.size()), laeufe, static_cast<long long>(bytes));
     zeigen("turnier --export-pdf (ganzer Prozess)", prozess);

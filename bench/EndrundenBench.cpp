@@ -12,9 +12,7 @@
 #include "results/Ergebnisliste.h"
 #include "support/KopflosePlattform.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -40,9 +38,7 @@ void ausgeben(const char* was, const TStreuung& m) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication qapp(argc, argv);
-    QTemporaryDir home;
-    BenchHomeEinrichten(home.path());
+    const TBenchGui gui(argc, argv);
     TKopflosePlattform plattform;
     TAnwendung app(plattform);
     app.Starten({}, false);

@@ -3,23 +3,19 @@
 
 #include "application/Anwendung.h"
 #include "application/TurnierMain.h"
+#include "bench/BenchUmgebung.h"
 #include "bench/Messung.h"
 #include "results/Ergebnisliste.h"
 #include "scheduling/Uebersicht.h"
 #include "support/KopflosePlattform.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 int main(int argc, char** argv) {
-    QCoreApplication qapp(argc, argv);
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
+    const TBenchGui gui(argc, argv);
     TKopflosePlattform plattform;
     TAnwendung app(plattform);
     app.Starten({}, false);

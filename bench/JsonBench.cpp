@@ -15,9 +15,7 @@
 #include "results/Ergebnisliste.h"
 #include "support/KopflosePlattform.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -43,11 +41,9 @@ bool TurnierAnlegen(const QString& pfad, std::vector<double>& dokument, int laeu
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    BenchHomeEinrichten(home.path());
-    QCoreApplication qapp(argc, argv);
-    const int laeufe = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
-    const QString turnier = home.path() + QStringLiteral("/Bench Turnier.qvo");
+    const TBenchGui gui(argc, argv);
+    const int laeufe = Laeufe(argc, argv, 21);
+    const QString turnier = gui.pfad(QStringLiteral("Bench Turnier.qvo"));
     std::vector<double> dokument;
     if (!TurnierAnlegen(turnier, dokument, laeufe)) {
         std::fprintf(stderr, "Das Turnier konnte nicht angelegt werden.\n");
@@ -57,7 +53,7 @@ int main(int argc, char** argv) {
     std::vector<double> prozess;
     if (!ProzessMessen(TURNIER_PROGRAMM, {QStringLiteral("--export-json"), turnier}, laeufe, prozess))
         return 1;
-    QFile datei(home.path() + QStringLiteral("/bench_turnier.json"));
+    QFile datei(gui.pfad(QStringLiteral("bench_turnier.json")));
     const QByteArray json = datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
     if (!json.contains("\"EndRunde\":[{") || !json.contains("\"ZwiRunde\":[{")) {
         std::fprintf(stderr, "Die Datei enthält keine Endrunde.\n");

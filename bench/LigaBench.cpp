@@ -11,9 +11,7 @@
 #include "scheduling/Uebersicht.h"
 #include "support/KopflosePlattform.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -38,10 +36,8 @@ void messen(const char* name, int laeufe, const std::function<void()>& schritt) 
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    BenchHomeEinrichten(home.path());
-    QCoreApplication qapp(argc, argv);
-    const int laeufe = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
+    const TBenchGui gui(argc, argv);
+    const int laeufe = Laeufe(argc, argv, 50);
 
     TKopflosePlattform plattform;
     TAnwendung app(plattform);
@@ -50,7 +46,7 @@ int main(int argc, char** argv) {
     q.TurnierInitialisieren(true);
     q.AnzMannschaften.setValue(20);
     TSpielplanDlg& liga = *app.SpielplanDlg;
-    const QString datei = home.path() + QStringLiteral("/liga.qvo");
+    const QString datei = gui.pfad(QStringLiteral("liga.qvo"));
 
     std::printf("Liga mit 20 Teams und Rueckspielen, %d Laeufe (Median / langsamster Lauf in ms)\n", laeufe);
     messen("Berechnen (Ligaplan erzeugen, uebernehmen, Plan)", laeufe, [&] {
@@ -62,7 +58,7 @@ int main(int argc, char** argv) {
     messen("Liga speichern", laeufe, [&] { q.TurnierSpeichern(datei); });
     messen("Liga oeffnen (Laden, Ligafenster, Plan)", laeufe, [&] {
         app.daten.LetzteDatei = datei;
-        app.daten.LetzterPfad = home.path() + u'/';
+        app.daten.LetzterPfad = gui.pfad(QString());
         q.TurnierOeffnenBtnClick(false);
     });
     std::printf("  (%d Spiele im Plan, %d Spieltage)\n", app.UebersichtDlg->GruppeA.RowCount() - 1,

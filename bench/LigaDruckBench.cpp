@@ -9,9 +9,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QProcess>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -34,12 +31,9 @@ bool GrosseLigaAnlegen(TAnwendung& app, const QString& pfad) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    BenchHomeEinrichten(home.path());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication qapp(argc, argv);
-    const int laeufe = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
-    const QString liga = home.path() + QStringLiteral("/Bench Liga.qvo");
+    const TBenchGui gui(argc, argv);
+    const int laeufe = Laeufe(argc, argv, 11);
+    const QString liga = gui.pfad(QStringLiteral("Bench Liga.qvo"));
     {
         TKopflosePlattform plattform;
         TAnwendung app(plattform);
@@ -48,26 +42,12 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    const QString pdf = home.path() + QStringLiteral("/liga.pdf");
+    const QString pdf = gui.pfad(QStringLiteral("liga.pdf"));
     std::vector<double> prozess;
-    for (int i = 0; i < laeufe + 1; ++i) {
-        QProcess p;
-        const auto start = Uhr::now();
-        p.start(QStringLiteral(TURNIER_PROGRAMM), {QStringLiteral("--export-pdf"), liga, QStringLiteral("--out"), pdf});
-        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-            std::fprintf(stderr, "Lauf %d fehlgeschlagen: %s\n", i, p.readAllStandardError().constData());
-            return 1;
-        }
-        if (i > 0)  // the first run warms the file caches
-            prozess.push_back(ms(start));
-    }
-    if (argc > 2) {
-        const QString ordner = QString::fromLocal8Bit(argv[2]) + u'/';
-        for (const QString& f : {liga, pdf}) {
-            QFile::remove(ordner + QFileInfo(f).fileName());
-            QFile::copy(f, ordner + QFileInfo(f).fileName());
-        }
-    }
+    if (!ProzessMessen(TURNIER_PROGRAMM, {QStringLiteral("--export-pdf"), liga, QStringLiteral("--out"), pdf}, laeufe,
+                       prozess))
+        return 1;
+    DateienAblegen(argc, argv, {liga, pdf});
     std::printf(
         "Liga-Ausdruck, 20 Teams mit Rückspielen und allen Ergebnissen, alle vier Seitenarten, %d Läufe (ms):\n",
         laeufe);

@@ -11,9 +11,7 @@
 #include "scheduling/Uebersicht.h"
 #include "support/KopflosePlattform.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -52,10 +50,8 @@ void einstellen(TAnwendung& app, const tFall& f) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    BenchHomeEinrichten(home.path());
-    QCoreApplication qapp(argc, argv);
-    const int laeufe = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+    const TBenchGui gui(argc, argv);
+    const int laeufe = Laeufe(argc, argv, 200);
 
     TKopflosePlattform plattform;
     TAnwendung app(plattform);

@@ -10,9 +10,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -36,13 +34,9 @@ int ServerStarten(QProcess& server, const QString& ordner) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    BenchHomeEinrichten(home.path());
-    // The tournament is laid out with font measures.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication qapp(argc, argv);
-    const int laeufe = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
-    const QString turnier = home.path() + QStringLiteral("/Bench Turnier.qvo");
+    const TBenchGui gui(argc, argv);
+    const int laeufe = Laeufe(argc, argv, 21);
+    const QString turnier = gui.pfad(QStringLiteral("Bench Turnier.qvo"));
     {
         TKopflosePlattform plattform;
         TAnwendung app(plattform);
@@ -51,7 +45,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    const QString ordner = home.path() + QStringLiteral("/server");
+    const QString ordner = gui.pfad(QStringLiteral("server"));
     QDir().mkpath(ordner);
     QProcess server;
     const int port = ServerStarten(server, ordner);

@@ -63,7 +63,7 @@ void TEndergebnisDlg::TeilnehmerzahlSetzen(const QString& Turniername, int Anzah
 }
 
 void TEndergebnisDlg::FormDblClick() {
-    if (kontext.EndergebnisDlg && kontext.EndergebnisDlg->Visible() && kontext.EndergebnisDlg2)
+    if (kontext.EndergebnisDlg->Visible() && kontext.EndergebnisDlg2)
         kontext.EndergebnisDlg2->Show();
 }
 

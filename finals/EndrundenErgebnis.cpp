@@ -43,8 +43,6 @@ void TEndrundenDlg::EndergebnisseZerlegen(int EndPlatz, int SpielNr, TStringGrid
 }
 
 void TEndrundenDlg::EndergebnisslisteVervollstaendigen(bool Alle) {
-    if (!kontext.EndergebnisDlg)
-        return;
     TEndstandListe& liste = kontext.EndergebnisDlg->TreeViewEndstand;
     const int P = d.AnzPlatzierungsSpiele;
     // Teams outside the games played so far share the place after them.

@@ -79,19 +79,19 @@ TEndrundenPlanungDlg& TEndrundenDlg::planung() const {
 }
 
 bool TEndrundenDlg::MitEndrunde() const {
-    return kontext.EndrundenPlanungDlg && planung().MitEndrunde.Checked();
+    return planung().MitEndrunde.Checked();
 }
 
 bool TEndrundenDlg::MitZwischenrunde() const {
-    return kontext.EndrundenPlanungDlg && planung().MitZwRunde.Checked();
+    return planung().MitZwRunde.Checked();
 }
 
 bool TEndrundenDlg::MitPlatzierungsspielen() const {
-    return kontext.EndrundenPlanungDlg && planung().MitPlatzierungsspielen.Checked();
+    return planung().MitPlatzierungsspielen.Checked();
 }
 
 bool TEndrundenDlg::ZweiPlatzLayout() const {
-    return kontext.EndrundenPlanungDlg && planung().AufZweiPlaetzen();
+    return planung().AufZweiPlaetzen();
 }
 
 // --- lifecycle -------------------------------------------------------------------------------
@@ -106,7 +106,7 @@ void TEndrundenDlg::FormCreate() {
 
 void TEndrundenDlg::FormShow() {
     TForm::FormShow();
-    if (NochKeinVorrundenSpiel() && kontext.Hauptfenster)
+    if (NochKeinVorrundenSpiel())
         kontext.Hauptfenster->ErgebnisBtnClick();
     SchiriMenueAufbauen();
     EndrundenFensterAktualisieren();
@@ -117,11 +117,11 @@ void TEndrundenDlg::FormShow() {
 
 void TEndrundenDlg::SchiriMenueAufbauen() {
     SchiriMenue.clear();
-    if (kontext.SchiriwahlDlg && kontext.SchiriwahlDlg->GetmitSchiriListe() == SchirisGestellt) {
+    if (kontext.SchiriwahlDlg->GetmitSchiriListe() == SchirisGestellt) {
         SchiriMenue = kontext.SchiriwahlDlg->AusgewaehlteSchiris.Items();
         return;
     }
-    const int n = kontext.Hauptfenster ? kontext.Hauptfenster->Teamanzahl() : 0;
+    const int n = kontext.Hauptfenster->Teamanzahl();
     for (int i = 1; i <= n; ++i)
         SchiriMenue << d.TeamName(i);
 }
@@ -130,19 +130,16 @@ void TEndrundenDlg::EndrundenFensterAktualisieren() {
     if (!MitEndrunde())
         return;
     FensterGestaltung();
-    if (kontext.Hauptfenster)
-        kontext.Hauptfenster->DatenFuerChronolixMerken();
+    kontext.Hauptfenster->DatenFuerChronolixMerken();
     TeamsEintragen();
 }
 
 void TEndrundenDlg::EndrundeInitialisieren() {
-    if (kontext.EndrundenPlanungDlg && kontext.Hauptfenster) {
-        TEndrundenPlanungDlg& p = planung();
-        p.CheckBoxEndrundenZeitManuell.setChecked(false);
-        p.Spieldauer.setValue(kontext.Hauptfenster->Spieldauer.Value());
-        p.SpielPause.setValue(kontext.Hauptfenster->SpielPause.Value());
-        p.Zeitversatz.setValue(kontext.Hauptfenster->Zeitversatz.Value());
-    }
+    TEndrundenPlanungDlg& p = planung();
+    p.CheckBoxEndrundenZeitManuell.setChecked(false);
+    p.Spieldauer.setValue(kontext.Hauptfenster->Spieldauer.Value());
+    p.SpielPause.setValue(kontext.Hauptfenster->SpielPause.Value());
+    p.Zeitversatz.setValue(kontext.Hauptfenster->Zeitversatz.Value());
     // Every row of every grid: a new tournament must not inherit referees or
     // results of rows the next layout shows again.
     for (TEndrundenGitter* g : Gitter()) {
@@ -272,7 +269,7 @@ void TEndrundenDlg::FensterGestaltung() {
     Q_EMIT layoutGeaendert();
 
     // 6. Both final standings views follow the tournament.
-    const int teams = kontext.Hauptfenster ? kontext.Hauptfenster->Teamanzahl() : 0;
+    const int teams = kontext.Hauptfenster->Teamanzahl();
     for (TEndergebnisDlg* e : {kontext.EndergebnisDlg.get(), kontext.EndergebnisDlg2.get()})
         if (e)
             e->TeilnehmerzahlSetzen(d.DerTurniername, teams);

@@ -66,12 +66,11 @@ void TEndrundenPlanungDlg::Schalten(TCheckBox& box, bool wert, void (TEndrundenP
 }
 
 void TEndrundenPlanungDlg::AenderungImHauptfenster() {
-    if (kontext.Hauptfenster)
-        kontext.Hauptfenster->AenderungVermerken();
+    kontext.Hauptfenster->AenderungVermerken();
 }
 
 bool TEndrundenPlanungDlg::AufZweiPlaetzen() const {
-    return kontext.Hauptfenster && kontext.Hauptfenster->ZweiPlaetze.Checked() && !CheckBoxEndrEinPlatz.Checked();
+    return kontext.Hauptfenster->ZweiPlaetze.Checked() && !CheckBoxEndrEinPlatz.Checked();
 }
 
 // --- creation and showing ------------------------------------------------------------------
@@ -89,7 +88,7 @@ void TEndrundenPlanungDlg::FormCreate() {
 }
 
 void TEndrundenPlanungDlg::GrenzenAnTeilnehmerzahl() {
-    const int n = kontext.Hauptfenster ? kontext.Hauptfenster->Teamanzahl() : 0;
+    const int n = kontext.Hauptfenster->Teamanzahl();
     AdvSpinEditAnzZwiRundenPlaetze.setMaxValue(n / 4 * 4);
     AdvSpinEditAnzPlatzierungsPlaetze.setMaxValue(n / 2 * 2);
     if (AdvSpinEditAnzZwiRundenPlaetze.Value() > AdvSpinEditAnzZwiRundenPlaetze.MaxValue())
@@ -103,7 +102,7 @@ void TEndrundenPlanungDlg::FormShow() {
     GrenzenAnTeilnehmerzahl();
     // With two halves the match length stays even. Showing the window is no
     // change of the tournament, and an earlier unsaved change stays marked.
-    if (kontext.Hauptfenster && kontext.Hauptfenster->AnzHalbzeiten.Value() == 2) {
+    if (kontext.Hauptfenster->AnzHalbzeiten.Value() == 2) {
         Spieldauer.setIncrement(2);
         if (Spieldauer.Value() % 2 != 0)
             Spieldauer.setValue(Spieldauer.Value() + 1);
@@ -124,12 +123,11 @@ void TEndrundenPlanungDlg::Initialisieren(bool InitMitEndrunde) {
     MitZwRunde.setEnabled(InitMitEndrunde);
     AdvSpinEditAnzZwiRundenPlaetze.setEnabled(MitZwRunde.Checked());
     AdvSpinEditAnzPlatzierungsPlaetze.setEnabled(MitPlatzierungsspielen.Checked());
-    const bool bildWahl = InitMitEndrunde && kontext.Hauptfenster && kontext.Hauptfenster->ZweiPlaetze.Checked();
+    const bool bildWahl = InitMitEndrunde && kontext.Hauptfenster->ZweiPlaetze.Checked();
     CheckBoxEndrEinPlatz.setEnabled(bildWahl);
     ImagePlatz1.setEnabled(bildWahl);
     ImagePlatz2.setEnabled(bildWahl);
-    if (kontext.TurnierdauerDlg)
-        kontext.TurnierdauerDlg->InitialisierenFuerEndrunde(MitEndrunde.Checked());
+    kontext.TurnierdauerDlg->InitialisierenFuerEndrunde(MitEndrunde.Checked());
 }
 
 bool TEndrundenPlanungDlg::ActionEndrAuf1PlatzUpdate() {
@@ -199,7 +197,7 @@ void TEndrundenPlanungDlg::AdvSpinEditAnzZwiRundenPlaetzeChange() {
 }
 
 void TEndrundenPlanungDlg::AdvSpinEditAnzPlatzierungsPlaetzeChange() {
-    const int n = kontext.Hauptfenster ? kontext.Hauptfenster->Teamanzahl() : 0;
+    const int n = kontext.Hauptfenster->Teamanzahl();
     TSpinEdit& s = AdvSpinEditAnzPlatzierungsPlaetze;
     s.setMaxValue(n / 2 * 2);
     if (s.Value() > s.MaxValue())
@@ -245,8 +243,7 @@ void TEndrundenPlanungDlg::MitPlatzierungsspielenClick() {
 }
 
 void TEndrundenPlanungDlg::CheckBoxEndrEinPlatzClick() {
-    const bool frei =
-        kontext.Hauptfenster && kontext.Hauptfenster->ZweiPlaetze.Checked() && !CheckBoxEndrEinPlatz.Checked();
+    const bool frei = kontext.Hauptfenster->ZweiPlaetze.Checked() && !CheckBoxEndrEinPlatz.Checked();
     Zeitversatz.setEnabled(frei);
     if (!frei)
         Zeitversatz.setValue(0);
@@ -302,7 +299,7 @@ void TEndrundenPlanungDlg::TurnierLaden(const QString& ProgName, const TIniSitzu
     };
     // A final round belongs to a tournament in two groups; a file that says
     // otherwise would pair teams of a group B that does not exist.
-    const bool zweiGruppen = kontext.Hauptfenster && kontext.Hauptfenster->ZweiGruppen.Checked();
+    const bool zweiGruppen = kontext.Hauptfenster->ZweiGruppen.Checked();
     Schalten(MitEndrunde, ja("MitEndrunde") && zweiGruppen, &TEndrundenPlanungDlg::MitEndrundeClick);
     Schalten(MitZwRunde, ja("MitZwRunde") && zweiGruppen, &TEndrundenPlanungDlg::MitZwRundeClick);
     Schalten(MitPlatzierungsspielen, ja("MitPlatzierungsspielen") && zweiGruppen,
@@ -319,6 +316,5 @@ void TEndrundenPlanungDlg::TurnierLaden(const QString& ProgName, const TIniSitzu
     Schalten(CheckBoxEndrundenZeitManuell,
              MyGetPrivateProfileBool(ProgName, QStringLiteral("EndrundenZeitManuell"), false, MeineDatei),
              &TEndrundenPlanungDlg::CheckBoxEndrundenZeitManuellClick);
-    if (kontext.TurnierdauerDlg)
-        kontext.TurnierdauerDlg->AlleTurnierzeitenNeuBerechnen();
+    kontext.TurnierdauerDlg->AlleTurnierzeitenNeuBerechnen();
 }

@@ -8,8 +8,6 @@
 #include "scheduling/Turnierdauer.h"
 
 void TEndrundenDlg::SpielanfangszeitEintragen() {
-    if (!kontext.EndrundenPlanungDlg || !kontext.TurnierdauerDlg || !kontext.Hauptfenster)
-        return;
     const TEndrundenPlanungDlg& p = planung();
     if (p.CheckBoxEndrundenZeitManuell.Checked())
         return;

@@ -27,11 +27,10 @@ void TSpinnenDlg::FormShow() {
 
 void TSpinnenDlg::Darstellen() {
     const TurnierDaten& d = kontext.daten;
-    const int n =
-        kontext.Hauptfenster ? qBound(0, kontext.Hauptfenster->AnzMannschaften.Value(), MaxAnzMannschaften) : 0;
+    const int n = qBound(0, kontext.Hauptfenster->AnzMannschaften.Value(), MaxAnzMannschaften);
     // The whole season: with return matches twice the days of one round.
     const int tage = qBound(0, d.Turniergruppe[1].TatsaechlicheAnzahlSpieltage, MaxSpieltage);
-    const int heute = kontext.TabelleDlg ? kontext.TabelleDlg->WelcherSpieltagIstHeute : 0;
+    const int heute = kontext.TabelleDlg->WelcherSpieltagIstHeute;
 
     for (auto& s : NeueSerie)
         s.reset();

@@ -36,17 +36,17 @@ void TElfmeterDlg::InitialisiereLayout() {
     Log(QStringLiteral("InitialisiereLayout"));
     Geaendert = 0;
     const TurnierDaten& d = kontext.daten;
-    const bool zweiGruppen = kontext.Hauptfenster && kontext.Hauptfenster->ZweiGruppen.Checked();
+    const bool zweiGruppen = kontext.Hauptfenster->ZweiGruppen.Checked();
     int letzteUnterkante = 5;
     int rechts = 5;
     for (int i = 1; i <= MaxAnzMannschaften; ++i) {
-        const TEdit* feld = kontext.Hauptfenster ? kontext.Hauptfenster->Edit[i].get() : nullptr;
+        const TEdit* feld = kontext.Hauptfenster->Edit[i].get();
         Elfer[i].Name->setCaption(feld ? feld->Text() : QString());
     }
     const int nameBreite = qMax(190, MindestBreite ? MindestBreite() - (5 + 5 + 35 + 5) : 0);
     for (int i = 1; i <= MaxAnzMannschaften; ++i) {
         tElferZeile& z = Elfer[i];
-        const TEdit* feld = kontext.Hauptfenster ? kontext.Hauptfenster->Edit[i].get() : nullptr;
+        const TEdit* feld = kontext.Hauptfenster->Edit[i].get();
         const TColor farbe = feld ? feld->Color() : 0xFFFFFF;
         z.Name->setColor(farbe);
         z.Tore->setColor(farbe);

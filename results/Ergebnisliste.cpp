@@ -35,7 +35,7 @@ TErgebnisListeDlg::TErgebnisListeDlg(TErgebnisKontext& a, int welcheGruppe, cons
 }
 
 bool TErgebnisListeDlg::mitSchiriListe() const {
-    return kontext.SchiriwahlDlg && kontext.SchiriwahlDlg->GetmitSchiriListe() != keineSchiriListe;
+    return kontext.SchiriwahlDlg->GetmitSchiriListe() != keineSchiriListe;
 }
 
 void TErgebnisListeDlg::FormShow() {

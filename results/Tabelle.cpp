@@ -164,9 +164,8 @@ void TTabelleDlg::ErgebnisseInTabelleEintragen(bool PktDifAnzeigen) {
         z.ATore->setCaption(QString::number(T.aTore) + u':' + QString::number(T.aGegentore));
         WelcherSpieltagIstHeute = qMax(WelcherSpieltagIstHeute, heim + ausw);
         TorVerhStellenzahl = qMax(TorVerhStellenzahl, int(tore.size()));
-        const TColor feld = (T.Nr >= 1 && kontext.Hauptfenster && kontext.Hauptfenster->Edit[T.Nr])
-                                ? kontext.Hauptfenster->Edit[T.Nr]->Color()
-                                : cSilber;
+        const TColor feld =
+            (T.Nr >= 1 && kontext.Hauptfenster->Edit[T.Nr]) ? kontext.Hauptfenster->Edit[T.Nr]->Color() : cSilber;
         const TColor farbe = FarbeAendern(i, feld);
         for (TLabel* l : z.alle())
             l->setColor(farbe);
@@ -199,7 +198,7 @@ void TTabelleDlg::ErgebnissLabelAusrichten() {
         heimAuswToreB = 60;
     }
     const bool heimAusw = MitHeimAusw();
-    const bool zweiGruppen = kontext.Hauptfenster && kontext.Hauptfenster->ZweiGruppen.Checked();
+    const bool zweiGruppen = kontext.Hauptfenster->ZweiGruppen.Checked();
     const int ersteB = d.Turniergruppe[1].GruppenTeilnehmer + 1;
     int oben = 5;
     for (int i = 0; i <= MaxAnzMannschaften; ++i) {
@@ -230,8 +229,7 @@ void TTabelleDlg::ErgebnissLabelAusrichten() {
         oben += hoehe;
     }
     Q_EMIT layoutGeaendert();
-    if (kontext.TabelleDlg)
-        kontext.TabelleDlg->Show();
+    kontext.TabelleDlg->Show();
 }
 
 void TTabelleDlg::FormShow() {

@@ -70,8 +70,7 @@ TSchiriwahlDlg::TSchiriwahlDlg(TPlanungsKontext& a) : TForm(a.dienste, QStringLi
 }
 
 void TSchiriwahlDlg::TurnierGeaendert() {
-    if (kontext.Hauptfenster)
-        kontext.Hauptfenster->AenderungVermerken();
+    kontext.Hauptfenster->AenderungVermerken();
 }
 
 // --- modes -----------------------------------------------------------------------------------
@@ -85,8 +84,8 @@ void TSchiriwahlDlg::SetmitSchiriListe(int modus) {
     if (modus == SchirisVonTeams) {
         SchiriAuswahl.setItemIndex(SchirisVonTeams);
         // Swapping pitches needs two groups of equal size.
-        const bool moeglich = kontext.Hauptfenster && kontext.Hauptfenster->ZweiGruppen.Checked() &&
-                              kontext.Hauptfenster->AnzMannschaften.Value() % 2 == 0;
+        const bool moeglich =
+            kontext.Hauptfenster->ZweiGruppen.Checked() && kontext.Hauptfenster->AnzMannschaften.Value() % 2 == 0;
         CheckBox_SchiriPlatztausch.setEnabled(moeglich);
         if (!moeglich)
             CheckBox_SchiriPlatztausch.setChecked(false);

@@ -161,8 +161,7 @@ void TTurnierdauerDlg::AlleTurnierzeitenNeuBerechnen() {
     }
     const int n = GeplanteTage();
     Zeitleiste.setBereich(d.TurnierTag1, d.TurnierTage[size_t(n)], n);
-    if (kontext.Hauptfenster)
-        kontext.Hauptfenster->Turniertag.setWert(Turniertag.Wert());
+    kontext.Hauptfenster->Turniertag.setWert(Turniertag.Wert());
     if (kontext.UebersichtDlg) {
         kontext.UebersichtDlg->BerechnenInitialisieren();
         kontext.UebersichtDlg->Berechnen();
@@ -403,8 +402,7 @@ void TTurnierdauerDlg::TurnierLaden(const QString& ProgName, const TIniSitzung& 
                                     QStringLiteral(". Turniertag um"));
     // The main window's calendar shows the loaded date at once, not only after
     // the next recomputation.
-    if (kontext.Hauptfenster)
-        kontext.Hauptfenster->Turniertag.setWert(datum);
+    kontext.Hauptfenster->Turniertag.setWert(datum);
     d.LadenOderInit = laden;
 }
 

@@ -160,10 +160,9 @@ bool TUebersichtDlg::Berechnen() {
                           QStringLiteral("Heimmannschaft"), QStringLiteral("Gastmannschaft"));
     GitterVorbereiten(SchiriPlan, d.Turniergruppe[1].TatsaechlicheSpielanzahl + 1, QStringLiteral("GruppeA"),
                       QStringLiteral("GruppeB"));
-    if (kontext.TurnierdauerDlg)
-        Zeitfenster();
+    Zeitfenster();
 
-    const SchiriListenTyp modus = kontext.SchiriwahlDlg ? kontext.SchiriwahlDlg->GetmitSchiriListe() : keineSchiriListe;
+    const SchiriListenTyp modus = kontext.SchiriwahlDlg->GetmitSchiriListe();
     for (int g = 1; g <= 2; ++g) {
         const int p = d.Turniergruppe[g - 1].TatsaechlicheSpielanzahl;
         const int a = d.Turniergruppe[g].AnzahlSpiele;
@@ -234,7 +233,7 @@ void TUebersichtDlg::LichtTimerTimer() {
 
 void TUebersichtDlg::CaptionTimerTimer() {
     ++CaptionZaehler;
-    const bool liga = kontext.Hauptfenster && kontext.Hauptfenster->ManuellePlanerstellung.Checked();
+    const bool liga = kontext.Hauptfenster->ManuellePlanerstellung.Checked();
     switch (CaptionZaehler) {
         case 1:
             GruppenBtn.setCaption(liga ? QStringLiteral("Liganame") : QStringLiteral("Turniername"));
@@ -266,8 +265,7 @@ void TUebersichtDlg::FormShow() {
     TForm::FormShow();
     PageControl.setActivePageIndex(cSeiteGruppeA);
     PageControl.setSeiteWaehlbar(cSeiteGruppeB, kontext.Hauptfenster->ZweiGruppen.Checked());
-    PageControl.setSeiteWaehlbar(
-        cSeiteSchiri, kontext.SchiriwahlDlg && kontext.SchiriwahlDlg->GetmitSchiriListe() != keineSchiriListe);
+    PageControl.setSeiteWaehlbar(cSeiteSchiri, kontext.SchiriwahlDlg->GetmitSchiriListe() != keineSchiriListe);
     GruppenNamenAktualisieren();
     LichtTimerTimer();
     LichtTimer.setAktiv(true);

@@ -84,8 +84,7 @@ bool TUebersichtDlg::SpielZuweisungVorbereiten(int g, int ersterPlatz, int matri
         schiri = PaarungslisteZerlegen(eingebaut.Schiri);
     }
     SchiriPlanInitialisieren(g);
-    if (kontext.SchiriwahlDlg)
-        kontext.SchiriwahlDlg->NaechsterSchiriInitialisieren(g);
+    kontext.SchiriwahlDlg->NaechsterSchiriInitialisieren(g);
     return SpielzuweisungAusListe(g, heim, gast, schiri, ersterPlatz);
 }
 

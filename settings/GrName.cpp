@@ -140,8 +140,6 @@ void TGrNameDlg::FormClose() {
 // at the next computation, so that no window keeps an old name or colour.
 void TGrNameDlg::AnzeigenNachfuehren() {
     THauptfenster* haupt = kontext.Hauptfenster.get();
-    if (!haupt)
-        return;
     haupt->TeamFarbenSetzen();
     for (TErgebnisListeDlg* liste : {kontext.ErgebnisListeDlg.get(), kontext.ErgebnisListeDlg2.get()})
         if (liste)

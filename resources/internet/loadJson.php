@@ -36,9 +36,11 @@ if (!is_string($name) || $name === '') {
     ablehnen(400, 'Fehlender Dateiname (jsondatei).');
 }
 
-// Lower-case ASCII letters, digits, "_" and "-", and letters beyond ASCII such
-// as umlauts (the program keeps them in the names it derives), then ".json".
-$muster = '/^(?:[a-z0-9_-]|(?![\x00-\x7F])\p{L})(?:[a-z0-9_.-]|(?![\x00-\x7F])\p{L})*\.json\z/u';
+// A plain file name as the program derives it from a tournament file (no
+// blanks, no ASCII capitals; "&", "#", "+", umlauts and the like stay), then
+// ".json": no separator, no drive or stream colon, nothing a Windows file name
+// cannot hold, no control character, and not hidden.
+$muster = '/^(?!\.)(?:(?![A-Z \/\\\\:*?"<>|\x{7F}-\x{9F}])[^\x00-\x1F])+\.json\z/u';
 if (strlen($name) > 200 || !preg_match($muster, $name)) {
     ablehnen(400, 'Ungültiger Dateiname.');
 }

@@ -416,7 +416,7 @@ TEST_F(Ergebnisseite, DatenSkriptGibtNurDatendateienSeinesOrdnersHeraus) {
     ASSERT_TRUE(DateiSchreiben(ordner + QStringLiteral("/unter/geheim.json"), "GEHEIM"));
     ASSERT_TRUE(DateiSchreiben(ordner + QStringLiteral("/.geheim.json"), "GEHEIM"));
     // Names the program derives from tournament files, umlauts and hyphens included.
-    for (const char* name : {"hallen_cup_Ä_2017.json", "e-jugend_cup_2.0.json"})
+    for (const char* name : {"hallen_cup_Ä_2017.json", "e-jugend_cup_2.0.json", "cup_a&b_#2+(finale).json"})
         ASSERT_TRUE(DateiSchreiben(ordner + u'/' + u8(name), json));
     tPhpServer server(m_www);
     ASSERT_TRUE(server.laeuft());
@@ -430,6 +430,7 @@ TEST_F(Ergebnisseite, DatenSkriptGibtNurDatendateienSeinesOrdnersHeraus) {
         {"?jsondatei=fr%C3%BChjahr_2025.json", 200},
         {"?jsondatei=hallen_cup_%C3%84_2017.json", 200},
         {"?jsondatei=e-jugend_cup_2.0.json", 200},
+        {"?jsondatei=cup_a%26b_%232%2B(finale).json", 200},
         {"?jsondatei=fehlt.json", 404},
         {"", 400},
         {"?jsondatei=", 400},
@@ -451,6 +452,9 @@ TEST_F(Ergebnisseite, DatenSkriptGibtNurDatendateienSeinesOrdnersHeraus) {
         {"?jsondatei=fr%C3%BChjahr_2025.json%00.txt", 400},
         {"?jsondatei=fr%C3%BChjahr_2025.json%0A", 400},
         {"?jsondatei=%FF.json", 400},
+        {"?jsondatei=c%3Ageheim.json", 400},
+        {"?jsondatei=geheim.json%3A%3A%24DATA", 400},
+        {"?jsondatei=gr%C3%BCn%C2%85.json", 400},
     };
     for (const auto& f : faelle) {
         const tHttpAntwort a = abrufen(skript + f.abfrage);

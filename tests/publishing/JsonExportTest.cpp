@@ -35,6 +35,8 @@ TEST(JsonDateiNamen, KleinbuchstabenUnterstricheUndUmlauteBleiben) {
         {"/t/ÄRGER Cup Öl.QVO", "/t/Ärger_cup_Öl.json", "Ärger_cup_Öl"},
         {"C:\\Turniere\\Mein Turnier.qvo", "C:\\Turniere\\mein_turnier.json", "mein_turnier"},
         {"/t/Cup.2024.qvo", "/t/cup.2024.json", "cup.2024"},
+        // the results page takes these too (its data script and link)
+        {"/t/Cup A&B #2+.qvo", "/t/cup_a&b_#2+.json", "cup_a&b_#2+"},
         {"/t/Turnier", "/t/turnier.json", "turnier"},
         // blanks become "_" before the ends are trimmed; control characters go
         {"/t/ Cup .qvo", "/t/_cup_.json", "_cup_"},

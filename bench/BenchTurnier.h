@@ -9,7 +9,9 @@
 #include "finals/Endrunden.h"
 #include "finals/EndrundenPlanung.h"
 #include "results/Ergebnisliste.h"
+#include "support/KopflosePlattform.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
 #include <algorithm>
@@ -86,4 +88,15 @@ inline bool GrossesTurnierAnlegen(TAnwendung& app, const QString& pfad) {
         return false;
     app.daten.LetzteDatei = pfad;
     return true;
+}
+
+// Builds the file in an application of its own, gone again before anything is
+// measured. False, with the reason on stderr, when it cannot be built.
+inline bool InEigenerAnwendungAnlegen(bool (*anlegen)(TAnwendung&, const QString&), const QString& pfad) {
+    TKopflosePlattform plattform;
+    TAnwendung app(plattform);
+    if (anlegen(app, pfad))
+        return true;
+    std::fprintf(stderr, "„%s“ konnte nicht angelegt werden.\n", qPrintable(QFileInfo(pfad).fileName()));
+    return false;
 }

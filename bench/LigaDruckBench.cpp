@@ -34,14 +34,8 @@ int main(int argc, char** argv) {
     const TBenchGui gui(argc, argv);
     const int laeufe = Laeufe(argc, argv, 11);
     const QString liga = gui.pfad(QStringLiteral("Bench Liga.qvo"));
-    {
-        TKopflosePlattform plattform;
-        TAnwendung app(plattform);
-        if (!GrosseLigaAnlegen(app, liga)) {
-            std::fprintf(stderr, "Die Liga konnte nicht angelegt werden.\n");
-            return 1;
-        }
-    }
+    if (!InEigenerAnwendungAnlegen(GrosseLigaAnlegen, liga))
+        return 1;
     const QString pdf = gui.pfad(QStringLiteral("liga.pdf"));
     std::vector<double> prozess;
     if (!ProzessMessen(TURNIER_PROGRAMM, {QStringLiteral("--export-pdf"), liga, QStringLiteral("--out"), pdf}, laeufe,

@@ -37,14 +37,8 @@ int main(int argc, char** argv) {
     const TBenchGui gui(argc, argv);
     const int laeufe = Laeufe(argc, argv, 21);
     const QString turnier = gui.pfad(QStringLiteral("Bench Turnier.qvo"));
-    {
-        TKopflosePlattform plattform;
-        TAnwendung app(plattform);
-        if (!GrossesTurnierAnlegen(app, turnier)) {
-            std::fprintf(stderr, "Das Turnier konnte nicht angelegt werden.\n");
-            return 1;
-        }
-    }
+    if (!InEigenerAnwendungAnlegen(GrossesTurnierAnlegen, turnier))
+        return 1;
     const QString ordner = gui.pfad(QStringLiteral("server"));
     QDir().mkpath(ordner);
     QProcess server;

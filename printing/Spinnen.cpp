@@ -1,7 +1,7 @@
 #include "printing/Spinnen.h"
 
 #include "core/Hauptfenster.h"
-#include "printing/DruckKontext.h"
+#include "results/ErgebnisKontext.h"
 #include "results/Tabelle.h"
 
 #include <QFileInfo>
@@ -10,7 +10,7 @@
 #include <QSaveFile>
 #include <cmath>
 
-TSpinnenDlg::TSpinnenDlg(TDruckKontext& a) : TForm(a.dienste, QStringLiteral("SpinnenDlg")), kontext(a) {
+TSpinnenDlg::TSpinnenDlg(TErgebnisKontext& a) : TForm(a.dienste, QStringLiteral("SpinnenDlg")), kontext(a) {
     setCaption(QStringLiteral("Saisonverlauf"));
 }
 

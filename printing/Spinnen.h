@@ -14,7 +14,7 @@
 #include <functional>
 #include <optional>
 
-class TDruckKontext;
+class TErgebnisKontext;
 class QPainter;
 class QRectF;
 
@@ -38,7 +38,7 @@ struct tSpinnenSerie {
 class TSpinnenDlg : public TForm {
     Q_OBJECT
 public:
-    explicit TSpinnenDlg(TDruckKontext& kontext);
+    explicit TSpinnenDlg(TErgebnisKontext& kontext);
 
     static constexpr std::array<int, 6> PanelBreiten{120, 80, 80, 100, 200, 50};
     static constexpr int TitelLaenge = 61;
@@ -78,5 +78,5 @@ Q_SIGNALS:
 
 private:
     void PanelsSetzen(const QString& mannschaft, const QString& tag, const QString& platz);
-    TDruckKontext& kontext;
+    TErgebnisKontext& kontext;
 };

@@ -4,10 +4,10 @@
 #include "finals/Endrunden.h"
 #include "finals/EndrundenPlanung.h"
 #include "publishing/Ergebnisseite.h"
-#include "publishing/VeroeffentlichungsKontext.h"
 #include "results/Ergebnisliste.h"
 #include "results/Tabelle.h"
 #include "scheduling/Turnierdauer.h"
+#include "settings/EinstellKontext.h"
 #include "settings/GrName.h"
 #include "support/JsonText.h"
 
@@ -107,8 +107,7 @@ QString EndrundeJson(const tEndrundenDaten& e) {
 
 // --- the window ----------------------------------------------------------------------
 
-TForm_JSon::TForm_JSon(TVeroeffentlichungsKontext& a)
-    : TForm(a.dienste, QStringLiteral("Form_JSon")), kontext(a), d(a.daten) {
+TForm_JSon::TForm_JSon(TEinstellKontext& a) : TForm(a.dienste, QStringLiteral("Form_JSon")), kontext(a), d(a.daten) {
     setCaption(QStringLiteral("Darstellung der JSon Daten"));
     Btn_ErstelleJSon.setCaption(QStringLiteral("JSon erstellen"));
     Btn_ErstelleJSon.OnClick = [this] { Btn_ErstelleJSonClick(); };

@@ -10,7 +10,7 @@
 
 #include <QStringList>
 
-class TVeroeffentlichungsKontext;
+class TEinstellKontext;
 class TurnierDaten;
 struct tVereinInfo;
 
@@ -50,7 +50,7 @@ QString EndrundeJson(const tEndrundenDaten& e);
 class TForm_JSon : public TForm {
     Q_OBJECT
 public:
-    explicit TForm_JSon(TVeroeffentlichungsKontext& kontext);
+    explicit TForm_JSon(TEinstellKontext& kontext);
     // A new installation gets the results page beside the data it shows.
     void FormCreate() override;
 
@@ -76,6 +76,6 @@ private:
     tEndrundenDaten Endrunde() const;
     QString Fusszeile() const;
 
-    TVeroeffentlichungsKontext& kontext;
+    TEinstellKontext& kontext;
     TurnierDaten& d;
 };

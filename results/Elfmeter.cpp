@@ -1,9 +1,9 @@
 #include "results/Elfmeter.h"
 
 #include "core/Hauptfenster.h"
-#include "results/ErgebnisKontext.h"
+#include "core/Kontext.h"
 
-TElfmeterDlg::TElfmeterDlg(TErgebnisKontext& a) : TForm(a.dienste, QStringLiteral("ElfmeterDlg")), kontext(a) {
+TElfmeterDlg::TElfmeterDlg(TKernKontext& a) : TForm(a.dienste, QStringLiteral("ElfmeterDlg")), kontext(a) {
     setCaption(QStringLiteral("Tore beim 9/11- Meterschießen"));
     OkBtn.setCaption(QStringLiteral("   Schließen"));
     OkBtn.OnClick = [this] { OkBtnClick(); };

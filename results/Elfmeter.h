@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-class TErgebnisKontext;
+class TKernKontext;
 
 struct tElferZeile {
     std::unique_ptr<TLabel> Name;
@@ -20,7 +20,7 @@ struct tElferZeile {
 class TElfmeterDlg : public TForm {
     Q_OBJECT
 public:
-    explicit TElfmeterDlg(TErgebnisKontext& kontext);
+    explicit TElfmeterDlg(TKernKontext& kontext);
 
     std::array<tElferZeile, MaxAnzMannschaften + 1> Elfer;  // [1..20]
     TButton OkBtn{QStringLiteral("OkBtn")};
@@ -44,5 +44,5 @@ Q_SIGNALS:
     void layoutGeaendert();
 
 private:
-    TErgebnisKontext& kontext;
+    TKernKontext& kontext;
 };

@@ -8,7 +8,7 @@
 #include "scheduling/Paarungstabellen.h"
 
 class TIniSitzung;
-class TErgebnisKontext;
+class TKernKontext;
 
 constexpr int cnachDFBRegeln = 0;
 constexpr int cnachVeranstalterRegeln = 1;
@@ -17,7 +17,7 @@ constexpr int cnachDFBRegelnDV = 2;
 class TRegelnDlg : public TForm {
     Q_OBJECT
 public:
-    explicit TRegelnDlg(TErgebnisKontext& kontext);
+    explicit TRegelnDlg(TKernKontext& kontext);
 
     TRadioGroup Regeln{QStringLiteral("Regeln")};
     TCheckBox MitPunkten{QStringLiteral("MitPunkten")};
@@ -63,7 +63,7 @@ protected:
     TModalResult ModalOhneAnsicht() override { return mrOk; }
 
 private:
-    TErgebnisKontext& kontext;
+    TKernKontext& kontext;
 };
 
 // Writes the built-in pairing orders as matrix file when it is missing.

@@ -1,8 +1,8 @@
 #include "scheduling/NeueStartZeit.h"
 
-#include "scheduling/PlanungsKontext.h"
+#include "core/Kontext.h"
 
-TNeueStartZeitDlg::TNeueStartZeitDlg(TPlanungsKontext& a)
+TNeueStartZeitDlg::TNeueStartZeitDlg(TKernKontext& a)
     : TForm(a.dienste, QStringLiteral("NeueStartZeitDlg")), kontext(a) {
     setCaption(QStringLiteral("Spielanfangszeit eingeben"));
     AdvDateTimePickerAlteZeit.setCaption(QStringLiteral("Bisherige Anfangszeit"));

@@ -6,12 +6,12 @@
 #include "core/Steuerelemente.h"
 #include "support/Konventionen.h"
 
-class TPlanungsKontext;
+class TKernKontext;
 
 class TNeueStartZeitDlg : public TForm {
     Q_OBJECT
 public:
-    explicit TNeueStartZeitDlg(TPlanungsKontext& kontext);
+    explicit TNeueStartZeitDlg(TKernKontext& kontext);
 
     // Set by the caller: the grid and the row whose kick-off is edited.
     TStringGrid* pPlatz = nullptr;
@@ -34,5 +34,5 @@ public:
     void FormShow() override;
 
 private:
-    TPlanungsKontext& kontext;
+    TKernKontext& kontext;
 };

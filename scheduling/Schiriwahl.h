@@ -9,14 +9,14 @@
 #include <QStringList>
 
 class TIniSitzung;
-class TPlanungsKontext;
+class TKernKontext;
 
 enum SchiriListenTyp : int { keineSchiriListe = 0, SchirisVonTeams = 1, SchirisGestellt = 2 };
 
 class TSchiriwahlDlg : public TForm {
     Q_OBJECT
 public:
-    explicit TSchiriwahlDlg(TPlanungsKontext& kontext);
+    explicit TSchiriwahlDlg(TKernKontext& kontext);
 
     TRadioGroup SchiriAuswahl{QStringLiteral("SchiriAuswahl")};
     TListBox BekannteSchiris{QStringLiteral("BekannteSchiris")};
@@ -75,5 +75,5 @@ private:
     void TurnierGeaendert();
     QString naechsterAus(int& platz, int von, int bis) const;
 
-    TPlanungsKontext& kontext;
+    TKernKontext& kontext;
 };

@@ -3,6 +3,7 @@
 #include "application/Anwendung.h"
 #include "application/JsonKommando.h"
 #include "application/PdfKommando.h"
+#include "application/ServerKommando.h"
 #include "application/VeroeffentlichenKommando.h"
 #include "printing/Spinnen.h"
 #include "publishing/QRKommando.h"
@@ -27,6 +28,7 @@ QString Hilfetext() {
         "        turnier --export-json DATEI.qvo [--out AUSGABE.json]\n"
         "        turnier --export-pdf DATEI.qvo [--out AUSGABE.pdf] [--seiten LISTE]\n"
         "        turnier --publish DATEI.qvo\n"
+        "        turnier --serve DATEI.qvo [--port N] [--adresse IP]\n"
         "        turnier --qr-code TEXT --out DATEI.png [--zoom N]\n"
         "        turnier --help | --version\n"
         "\n"
@@ -48,6 +50,11 @@ QString Hilfetext() {
         "  --publish DATEI.qvo\n"
         "      Öffnet das Turnier und lädt es zum aktiven FTP Zugang hoch (wie „FTP\n"
         "      hochladen“); danach steht der Link zur Ergebnisseite auf der Ausgabe.\n"
+        "      Ohne eingerichteten und eingeschalteten FTP Zugang: Rückgabewert 2.\n"
+        "  --serve DATEI.qvo [--port N] [--adresse IP]\n"
+        "      Zeigt das Turnier im Hallennetz: Ergebnisseite unter http://ADRESSE:N/\n"
+        "      (Vorgabe Port 8080, alle Adressen dieses Rechners), Fernsehanzeige unter\n"
+        "      /anzeige. Liest die Datei neu, sobald sie sich ändert; läuft bis Strg+C.\n"
         "  --qr-code TEXT --out DATEI.png [--zoom N]\n"
         "      Schreibt den QR-Code des Textes als PNG-Bild, N Bildpunkte je Modul\n"
         "      (Vorgabe 2).\n"
@@ -85,6 +92,8 @@ int KommandoAusfuehren(int argc, char** argv) {
              [](TAnwendung& app) { SpinneZeichnerEinsetzen(*app.SpinnenDlg); }});
     if (erstes == QStringLiteral("--publish"))
         return VeroeffentlichenKommando(argc, argv);
+    if (erstes == QStringLiteral("--serve"))
+        return ServerKommando(argc, argv);
     if (erstes == QStringLiteral("--help") || erstes == QStringLiteral("-h")) {
         ausgeben(stdout, Hilfetext());
         return 0;

@@ -3,6 +3,7 @@
 
 #include "app/Kommandos.h"
 #include "application/Anwendung.h"
+#include "application/LiveDaten.h"
 #include "application/TurnierMain.h"
 #include "printing/DruckSchriften.h"
 #include "ui/Bildschirm.h"
@@ -31,6 +32,8 @@ int gui(int argc, char** argv) {
     if (!argumente.isEmpty() && argumente.first() == QStringLiteral("--"))
         argumente.removeFirst();
     app.Starten(argumente);
+    // The match clock and the results server follow every change from now on.
+    app.Live->Starten();
     QApplication::setQuitOnLastWindowClosed(false);
     // Closing the main window ends the program, whatever else is open. quit()
     // would first ask every window to close, and the result windows only hide.

@@ -1,6 +1,7 @@
 #include "application/Anwendung.h"
 
 #include "application/AnwendungsDruckQuelle.h"
+#include "application/LiveDaten.h"
 #include "application/TurnierMain.h"
 #include "core/ErsterStart.h"
 #include "core/Intro.h"
@@ -29,6 +30,7 @@
 #include "settings/TextDlg.h"
 #include "settings/Vereinsdaten.h"
 #include "support/INITTools.h"
+#include "support/WinReg.h"
 
 #include <QCoreApplication>
 
@@ -216,10 +218,16 @@ void TAnwendung::FensterErzeugen(bool mitIntro) {
 void TAnwendung::IntUpdateErzeugen() {
     erzeugen(IntUpdateDlg, dienste, daten, *FTPverwaltungDlg, *Form_JSon, EinstellDlg->MitDebugFileSenden);
     TIntUpdateDlg* internet = IntUpdateDlg.get();
-    internet->DateiGeoeffnet = [this] { return Quorvel->DateiGeoeffnet(); };
-    Veroeffentlichung.Moeglich = [this] {
-        return FTPverwaltungDlg->CheckBox_MitFTPUpload.Checked() && Quorvel->DateiGeoeffnet();
+    Live = std::make_unique<TLiveDaten>(*this, LiveDatenDatei());
+    // The results server in the hall network serves every new document at once.
+    QObject::connect(Live.get(), &TLiveDaten::geaendert, internet,
+                     [this] { IntUpdateDlg->Server.DokumentSetzen(Live->Dokument()); });
+    internet->OnLiveDokument = [this] {
+        Live->Pruefen();
+        return Live->Dokument();
     };
+    internet->DateiGeoeffnet = [this] { return Quorvel->DateiGeoeffnet(); };
+    Veroeffentlichung.Moeglich = [this] { return FTPverwaltungDlg->ZugangEingerichtet() && Quorvel->DateiGeoeffnet(); };
     Veroeffentlichung.Hochladen = [internet](TButton* knopf) { return internet->Button_FTPkopierenClick(knopf); };
     Veroeffentlichung.ImBrowser = [internet](TButton& knopf) { internet->HomePageBtnClick(&knopf); };
     Veroeffentlichung.UpdatePruefen = [internet] {
@@ -256,6 +264,8 @@ void TAnwendung::Beenden() {
     if (m_beendet)
         return;
     m_beendet = true;
+    if (Live)
+        Live->Anhalten();
     Log(Title.isEmpty() ? QStringLiteral("Quorvel") : Title, QStringLiteral("Quorvel beendet"));
     for (auto it = m_fenster.rbegin(); it != m_fenster.rend(); ++it)
         (*it)->FormDestroy();

@@ -10,6 +10,7 @@
 class TForm;
 class TQuorvel;
 class TIntroFenster;
+class TLiveDaten;
 
 // The whole program: every window model, created in the fixed start-up order
 // and connected, the start-up and shut-down sequence. The windows themselves
@@ -28,6 +29,9 @@ public:
     // The main window with its logic; owned as Hauptfenster.
     TQuorvel* Quorvel = nullptr;
     std::unique_ptr<TIntroFenster> Intro;
+    // The tournament as it stands, for the match clock and the results server;
+    // checks only once started (the desktop window and --serve start it).
+    std::unique_ptr<TLiveDaten> Live;
 
     // Steps 1 to 8 of the start-up: modules, windows, main window shown, command
     // line. Headless commands start without the splash window.

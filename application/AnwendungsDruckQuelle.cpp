@@ -116,7 +116,10 @@ bool TAnwendungsDruckQuelle::AutoFusszeile() const {
 }
 
 QImage TAnwendungsDruckQuelle::ErgebnisLinkQRCode() {
-    if (!app.FTPverwaltungDlg || !app.IntUpdateDlg || !app.FTPverwaltungDlg->CheckBox_MitFTPUpload.Checked())
+    // While the results server runs, the plan on the hall's wall leads there.
+    if (app.IntUpdateDlg && app.IntUpdateDlg->Server.Laeuft() && !app.IntUpdateDlg->QRBildHalle.Picture().isNull())
+        return app.IntUpdateDlg->QRBildHalle.Picture();
+    if (!app.FTPverwaltungDlg || !app.IntUpdateDlg || !app.FTPverwaltungDlg->ZugangEingerichtet())
         return QImage();
     // Built anew, so that the page carries the link of the tournament printed.
     app.IntUpdateDlg->Button_QRcodeClick(nullptr);

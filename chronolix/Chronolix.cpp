@@ -1,6 +1,7 @@
 #include "chronolix/Chronolix.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace std::chrono_literals;
 
@@ -21,10 +22,79 @@ void TChronolix::DatenUebernehmen(const TUhrDaten& daten) {
     melden(-1, aeAufbau);
 }
 
+void TChronolix::PlanUebernehmen(const TSpielFolge& plan) {
+    const TSpielFolge alt = std::exchange(m_plan, plan);
+    for (int p = 0; p < 2; ++p) {
+        TPlatz& pl = platz(p);
+        const std::vector<TUhrSpiel>* liste = size_t(p) < m_plan.Spiele.size() ? &m_plan.Spiele[size_t(p)] : nullptr;
+        if (!liste || liste->empty()) {
+            pl.Spiel = -1;
+            pl.SpielGewaehlt = false;
+            continue;
+        }
+        int spiel = -1;
+        // A match the operator stepped to stays, wherever a change moved it.
+        if (pl.SpielGewaehlt && pl.Spiel >= 0 && size_t(p) < alt.Spiele.size() &&
+            size_t(pl.Spiel) < alt.Spiele[size_t(p)].size()) {
+            const TUhrSpiel& war = alt.Spiele[size_t(p)][size_t(pl.Spiel)];
+            for (size_t i = 0; i < liste->size() && spiel < 0; ++i)
+                if ((*liste)[i].Heim == war.Heim && (*liste)[i].Gast == war.Gast && (*liste)[i].Zeit == war.Zeit)
+                    spiel = int(i);
+        }
+        if (spiel < 0) {
+            pl.SpielGewaehlt = false;
+            const auto offen =
+                std::find_if(liste->begin(), liste->end(), [](const TUhrSpiel& s) { return !s.Gespielt; });
+            spiel = offen == liste->end() ? int(liste->size()) - 1 : int(offen - liste->begin());
+        }
+        planSpielSetzen(p, spiel);
+    }
+    melden(-1, aeTeams | aeAufbau);
+}
+
+void TChronolix::planSpielSetzen(int p, int spiel) {
+    TPlatz& pl = platz(p);
+    pl.Spiel = spiel;
+    pl.TeamsGewaehlt = false;
+    // The choice boxes show the plan's teams where the list knows them.
+    const TUhrSpiel& s = m_plan.Spiele[size_t(p)][size_t(spiel)];
+    if (const qsizetype h = m_daten.Teams.indexOf(s.Heim); h >= 0)
+        pl.Heim = int(h);
+    if (const qsizetype g = m_daten.Teams.indexOf(s.Gast); g >= 0)
+        pl.Gast = int(g);
+}
+
+bool TChronolix::NachPlan(int p) const {
+    return PlanSpiel(p) != nullptr;
+}
+
+const TUhrSpiel* TChronolix::PlanSpiel(int p) const {
+    const TPlatz& pl = Platz(p);
+    if (pl.TeamsGewaehlt || pl.Spiel < 0 || size_t(p) >= m_plan.Spiele.size() ||
+        size_t(pl.Spiel) >= m_plan.Spiele[size_t(p)].size())
+        return nullptr;
+    return &m_plan.Spiele[size_t(p)][size_t(pl.Spiel)];
+}
+
+QString TChronolix::HeimName(int p) const {
+    const TUhrSpiel* s = PlanSpiel(p);
+    return s ? s->Heim : m_daten.Teams.value(Platz(p).Heim);
+}
+
+QString TChronolix::GastName(int p) const {
+    const TUhrSpiel* s = PlanSpiel(p);
+    return s ? s->Gast : m_daten.Teams.value(Platz(p).Gast);
+}
+
 void TChronolix::teamsAnpassen() {
     const int n = int(m_daten.Teams.size());
     for (int p = 0; p < 2; ++p) {
         TPlatz& pl = platz(p);
+        if (!pl.TeamsGewaehlt && pl.Spiel >= 0 && size_t(p) < m_plan.Spiele.size() &&
+            size_t(pl.Spiel) < m_plan.Spiele[size_t(p)].size()) {
+            planSpielSetzen(p, pl.Spiel);
+            continue;
+        }
         if (!pl.TeamsGewaehlt || pl.Heim >= n || pl.Gast >= n) {
             pl.TeamsGewaehlt = false;
             pl.Heim = (2 * p) % n;
@@ -121,10 +191,17 @@ void TChronolix::NaechstesSpiel(int p) {
     setAktiverPlatz(p);
     blinkenBeenden(p);
     TPlatz& pl = platz(p);
-    const int n = int(m_daten.Teams.size());
-    pl.Heim = (pl.Heim + 2 * Plaetze()) % n;
-    pl.Gast = (pl.Heim + 1) % n;
-    pl.TeamsGewaehlt = true;
+    if (size_t(p) < m_plan.Spiele.size() && !m_plan.Spiele[size_t(p)].empty()) {
+        // After the pitch's last match there is none to step to.
+        const int letztes = int(m_plan.Spiele[size_t(p)].size()) - 1;
+        planSpielSetzen(p, pl.Spiel < 0 ? 0 : std::min(pl.Spiel + 1, letztes));
+        pl.SpielGewaehlt = true;
+    } else {
+        const int n = int(m_daten.Teams.size());
+        pl.Heim = (pl.Heim + 2 * Plaetze()) % n;
+        pl.Gast = (pl.Heim + 1) % n;
+        pl.TeamsGewaehlt = true;
+    }
     pl.ToreHeim = pl.ToreGast = 0;
     pl.Halbzeit = 1;
     pl.Uhr.Zuruecksetzen();

@@ -3,6 +3,7 @@
 // the data taken from the main program, and the events the windows and the
 // sound follow. Works without any window; the windows only show it.
 
+#include "chronolix/SpielFolge.h"
 #include "chronolix/Spieluhr.h"
 #include "chronolix/UhrDaten.h"
 
@@ -27,8 +28,13 @@ struct TPlatz {
     TSpieluhr Uhr;
     int Heim = 0;  // indexes into the team list
     int Gast = 1;
-    // Until the operator picks teams the pitch follows the list (pitch 2 the second pair).
+    // Until the operator picks teams the pitch follows the plan, or without
+    // one the list (pitch 2 the second pair).
     bool TeamsGewaehlt = false;
+    // The match of the plan on this pitch (index into its list), -1 without plan;
+    // until the operator steps on, the first one without a result.
+    int Spiel = -1;
+    bool SpielGewaehlt = false;
     int ToreHeim = 0;
     int ToreGast = 0;
     int Halbzeit = 1;
@@ -47,6 +53,13 @@ public:
     // New data from the store: times and names change, the running matches stay.
     void DatenUebernehmen(const TUhrDaten& daten);
     const TUhrDaten& Daten() const { return m_daten; }
+    // The match plan from the data document; an empty one: the team list decides.
+    void PlanUebernehmen(const TSpielFolge& plan);
+    const TSpielFolge& Plan() const { return m_plan; }
+    // The pitch shows a match of the plan (and not teams the operator picked).
+    bool NachPlan(int p) const;
+    // That match; nullptr when the pitch does not follow the plan.
+    const TUhrSpiel* PlanSpiel(int p) const;
 
     TZaehlrichtung Richtung() const { return m_richtung; }
     void setRichtung(TZaehlrichtung r);
@@ -61,8 +74,8 @@ public:
     int Minuten() const { return m_endrunde ? m_daten.SpielzeitEndRd : m_daten.Spielzeit; }
 
     const TPlatz& Platz(int p) const { return m_plaetze[size_t(p)]; }
-    QString HeimName(int p) const { return m_daten.Teams.value(Platz(p).Heim); }
-    QString GastName(int p) const { return m_daten.Teams.value(Platz(p).Gast); }
+    QString HeimName(int p) const;
+    QString GastName(int p) const;
     QString ZeitText(int p) const { return Platz(p).Uhr.Text(m_richtung); }
     QString HalbzeitText(int p) const;
     bool NaechsteHalbzeitMoeglich(int p) const { return Platz(p).Halbzeit < m_halbzeiten; }
@@ -73,8 +86,9 @@ public:
     void StartStopp(int p);
     void Zuruecksetzen(int p);
     void NaechsteHalbzeit(int p);
-    // Goals 0:0, first half, clock reset; the next teams of the list take the
-    // pitch (with two pitches each pitch skips the pair of the other).
+    // Goals 0:0, first half, clock reset; the pitch's next match of the plan,
+    // or without a plan the next teams of the list (with two pitches each
+    // pitch skips the pair of the other).
     void NaechstesSpiel(int p);
     // Moves the shown time by the given seconds (up or down, whatever the direction).
     void ZeitVerstellen(int p, int sekunden);
@@ -98,9 +112,11 @@ private:
     void teamSetzen(int p, int& feld, int team);
     void dauerSetzen();
     void teamsAnpassen();
+    void planSpielSetzen(int p, int spiel);
 
     const TZeitgeber& m_zeit;
     TUhrDaten m_daten;
+    TSpielFolge m_plan;
     std::array<TPlatz, 2> m_plaetze;
     TZaehlrichtung m_richtung = TZaehlrichtung::Abwaerts;
     int m_halbzeiten = 2;

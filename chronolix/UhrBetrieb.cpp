@@ -4,6 +4,7 @@
 #include "support/INITTools.h"
 #include "support/WinReg.h"
 
+#include <QFile>
 #include <utility>
 
 TUhrBetrieb::TUhrBetrieb(const TZeitgeber& zeit, std::unique_ptr<TKlangSpieler> spieler, QObject* parent)
@@ -28,6 +29,9 @@ TUhrBetrieb::TUhrBetrieb(const TZeitgeber& zeit, std::unique_ptr<TKlangSpieler> 
     DatenLesen();
     m_waechter = new TDateiWaechter(m_storeDatei, 150, this);
     connect(m_waechter, &TDateiWaechter::geaendert, this, &TUhrBetrieb::DatenLesen);
+    PlanLesen();
+    m_planWaechter = new TDateiWaechter(LiveDatenDatei(), 150, this);
+    connect(m_planWaechter, &TDateiWaechter::geaendert, this, &TUhrBetrieb::PlanLesen);
 }
 
 TUhrBetrieb::~TUhrBetrieb() {
@@ -54,6 +58,8 @@ QString TUhrBetrieb::Status() const {
     const QString daten = UhrDatenHinweis(m_uhr.Daten());
     if (!daten.isEmpty())
         teile << daten;
+    if (m_uhr.Plan().Leer())
+        teile << QStringLiteral("Kein Spielplan von Quorvel – Paarungen nach der Mannschaftsliste");
     if (!m_klangFehler.isEmpty())
         teile << m_klangFehler;
     return teile.join(QStringLiteral("  |  "));
@@ -68,6 +74,17 @@ void TUhrBetrieb::DatenLesen() {
     // The main program's halves count over the clock's own choice.
     if (neu.Halbzeiten > 0 && neu.Halbzeiten != m_uhr.Halbzeiten())
         m_uhr.setHalbzeiten(neu.Halbzeiten);
+    Q_EMIT statusGeaendert(Status());
+}
+
+void TUhrBetrieb::PlanLesen() {
+    QFile datei(LiveDatenDatei());
+    // The main program replaces the document in one step; one that cannot be
+    // read means no plan rather than stale matches.
+    const TSpielFolge neu = datei.open(QIODevice::ReadOnly) ? SpielFolgeLesen(datei.readAll()) : TSpielFolge();
+    if (neu == m_uhr.Plan())
+        return;
+    m_uhr.PlanUebernehmen(neu);
     Q_EMIT statusGeaendert(Status());
 }
 

@@ -29,6 +29,8 @@ public:
 
     // Reads the store again; the model hears of it only when something differs.
     void DatenLesen();
+    // Reads the main program's data document again (the match plan), likewise.
+    void PlanLesen();
     // Runs the periodic check now (the timer does it on its own).
     void Takt();
     bool TaktGeplant() const { return m_takt.isActive(); }
@@ -49,6 +51,7 @@ private:
     QString m_storeDatei;
     QString m_songOrdner;
     TDateiWaechter* m_waechter = nullptr;
+    TDateiWaechter* m_planWaechter = nullptr;
     QTimer m_takt;
     QString m_klangFehler;
     bool m_gelesen = false;

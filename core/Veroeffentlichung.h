@@ -9,7 +9,7 @@
 class TButton;
 
 struct TVeroeffentlichung {
-    // Publishing is switched on and a tournament file is open.
+    // Publishing is switched on with a real account and a tournament file is open.
     std::function<bool()> Moeglich;
     // The upload; the button's caption shows its steps. True when every file arrived.
     std::function<bool(TButton*)> Hochladen;

@@ -5,7 +5,7 @@
 #include <QFile>
 
 QByteArray ErgebnisseiteDatei(const QString& name) {
-    if (name != cErgebnisseite && name != cJsonSkript)
+    if (name != cErgebnisseite && name != cJsonSkript && name != cAnzeigeSeite)
         return {};
     QFile f(QStringLiteral(":/internet/") + name);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

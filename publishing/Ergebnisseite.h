@@ -8,8 +8,10 @@
 
 inline const QString cErgebnisseite = QStringLiteral("index.html");
 inline const QString cJsonSkript = QStringLiteral("loadJson.php");
+// The TV view of the results server in the hall network (not uploaded).
+inline const QString cAnzeigeSeite = QStringLiteral("anzeige.html");
 
-// The shipped file of that name (cErgebnisseite or cJsonSkript); empty for any other.
+// The shipped file of that name (cErgebnisseite, cJsonSkript, cAnzeigeSeite); empty for any other.
 QByteArray ErgebnisseiteDatei(const QString& name);
 
 // Writes page and script to their paths when missing; a file the user has

@@ -259,6 +259,31 @@ void TFTPverwaltungDlg::HinweiseAktualisieren() {
     SpeedButton_HTTPpruefen.setHint(QStringLiteral("HTTP Pfad prüfen: ") + WeblinkPruefAdresse());
 }
 
+bool TFTPverwaltungDlg::ZugangEingerichtet() const {
+    if (!CheckBox_MitFTPUpload.Checked())
+        return false;
+    // The built-in account is complete by construction.
+    if (Akt_FTPzugang == 0)
+        return true;
+    const QString i = nr(Akt_FTPzugang);
+    // What a first start or the take-over of older settings reads when nothing was entered.
+    const auto platzhalter = [](QString wert, std::initializer_list<QString> vorgaben) {
+        wert = wert.trimmed();
+        for (const char* protokoll : {"http://", "https://"})
+            if (wert.startsWith(QLatin1String(protokoll), Qt::CaseInsensitive))
+                wert.remove(0, qsizetype(qstrlen(protokoll)));
+        if (wert.isEmpty())
+            return true;
+        for (const QString& v : vorgaben)
+            if (wert.compare(v, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
+    return !platzhalter(getFTP_ServerName(), {QStringLiteral("Server_") + i, QStringLiteral("FTPServer")}) &&
+           !platzhalter(getFTP_Benutzer(), {QStringLiteral("Benutzer_") + i, QStringLiteral("FTPUser")}) &&
+           !platzhalter(getFTP_HTTPpfad(), {QStringLiteral("Weblink_") + i, QStringLiteral("HTTPpfad")});
+}
+
 QString TFTPverwaltungDlg::WeblinkPruefAdresse() const {
     return WebAdresse(getFTP_HTTPpfad(),
                       {VerzeichnisAufbereiten(getFTP_ServerVerzeichnis()), QStringLiteral("index.html")});

@@ -53,6 +53,9 @@ public:
     void SpeedButton_AendernClick(bool mitBenutzer = true);
     void CheckBox_MitFTPUploadClick();
     void HinweiseAktualisieren();
+    // Publishing has somewhere real to go: the switch is on and the active
+    // account holds more than the placeholders a first start reads.
+    bool ZugangEingerichtet() const;
     // The page "Weblink prüfen" opens: the results page that the connection
     // test puts into the account's directory below the web address.
     QString WeblinkPruefAdresse() const;
@@ -69,6 +72,11 @@ private:
     void FelderFreigeben();
     TurnierDaten& d;
 };
+
+// The one line shown instead of a link, and by --publish, when no account is set up.
+inline const QString cKeinFTPZugang = QStringLiteral(
+    "Kein FTP Zugang eingerichtet: unter „Internet Funktionen“ → „FTP Konfiguration ändern“ einen Zugang "
+    "mit Server, Benutzer, Passwort und Weblink eintragen und „Internet FTP Zugang aktivieren“ einschalten.");
 
 // A web address without "http://" or "https://" gets "http://" in front.
 QString WeblinkMitProtokoll(const QString& weblink);

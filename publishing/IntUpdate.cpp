@@ -66,6 +66,15 @@ TIntUpdateDlg::TIntUpdateDlg(TDienste& ds, TurnierDaten& daten, TFTPverwaltungDl
     SpeedButton_SpielplanImBrowser.setCaption(QStringLiteral("Spielplan im Browser darstellen"));
     Button_FTPKonfiguration.setCaption(QStringLiteral("FTP Konfiguration ändern"));
     Edit_Ergebnisseite.setCaption(QStringLiteral("Eigene Ergebnisseite:"));
+    CheckBox_Hallennetz.setCaption(QStringLiteral("Live im Hallennetz"));
+    CheckBox_Hallennetz.setHint(
+        QStringLiteral("Zeigt die Ergebnisse im WLAN der Halle: auf Handys (QR-Code) und unter …/anzeige auf einem "
+                       "Fernseher. Ohne Internet und ohne Hochladen."));
+    SpinEdit_Port.setCaption(QStringLiteral("Port:"));
+    SpinEdit_Port.setMinValue(1024);
+    SpinEdit_Port.setMaxValue(65535);
+    SpinEdit_Port.setValue(8080);
+    Label_Hallennetz.setCaption(QStringLiteral("Aus."));
     Edit_Ergebnisseite.setHint(
         QStringLiteral("Leer lassen: der Link zeigt auf die Ergebnisseite, die mit den Turnierdaten hochgeladen "
                        "wird.\nSonst die Adresse einer anderen Ergebnisseite, endend auf „index.html?pfad=“."));
@@ -82,9 +91,8 @@ TIntUpdateDlg::TIntUpdateDlg(TDienste& ds, TurnierDaten& daten, TFTPverwaltungDl
     QRBarcode.setShowOverlay(false);
     QRBarcode.setAutoVersion(true);
     QRBarcode.setDottedQR(false);
+    // No picture until there is a real link: a placeholder would be scanned.
     QRBarcode.setQRImage(&QRBild);
-    QRBarcode.setQRText(
-        QStringLiteral("http://www.example.org/turnier/index.html?pfad=meine_turniere&jsondatei=turnier.json"));
 
     BitBtn_OK.OnClick = [this] { Close(mrOk); };
     Button_Kontakt.OnClick = [this] { Button_KontaktClick(); };
@@ -99,6 +107,12 @@ TIntUpdateDlg::TIntUpdateDlg(TDienste& ds, TurnierDaten& daten, TFTPverwaltungDl
     Button_QRcode.OnClick = [this] { Button_QRcodeClick(&Button_QRcode); };
     Button_QRsenden.OnClick = [this] { Button_QRsendenClick(); };
     Button_FTPKonfiguration.OnClick = [this] { Button_FTPKonfigurationClick(); };
+    CheckBox_Hallennetz.OnClick = [this] { HallennetzSchalten(); };
+    // Another port takes effect at once while the server runs.
+    SpinEdit_Port.OnChange = [this] {
+        if (Server.Laeuft())
+            HallennetzSchalten();
+    };
 
     ftp.OnZugangPruefen = [this] { FTPpruefen(true); };
     ftp.OnWebseite = [this](TButton& b) { HomePageBtnClick(&b); };
@@ -149,6 +163,7 @@ void TIntUpdateDlg::EinstellungenLesen() {
     Edit_ProxyName.setText(r->ReadString(cSektion, QStringLiteral("InternetProxyName"), QString()));
     Edit_ProxyPort.setText(r->ReadString(cSektion, QStringLiteral("InternetProxyPort"), QString()));
     Edit_Ergebnisseite.setText(r->ReadString(cSektion, QStringLiteral("InternetErgebnisseite"), QString()));
+    SpinEdit_Port.setValue(r->ReadInteger(cSektion, QStringLiteral("HallennetzPort"), 8080));
     ftp.CheckBox_MitFTPUpload.setChecked(r->ReadBool(cSektion, QStringLiteral("MitFTPUpload"), false));
     ftp.CheckBox_MitFTPUploadClick();
     SchalterAnwenden();
@@ -166,13 +181,58 @@ void TIntUpdateDlg::EinstellungenSchreiben() {
     r->WriteString(cSektion, QStringLiteral("InternetDownloadURL"), DownloadURL);
     r->WriteString(cSektion, QStringLiteral("InternetVersionURL"), VerURL);
     r->WriteString(cSektion, QStringLiteral("InternetErgebnisseite"), Edit_Ergebnisseite.Text().trimmed());
+    r->WriteInteger(cSektion, QStringLiteral("HallennetzPort"), SpinEdit_Port.Value());
 }
 
 void TIntUpdateDlg::SchalterAnwenden() {
-    const bool an = ftp.CheckBox_MitFTPUpload.Checked() && DateiGeoeffnet && DateiGeoeffnet();
+    const bool an = ftp.ZugangEingerichtet() && DateiGeoeffnet && DateiGeoeffnet();
     for (TButton* b : {&Button_QRcode, &Image_QRcode, &Button_QRsenden, &SpeedButton_SpielplanImBrowser})
         b->setEnabled(an);
     ftp.SpeedButton_SpielplanImBrowser.setEnabled(an);
+}
+
+// --- results server in the hall network ------------------------------------------------
+
+void TIntUpdateDlg::HallennetzSchalten() {
+    m_hallenLinks.clear();
+    if (!CheckBox_Hallennetz.Checked()) {
+        Server.Anhalten();
+        QRBildHalle.BildSetzen(QImage());
+        Label_Hallennetz.setCaption(QStringLiteral("Aus."));
+        Log(QStringLiteral("Hallennetz aus"));
+        return;
+    }
+    if (OnLiveDokument)
+        Server.DokumentSetzen(OnLiveDokument());
+    QString fehler;
+    if (!Server.Starten(QString(), quint16(SpinEdit_Port.Value()), &fehler)) {
+        Log(fehler);
+        // The switch shows what runs; the label keeps the reason.
+        CheckBox_Hallennetz.setChecked(false);
+        Label_Hallennetz.setCaption(fehler);
+        return;
+    }
+    for (const QString& a : HallenAdressen())
+        m_hallenLinks << HallenLink(a, Server.Port());
+    const QString erste = m_hallenLinks.value(0);
+    Server.setOeffentlicheAdresse(erste);
+    if (erste.isEmpty()) {
+        QRBildHalle.BildSetzen(QImage());
+        Label_Hallennetz.setCaption(
+            QStringLiteral("Läuft auf Port %1, aber dieser Rechner ist mit keinem Netz verbunden: WLAN-Router "
+                           "anschließen oder WLAN einschalten.")
+                .arg(Server.Port()));
+    } else {
+        TQRBarcode qr;
+        qr.setQuietZone(4);
+        qr.setZoom(2);
+        qr.setQRImage(&QRBildHalle);
+        qr.setQRText(erste);
+        Label_Hallennetz.setCaption(QStringLiteral("Im Hallennetz: ") + m_hallenLinks.join(QStringLiteral("  ")) +
+                                    QStringLiteral("\nFernseher: ") + erste + QStringLiteral("anzeige"));
+    }
+    Log(QStringLiteral("Hallennetz an: ") + m_hallenLinks.join(u' ') + QStringLiteral(" Port ") +
+        QString::number(Server.Port()));
 }
 
 // --- update check --------------------------------------------------------------------
@@ -250,12 +310,18 @@ void TIntUpdateDlg::HomePageBtnClick(const TSteuerelement* Sender) {
     } else if (caption == QLatin1String("Spielplan im Browser darstellen")) {
         Button_QRcodeClick(nullptr);
         adresse = QR_htmlPfad;
+        if (adresse.isEmpty()) {
+            dienste.Meldung(cKeinFTPZugang, TMsgDlgType::mtInformation, mbOK, Name());
+            return;
+        }
     } else if (caption == QLatin1String("Weblink prüfen")) {
         NamenAufbereiten();
         adresse = ftp.WeblinkPruefAdresse();
     } else if (Sender == &Image_QRcode) {
         NamenAufbereiten();
         adresse = QR_htmlPfad;
+        if (adresse.isEmpty())
+            return;
     } else {
         adresse = Adressen::Forum();
     }
@@ -284,6 +350,10 @@ void TIntUpdateDlg::Button_KontaktClick() {
 
 void TIntUpdateDlg::Button_QRsendenClick() {
     NamenAufbereiten();
+    if (QR_htmlPfad.isEmpty()) {
+        dienste.Meldung(cKeinFTPZugang, TMsgDlgType::mtInformation, mbOK, Name());
+        return;
+    }
     const QString link =
         MailLink(Adressen::Gast(), QStringLiteral("Link zu unserem Turnier: ") + d.DerTurniername.text(),
                  QStringLiteral("Liebe Turnierfreunde!\r\nUnter diesem Link findet ihr unsere laufend aktualisierte "

@@ -6,6 +6,7 @@
 
 #include "core/Fenster.h"
 #include "core/Steuerelemente.h"
+#include "publishing/ErgebnisServer.h"
 #include "publishing/QREncode.h"
 #include "support/FTPKlient.h"
 #include "support/INITTools.h"
@@ -53,6 +54,21 @@ public:
     // Another results page than the one the upload puts beside the data; empty:
     // that one. Its address ends in "index.html?pfad=".
     TEdit Edit_Ergebnisseite{QStringLiteral("Edit_Ergebnisseite")};
+
+    // "Live im Hallennetz": the results server for phones and a television in
+    // the hall. The label names its addresses (or why it did not start), the
+    // picture is the QR code of the first one.
+    TCheckBox CheckBox_Hallennetz{QStringLiteral("CheckBox_Hallennetz")};
+    TSpinEdit SpinEdit_Port{QStringLiteral("SpinEdit_Port")};
+    TLabel Label_Hallennetz{QStringLiteral("Label_Hallennetz")};
+    TQRBild QRBildHalle;
+    TErgebnisServer Server;
+    // The current data document, fresh (set by the application).
+    std::function<QByteArray()> OnLiveDokument;
+    // Starts or stops the server as the switch says.
+    void HallennetzSchalten();
+    // The addresses the server is reached at; empty while it is off.
+    QStringList HallenLinks() const { return m_hallenLinks; }
 
     tVersionNr File_Version;
     tVersionNr Int_Version;
@@ -111,6 +127,7 @@ private:
     TCheckBox& logfileVersenden;
     // Why the directory walk stopped; empty while it went well.
     QString m_verzeichnisFehler;
+    QStringList m_hallenLinks;
 };
 
 // The results link: the results page given the tournament's web directory in

@@ -62,10 +62,12 @@ void TIntUpdateDlg::NamenAufbereiten() {
     json.JSON_DateiNamenErstellen();
     http_jsonPfad = WebAdresse(ftp.getFTP_HTTPpfad(), {dir, d.json_TurnierdatenDateiNameOhneExt});
     jsonDatei = d.json_TurnierdatenDateiNameOhneExt + QStringLiteral(".json");
-    QR_htmlPfad = ErgebnisLink(Edit_Ergebnisseite.Text(), http_jsonPfad, jsonDatei);
     const QFileInfo datei(d.json_TurnierdatenDatei);
     QR_DateiPfad = datei.path() + u'/' + datei.completeBaseName() + QStringLiteral(".jpg");
-    Label_Link.setCaption(QR_htmlPfad);
+    // Without a real account the link would be made of placeholders: none at all then.
+    const bool eingerichtet = ftp.ZugangEingerichtet();
+    QR_htmlPfad = eingerichtet ? ErgebnisLink(Edit_Ergebnisseite.Text(), http_jsonPfad, jsonDatei) : QString();
+    Label_Link.setCaption(eingerichtet ? QR_htmlPfad : cKeinFTPZugang);
     // The picture on screen is scanned too: it must never show another link.
     QRBarcode.setQRText(QR_htmlPfad);
 }
@@ -73,6 +75,12 @@ void TIntUpdateDlg::NamenAufbereiten() {
 bool TIntUpdateDlg::Button_QRcodeClick(TButton* Sender) {
     Log(QStringLiteral("Button_QRcodeClick"));
     NamenAufbereiten();
+    if (QR_htmlPfad.isEmpty()) {
+        if (Sender)
+            dienste.Meldung(cKeinFTPZugang, TMsgDlgType::mtInformation, mbOK, Name());
+        Log(QStringLiteral("QRcode: ") + cKeinFTPZugang);
+        return false;
+    }
     const int zoom = QRBarcode.Zoom();
     QRBarcode.setZoom(2);
     QRBarcode.setQRText(QR_htmlPfad);
@@ -98,6 +106,10 @@ bool TIntUpdateDlg::Button_QRcodeClick(TButton* Sender) {
 
 bool TIntUpdateDlg::Button_FTPkopierenClick(TButton* Sender) {
     Log(QStringLiteral("Button_FTPkopierenClick"));
+    if (!ftp.ZugangEingerichtet()) {
+        dienste.Meldung(cKeinFTPZugang, TMsgDlgType::mtWarning, mbOK, Name());
+        return false;
+    }
     Button_QRcodeClick(nullptr);
     QString fehler;
     if (!json.Btn_ErstelleJSonClick(&fehler)) {

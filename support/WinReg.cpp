@@ -6,10 +6,16 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+QString EinstellungsOrdner() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Quorvel");
+}
+
+QString LiveDatenDatei() {
+    return EinstellungsOrdner() + QStringLiteral("/Live/daten.json");
+}
+
 TWinRegistry::TWinRegistry(const QString& keyPath) : FFileName(keyPath) {
-    const QString ordner =
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Quorvel");
-    m_pfad = ordner + u'/' + keyPath + QStringLiteral(".ini");
+    m_pfad = EinstellungsOrdner() + u'/' + keyPath + QStringLiteral(".ini");
     m_daten = TIniDatei::lesen(m_pfad);
 }
 

@@ -6,6 +6,12 @@
 
 #include <QString>
 
+// The program's folder in the user's config folder (~/.config/Quorvel).
+QString EinstellungsOrdner();
+// The current data document of the open tournament, rewritten on every change
+// for the match clock: a fixed place, whatever the tournament file is called.
+QString LiveDatenDatei();
+
 class TWinRegistry {
 public:
     // keyPath names the store ("Software"); the file lives in the config folder.

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -101,6 +102,38 @@ TIntUpdateDlgView::TIntUpdateDlgView(TIntUpdateDlg& m) : TFensterView(m) {
     eigene->addRow(m.Edit_Ergebnisseite.Caption(), seite);
     linkSpalte->addLayout(eigene);
 
+    auto* halle = new QGroupBox(QStringLiteral("Live im Hallennetz"), this);
+    auto* halleZeile = new QHBoxLayout(halle);
+    auto* halleSpalte = new QVBoxLayout;
+    auto* schalterZeile = new QHBoxLayout;
+    schalterZeile->addWidget(Bausteine::haken(m.CheckBox_Hallennetz, halle));
+    schalterZeile->addSpacing(16);
+    schalterZeile->addWidget(new QLabel(m.SpinEdit_Port.Caption(), halle));
+    schalterZeile->addWidget(Bausteine::zahl(m.SpinEdit_Port, halle));
+    schalterZeile->addStretch();
+    halleSpalte->addLayout(schalterZeile);
+    QLabel* halleText = wert(m.Label_Hallennetz, halle);
+    halleText->setWordWrap(true);
+    halleText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    halleSpalte->addWidget(halleText);
+    auto* hinweis = new QLabel(QStringLiteral("Handys im WLAN der Halle scannen den QR-Code; ein Fernseher öffnet die "
+                                              "Adresse mit /anzeige. Die Firewall muss den Port erlauben."),
+                               halle);
+    hinweis->setWordWrap(true);
+    halleSpalte->addWidget(hinweis);
+    halleSpalte->addStretch();
+    halleZeile->addLayout(halleSpalte, 1);
+    auto* halleBild = new QLabel(halle);
+    halleBild->setObjectName(QStringLiteral("QRBildHalle"));
+    const auto bildAnwenden = [halleBild, &m] {
+        const QImage& b = m.QRBildHalle.Picture();
+        halleBild->setPixmap(b.isNull() ? QPixmap() : QPixmap::fromImage(b.scaled(b.size() * 2)));
+        halleBild->setVisible(!b.isNull());
+    };
+    bildAnwenden();
+    QObject::connect(&m.QRBildHalle, &TQRBild::geaendert, halleBild, bildAnwenden);
+    halleZeile->addWidget(halleBild);
+
     auto* oben = new QHBoxLayout;
     oben->addWidget(seiten);
     oben->addWidget(update);
@@ -112,6 +145,7 @@ TIntUpdateDlgView::TIntUpdateDlgView(TIntUpdateDlg& m) : TFensterView(m) {
 
     auto* gesamt = new QVBoxLayout(this);
     gesamt->addLayout(oben);
+    gesamt->addWidget(halle);
     gesamt->addLayout(unten);
     Bausteine::festeGroesse(gesamt, 900);
     rahmenPlatzieren(&TFensterView::mittig);

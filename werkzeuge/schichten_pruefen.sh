@@ -16,7 +16,7 @@ BEKANNT=()
 # Qt modules a folder may include; a folder not named here may use any.
 declare -A QT_MODULE=(
     [support]="QtCore" [core]="QtCore" [scheduling]="QtCore" [results]="QtCore" [finals]="QtCore"
-    [settings]="QtCore" [printing]="QtCore QtGui" [publishing]="QtCore QtGui" [application]="QtCore QtGui")
+    [settings]="QtCore" [printing]="QtCore QtGui" [publishing]="QtCore QtGui QtNetwork QtHttpServer" [application]="QtCore QtGui")
 QT_INCLUDE=$(pkg-config --variable=includedir Qt6Core 2>/dev/null || echo /usr/include/x86_64-linux-gnu/qt6)
 
 declare -A bekannt
@@ -38,7 +38,7 @@ melden() {
 
 qt_modul() {
     local kopf=$1 modul
-    for modul in QtCore QtGui QtWidgets QtPrintSupport QtMultimedia QtCharts QtTest QtNetwork; do
+    for modul in QtCore QtGui QtWidgets QtPrintSupport QtMultimedia QtCharts QtTest QtNetwork QtHttpServer; do
         if [ -e "$QT_INCLUDE/$modul/$kopf" ]; then
             echo "$modul"
             return

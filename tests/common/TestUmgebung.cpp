@@ -1,5 +1,10 @@
 #include "tests/common/TestUmgebung.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,4 +38,18 @@ bool DateiSchreiben(const QString& pfad, const QByteArray& inhalt) {
     QDir().mkpath(QFileInfo(pfad).absolutePath());
     QFile f(pfad);
     return f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size();
+}
+
+int FreierPort() {
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t laenge = sizeof a;
+    int port = 0;
+    if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+        ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &laenge) == 0)
+        port = ntohs(a.sin_port);
+    ::close(s);
+    return port;
 }

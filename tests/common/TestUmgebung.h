@@ -25,3 +25,5 @@ QString TestDaten(const QString& name);
 QByteArray DateiLesen(const QString& pfad);
 // Writes the file (folders created); false when that failed.
 bool DateiSchreiben(const QString& pfad, const QByteArray& inhalt);
+// A port on 127.0.0.1 that nobody listens on right now.
+int FreierPort();

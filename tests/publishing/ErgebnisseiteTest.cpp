@@ -32,21 +32,6 @@ QString u8(const char* s) {
     return QString::fromUtf8(s);
 }
 
-// A port on 127.0.0.1 that nobody listens on right now.
-int freierPort() {
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t laenge = sizeof a;
-    int port = 0;
-    if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-        ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &laenge) == 0)
-        port = ntohs(a.sin_port);
-    ::close(s);
-    return port;
-}
-
 bool nimmtVerbindungAn(int port) {
     const int s = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};
@@ -58,15 +43,23 @@ bool nimmtVerbindungAn(int port) {
     return ok;
 }
 
-// `php -S` on a free port of 127.0.0.1, serving one folder; stopped with the object.
+// `php -S` on a free port of 127.0.0.1, serving one folder; stopped with the
+// object. ohnePhp: a plain web server instead, which hands out loadJson.php as
+// text, like a web space where PHP does not run.
 class tPhpServer {
 public:
-    explicit tPhpServer(const QString& wurzel) {
+    explicit tPhpServer(const QString& wurzel, bool ohnePhp = false) {
         for (int versuch = 0; versuch < 5 && !laeuft(); ++versuch) {
-            m_port = freierPort();
+            m_port = FreierPort();
             m_php.setProcessChannelMode(QProcess::MergedChannels);
-            m_php.start(QStringLiteral("php"), {QStringLiteral("-S"), QStringLiteral("127.0.0.1:%1").arg(m_port),
-                                                QStringLiteral("-t"), wurzel});
+            if (ohnePhp)
+                m_php.start(
+                    QStringLiteral("/usr/bin/python3"),
+                    {QStringLiteral("-m"), QStringLiteral("http.server"), QStringLiteral("--bind"),
+                     QStringLiteral("127.0.0.1"), QStringLiteral("--directory"), wurzel, QString::number(m_port)});
+            else
+                m_php.start(QStringLiteral("php"), {QStringLiteral("-S"), QStringLiteral("127.0.0.1:%1").arg(m_port),
+                                                    QStringLiteral("-t"), wurzel});
             for (int i = 0; i < 100 && m_php.state() == QProcess::Running && !nimmtVerbindungAn(m_port); ++i)
                 QThread::msleep(50);
             if (m_php.state() != QProcess::Running)
@@ -91,6 +84,7 @@ struct tBrowserLauf {
 };
 
 // Headless Chromium: the DOM after scripts and fetches ran, or a screenshot.
+// virtuelleMs below 0: that many real milliseconds instead of virtual time.
 tBrowserLauf chromium(const QString& adresse, const QStringList& extra, int virtuelleMs = 8000) {
     QTemporaryDir profil;
     QProcess p;
@@ -105,8 +99,10 @@ tBrowserLauf chromium(const QString& adresse, const QStringList& extra, int virt
                           QStringLiteral("--hide-scrollbars"),
                           QStringLiteral("--enable-logging=stderr"),
                           QStringLiteral("--v=0"),
-                          QStringLiteral("--user-data-dir=") + profil.path(),
-                          QStringLiteral("--virtual-time-budget=%1").arg(virtuelleMs)};
+                          QStringLiteral("--user-data-dir=") + profil.path()};
+    // A page with an open event stream never lets virtual time run out: real time then.
+    argumente << (virtuelleMs > 0 ? QStringLiteral("--virtual-time-budget=%1").arg(virtuelleMs)
+                                  : QStringLiteral("--timeout=%1").arg(-virtuelleMs));
     argumente << extra << adresse;
     p.start(QStringLiteral("chromium"), argumente);
     tBrowserLauf l;
@@ -345,6 +341,113 @@ TEST_F(Ergebnisseite, ZeigtTurnierEndrundeLigaUndFehlerVerstaendlich) {
     bilder(link(server, liga), QStringLiteral("liga"));
 }
 
+// A web space without PHP: the script is missing, or comes back as its own
+// text. The page then reads the data file itself from where pfad points.
+TEST_F(Ergebnisseite, OhnePhpLiestSieDieDatendateiDirekt) {
+    const QString ordner = hochladen("json_zwei_gruppen.qvo", QStringLiteral("Statisch"));
+    const tPhpServer alsText(m_www, true);
+    ASSERT_TRUE(alsText.laeuft());
+    EXPECT_TRUE(abrufen(link(alsText, ordner)
+                            .section(u'?', 0, 0)
+                            .replace(QStringLiteral("index.html"), QStringLiteral("loadJson.php"))
+                            .toUtf8())
+                    .inhalt.startsWith("<?php"));
+    // PHP's own server, but the script was never uploaded
+    const QString ohneSkript = hochladen("json_zwei_gruppen.qvo", QStringLiteral("Ohne Skript"));
+    ASSERT_TRUE(QFile::remove(ohneSkript + u'/' + cJsonSkript));
+    const tPhpServer php(m_www);
+    ASSERT_TRUE(php.laeuft());
+    const struct {
+        const char* name;
+        QString adresse;
+        const char* zu_sehen;
+    } faelle[] = {
+        {"Skript als Text", link(alsText, ordner), "1. Cobras 6:3 +3 10"},
+        {"Skript fehlt", link(php, ohneSkript), "1. Cobras 6:3 +3 10"},
+        // neither script nor data: the script's 404 is what the reader learns
+        {"nichts da", link(php, ohneSkript).replace(QStringLiteral("ohne_skript.json"), QStringLiteral("fehlt.json")),
+         "Die Turnierdaten können gerade nicht geladen werden. Der Server meldet Fehler 404"},
+    };
+    for (const auto& f : faelle) {
+        const tBrowserLauf l =
+            chromium(f.adresse, {QStringLiteral("--window-size=390,844"), QStringLiteral("--dump-dom")});
+        const QString text = sichtbarerText(l.dom);
+        EXPECT_TRUE(text.contains(u8(f.zu_sehen))) << f.name << ": fehlt \"" << f.zu_sehen << "\" in\n"
+                                                   << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("<?php"))) << f.name;
+        EXPECT_TRUE(l.konsole.isEmpty()) << f.name << ": " << l.konsole.toStdString();
+    }
+}
+
+// The results server of the hall network as phones and a television see it:
+// `turnier --serve` on 127.0.0.1, no PHP, no web space, hostile names.
+TEST_F(Ergebnisseite, HallennetzSeiteUndFernsehanzeige) {
+    QByteArray qvo = DateiLesen(TestDaten(u8("json_zwei_gruppen.qvo")));
+    for (const auto& [alt, neu] : {std::pair{"Name3=Cobras", "Name3=<img src=x onerror=alert(1)>"},
+                                   std::pair{"Name8=Hirsche", "Name8=</script><script>alert(2)</script>"}}) {
+        ASSERT_TRUE(qvo.contains(cp1252(alt))) << alt;
+        qvo.replace(cp1252(alt), cp1252(neu));
+    }
+    const QString turnier = datei(u8("Halle.qvo"));
+    ASSERT_TRUE(DateiSchreiben(turnier, qvo));
+    const int port = FreierPort();
+    QProcess server;
+    server.start(QStringLiteral(TURNIER_PROGRAMM),
+                 {u8("--serve"), turnier, u8("--port"), QString::number(port), u8("--adresse"), u8("127.0.0.1")});
+    ASSERT_TRUE(server.waitForStarted(10000));
+    QByteArray ausgabe;
+    for (int i = 0; i < 300 && !ausgabe.contains("Quorvel im Hallennetz"); ++i) {
+        server.waitForReadyRead(100);
+        ausgabe += server.readAllStandardOutput();
+    }
+    ASSERT_TRUE(ausgabe.contains("Quorvel im Hallennetz")) << server.readAllStandardError().constData();
+    const QString adresse = QStringLiteral("http://127.0.0.1:%1").arg(port);
+    // An open event stream would keep the browser's virtual time from running
+    // out: the pages here poll (the stream itself is tested on the socket).
+    const struct {
+        const char* name;
+        QString pfad;
+        QString fenster;
+        std::vector<const char*> zu_sehen;
+    } faelle[] = {
+        // without live=1 and without PHP: the data file beside the page
+        {"Seite",
+         u8("/index.html?jsondatei=daten.json"),
+         u8("390,844"),
+         {"Frühjahrsturnier E-Jugend", "1. <img src=x onerror=alert(1)> 6:3 +3 10",
+          "1. </script><script>alert(2)</script> 6:3 +3 10"}},
+        {"Anzeige groß",
+         u8("/anzeige?ereignisse=0"),
+         u8("1920,1080"),
+         {"Frühjahrsturnier E-Jugend", "Auf den Plätzen", "Gruppe Nord", "1. <img src=x onerror=alert(1)> 6:3 10",
+          "1. </script><script>alert(2)</script> 6:3 10", "Letzte Ergebnisse", "Endrunde", "Finale"}},
+        {"Anzeige klein",
+         u8("/anzeige?ereignisse=0"),
+         u8("1280,720"),
+         {"Frühjahrsturnier E-Jugend", "Auf den Plätzen", "Seite 1 von 2"}},
+    };
+    for (const auto& f : faelle) {
+        const tBrowserLauf l = chromium(adresse + f.pfad, {u8("--window-size=") + f.fenster, u8("--dump-dom")});
+        const QString text = sichtbarerText(l.dom);
+        for (const char* t : f.zu_sehen)
+            EXPECT_TRUE(text.contains(u8(t))) << f.name << ": fehlt \"" << t << "\" in\n" << text.toStdString();
+        const QString html = QString::fromUtf8(l.dom);
+        EXPECT_FALSE(html.contains(u8("<img"), Qt::CaseInsensitive)) << f.name;
+        EXPECT_EQ(html.count(u8("<script")), 1) << f.name;
+        EXPECT_TRUE(l.konsole.isEmpty()) << f.name << ": " << l.konsole.toStdString();
+    }
+    const QString ordner = qEnvironmentVariable("TURNIER_BILDER_ORDNER");
+    if (!ordner.isEmpty()) {
+        QDir().mkpath(ordner);
+        for (const char* groesse : {"1920,1080", "1280,720"})
+            chromium(adresse + u8("/anzeige?ereignisse=0"),
+                     {u8("--window-size=") + u8(groesse),
+                      QStringLiteral("--screenshot=%1/anzeige_%2.png").arg(ordner, u8(groesse).section(u',', 0, 0))});
+    }
+    server.terminate();
+    EXPECT_TRUE(server.waitForFinished(10000));
+}
+
 TEST_F(Ergebnisseite, FremdeNamenErscheinenAlsText) {
     const QString ordner = hochladen("json_zwei_gruppen.qvo", QStringLiteral("Feindlich"),
                                      {{"Name1=Adler", "Name1=<img src=x onerror=alert(1)>"},
@@ -497,17 +600,20 @@ TEST_F(ErgebnisseiteDateien, BereitstellenErgaenztNurWasFehlt) {
     EXPECT_TRUE(grund.contains(QStringLiteral("blockiert")));
 }
 
-// The shipped page may run exactly its own script: the hash in its policy must fit.
+// The shipped pages may run exactly their own script: the hash in each policy must fit.
 TEST_F(ErgebnisseiteDateien, SkriptPasstZurSicherheitsrichtlinie) {
-    const QString seite = QString::fromUtf8(ErgebnisseiteDatei(cErgebnisseite));
-    const QRegularExpressionMatch skript =
-        QRegularExpression(QStringLiteral("<script>(.*)</script>"), QRegularExpression::DotMatchesEverythingOption)
-            .match(seite);
-    ASSERT_TRUE(skript.hasMatch());
-    const QByteArray hash =
-        QCryptographicHash::hash(skript.captured(1).toUtf8(), QCryptographicHash::Sha256).toBase64();
-    EXPECT_TRUE(seite.contains(QStringLiteral("script-src 'sha256-") + QString::fromLatin1(hash) + u'\''))
-        << "Skript geändert: in der Content-Security-Policy 'sha256-" << hash.toStdString() << "' eintragen";
+    for (const QString& name : {cErgebnisseite, cAnzeigeSeite}) {
+        const QString seite = QString::fromUtf8(ErgebnisseiteDatei(name));
+        const QRegularExpressionMatch skript =
+            QRegularExpression(QStringLiteral("<script>(.*)</script>"), QRegularExpression::DotMatchesEverythingOption)
+                .match(seite);
+        ASSERT_TRUE(skript.hasMatch()) << name.toStdString();
+        const QByteArray hash =
+            QCryptographicHash::hash(skript.captured(1).toUtf8(), QCryptographicHash::Sha256).toBase64();
+        EXPECT_TRUE(seite.contains(QStringLiteral("script-src 'sha256-") + QString::fromLatin1(hash) + u'\''))
+            << name.toStdString() << ": Skript geändert: in der Content-Security-Policy 'sha256-" << hash.toStdString()
+            << "' eintragen";
+    }
 }
 
 }  // namespace

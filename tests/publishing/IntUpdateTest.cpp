@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -360,6 +361,60 @@ TEST_F(IntUpdate, KnoepfeNurMitSchalterUndOffenerDatei) {
     EXPECT_FALSE(endrunde.Button_FTPkopieren.Visible());
     app->ErgebnisListeDlg->FormShow();
     EXPECT_FALSE(app->ErgebnisListeDlg->Button_FTPkopieren.Visible());
+}
+
+// Without a real account nothing shows or writes a link made of placeholders:
+// one line says what to set up instead.
+TEST_F(IntUpdate, OhneZugangKeinPlatzhalterLink) {
+    const QString pfad = oeffnen(u8("Winter Cup.qvo"));
+    const QString json = QFileInfo(pfad).path() + u8("/winter_cup.json");
+    const QString jpg = QFileInfo(pfad).path() + u8("/winter_cup.jpg");
+    const struct {
+        const char* name;
+        std::function<void()> einstellen;
+    } faelle[] = {
+        {"erster Start, Schalter an", [&] { konten().CheckBox_MitFTPUpload.setChecked(true); }},
+        {"Weblink nur mit http:// davor",
+         [&] {
+             d().FTPzugaenge[1] = {u8("FTP - Zugang 1"),    u8("Server_1"),         u8("Benutzer_1"),
+                                   u8("FTP_Verzeichnis_1"), u8("http://Weblink_1"), u8("PW_1")};
+             konten().CheckBox_MitFTPUpload.setChecked(true);
+         }},
+        {"Zugang echt, Schalter aus",
+         [&] {
+             zugang(u8("ftp.verein.de"), u8("turniere"));
+             konten().CheckBox_MitFTPUpload.setChecked(false);
+         }},
+        {"alte Einstellungen ohne Server",
+         [&] {
+             d().FTPzugaenge[1] = {u8("FTP-Zugang_1"), u8("FTPServer"), u8("FTPUser"),
+                                   u8("FTPpfad"),      u8("HTTPpfad"),  QString()};
+             konten().CheckBox_MitFTPUpload.setChecked(true);
+         }},
+    };
+    for (const auto& f : faelle) {
+        f.einstellen();
+        p.meldungen.clear();
+        internet().FormShow();
+        EXPECT_EQ(internet().Label_Link.Caption(), cKeinFTPZugang) << f.name;
+        EXPECT_TRUE(internet().QRBild.Picture().isNull()) << f.name;
+        EXPECT_TRUE(internet().QR_htmlPfad.isEmpty()) << f.name;
+        EXPECT_FALSE(internet().Button_QRcode.Enabled()) << f.name;
+        EXPECT_FALSE(internet().Button_QRcodeClick(&internet().Button_QRcode)) << f.name;
+        EXPECT_FALSE(internet().Button_FTPkopierenClick(nullptr)) << f.name;
+        EXPECT_TRUE(app->druckQuelle->ErgebnisLinkQRCode().isNull()) << f.name;
+        EXPECT_EQ(meldungen(), QStringList({cKeinFTPZugang, cKeinFTPZugang})) << f.name;
+        EXPECT_FALSE(QFile::exists(jpg)) << f.name;
+        EXPECT_FALSE(QFile::exists(json)) << f.name;
+        p.geoeffneteDokumente.clear();
+        internet().Image_QRcode.Click();
+        EXPECT_TRUE(p.geoeffneteDokumente.isEmpty()) << f.name;
+    }
+    // set up: the real link and its picture at once
+    zugang(u8("ftp.verein.de"), u8("turniere"));
+    internet().FormShow();
+    EXPECT_TRUE(internet().Label_Link.Caption().startsWith(u8("http://verein.de/turniere/turniere/winter_cup/")));
+    EXPECT_FALSE(internet().QRBild.Picture().isNull());
 }
 
 TEST_F(IntUpdate, DruckseiteBekommtDenLinkAlsQR) {

@@ -1,12 +1,14 @@
 // The headless upload run as the built program against an FTP server on
 // 127.0.0.1, with the account in the program settings of the test's home.
 
+#include "publishing/FTPVerwaltung.h"
 #include "support/WinReg.h"
 #include "tests/common/KommandoLauf.h"
 #include "tests/common/TestServer.h"
 #include "tests/common/TestUmgebung.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -26,6 +28,7 @@ protected:
         r.WriteString(s, u8("FTP_Verzeichnis_2"), u8("Meine Turniere"));
         r.WriteString(s, u8("Weblink_2"), u8("http://verein.de"));
         r.WriteInteger(s, u8("Akt_FTPzugang"), 2);
+        r.WriteBool(s, u8("MitFTPUpload"), true);
     }
     QString turnier() {
         const QString pfad = datei(u8("Hallen Cup 2017.qvo"));
@@ -75,5 +78,23 @@ TEST_F(VeroeffentlichenKommando, FehlerEndenMitZwei) {
         l = KommandoStarten(aufruf);
         EXPECT_EQ(l.exitCode, 2) << aufruf.join(u' ').toStdString();
         EXPECT_FALSE(l.fehler.isEmpty());
+    }
+}
+
+// With no account set up (first start, or publishing switched off) nothing is
+// tried: one line says what to set up, and no data file is written.
+TEST_F(VeroeffentlichenKommando, OhneZugangEndetMitZweiUndSagtWas) {
+    const QString pfad = turnier();
+    for (const bool eingetragen : {false, true}) {
+        if (eingetragen) {
+            konto(u8("ftp.verein.de"), u8("Geheim 123"));
+            TWinRegistry(QStringLiteral("Software")).WriteBool(u8("Quorvel"), u8("MitFTPUpload"), false);
+        }
+        const tLauf l = KommandoStarten({u8("--publish"), pfad});
+        EXPECT_EQ(l.exitCode, 2) << eingetragen;
+        EXPECT_TRUE(l.ausgabe.isEmpty()) << l.ausgabe.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(l.fehler).contains(cKeinFTPZugang)) << l.fehler.toStdString();
+        EXPECT_FALSE(QString::fromUtf8(l.fehler).contains(u8("Server_1"))) << l.fehler.toStdString();
+        EXPECT_FALSE(QFile::exists(QFileInfo(pfad).path() + u8("/hallen_cup_2017.json")));
     }
 }

@@ -30,6 +30,19 @@ tPruefung TMatrixEditor::Pruefung() const {
 }
 
 QString TMatrixEditor::Herkunft() const {
+    QString text = herkunftDerTabelle();
+    if (!m_datei.isEmpty()) {
+        QStringList groessen;
+        for (const int g : GroessenInDatei(m_datei))
+            groessen << QString::number(g);
+        text += groessen.isEmpty() ? QStringLiteral(" Die Datei enthält noch keine Reihenfolge.")
+                                   : QStringLiteral(" Die Datei enthält Reihenfolgen für %1 Mannschaften.")
+                                         .arg(groessen.join(QStringLiteral(", ")));
+    }
+    return text;
+}
+
+QString TMatrixEditor::herkunftDerTabelle() const {
     const int n = m_groesse;
     if (m_geaendert.contains(n))
         return QStringLiteral("Geändert, noch nicht gespeichert.");
@@ -115,7 +128,9 @@ bool TMatrixEditor::Oeffnen(const QString& datei, QString* fehler) {
     Neu();
     m_datei = info.absoluteFilePath();
     m_tabellen.clear();
-    GroesseSetzen(m_groesse);
+    // Start at a size the file has, so that what was opened is what shows.
+    const QVector<int> groessen = GroessenInDatei(m_datei);
+    GroesseSetzen(groessen.isEmpty() || groessen.contains(m_groesse) ? m_groesse : groessen.first());
     return true;
 }
 

@@ -17,7 +17,8 @@ public:
     void GroesseSetzen(int n);
     const tSpielmatrix& Matrix() const;
     tPruefung Pruefung() const;
-    // Where the shown table comes from, for the window's status line.
+    // Where the shown table comes from and which sizes the file has, for the
+    // window's status line.
     QString Herkunft() const;
 
     // Edits of the shown table.
@@ -46,6 +47,7 @@ public:
     bool Speichern(const QString& datei, QString* fehler = nullptr);
 
 private:
+    QString herkunftDerTabelle() const;
     tSpielmatrix& bearbeitbar();
     void geaendert();
 

@@ -160,7 +160,7 @@ tPruefung MatrixPruefen(const tSpielmatrix& m, const QStringList& werte) {
                                aufzaehlen(hintereinander) + (hintereinander.size() == 1 ? QStringLiteral(" spielt")
                                                                                         : QStringLiteral(" spielen")),
                                n >= 5
-                                   ? QStringLiteral(" Bei %1 Mannschaften lässt sich das vermeiden (Erzeugen).").arg(n)
+                                   ? QStringLiteral(" Bei %1 Mannschaften lässt sich das vermeiden: „Erzeugen“.").arg(n)
                                    : QString());
     if (!ungleich.isEmpty())
         p.Hinweise << QStringLiteral(
@@ -174,7 +174,7 @@ tPruefung MatrixPruefen(const tSpielmatrix& m, const QStringList& werte) {
         if (viel->Schiri - wenig->Schiri > 1)
             p.Hinweise << QStringLiteral(
                               "Die Schiedsrichter-Einsätze sind ungleich verteilt: Mannschaft %1 pfeift %2, "
-                              "Mannschaft %3 nur %4.")
+                              "Mannschaft %3 nur %4; „Erzeugen“ verteilt sie gleich.")
                               .arg(viel->Team)
                               .arg(mal(viel->Schiri))
                               .arg(wenig->Team)

@@ -5,11 +5,9 @@
 #include "paarwerk/Kommandos.h"
 #include "paarwerk/ui/PaarwerkFenster.h"
 #include "ui/Bildschirm.h"
+#include "ui/GuiPlattform.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -27,11 +25,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Paarwerk"));
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QTranslator qtDeutsch;
-    if (qtDeutsch.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtDeutsch);
+    DeutschEinstellen();
 
     TPaarwerkFenster fenster;
     if (!argumente.isEmpty())

@@ -207,7 +207,7 @@ void TPaarwerkFenster::anzeigen() {
                           ? QStringLiteral("In Ordnung: jede gegen jede genau einmal, der Spielplan nimmt diese "
                                            "Reihenfolge für %1 Mannschaften.")
                                 .arg(n)
-                          : QStringLiteral("Fehlerhaft: so nimmt der Spielplan diese Reihenfolge nicht."));
+                          : QStringLiteral("Fehlerhaft: so ergibt diese Reihenfolge keinen richtigen Spielplan."));
     m_urteil->setStyleSheet(p.inOrdnung() ? QStringLiteral("color: #1b5e20") : QStringLiteral("color: #b71c1c"));
     QString html;
     if (!p.Fehler.isEmpty())
@@ -298,9 +298,9 @@ bool TPaarwerkFenster::speichernNach(const QString& datei) {
             gezeigt << QStringLiteral("… und %1 weitere").arg(fehler.size() - gezeigt.size());
         const auto antwort =
             Frage(QMessageBox::Warning,
-                  QStringLiteral("Die Spielmatrix hat Fehler; der Spielplan nimmt sie so nicht, sondern "
-                                 "meldet einen Fehler oder nimmt die eingebaute Reihenfolge:\n\n") +
-                      gezeigt.join(u'\n') + QStringLiteral("\n\nTrotzdem speichern?"),
+                  QStringLiteral("Die Spielmatrix hat Fehler:\n\n") + gezeigt.join(u'\n') +
+                      QStringLiteral("\n\nDer Spielplan meldet dann einen Fehler, nimmt die eingebaute Reihenfolge "
+                                     "oder übernimmt den Fehler. Trotzdem speichern?"),
                   QMessageBox::Yes | QMessageBox::No);
         if (antwort != QMessageBox::Yes)
             return false;

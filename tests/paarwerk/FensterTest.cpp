@@ -59,6 +59,14 @@ protected:
         std::unique_ptr<QMimeData> mime(t->model()->mimeData({t->model()->index(von, 1)}));
         EXPECT_TRUE(t->ablegen(mime.get(), t->visualRect(t->model()->index(nach, 1)).center()));
     }
+    // With TURNIER_BILDER_ORDNER set, the window is kept there as a PNG file.
+    void bild(const QString& name) {
+        const QPixmap p = fenster->grab();
+        ASSERT_FALSE(p.isNull());
+        const QString ordner = qEnvironmentVariable("TURNIER_BILDER_ORDNER");
+        if (!ordner.isEmpty())
+            p.save(ordner + QStringLiteral("/paarwerk_") + name + QStringLiteral(".png"));
+    }
     QString urteil() { return kind<QLabel>("Urteil")->text(); }
     QString befunde() { return kind<QLabel>("Befunde")->text(); }
 
@@ -82,6 +90,7 @@ TEST_F(PaarwerkFensterTest, BearbeitenZiehenSpeichernUndWiederOeffnen) {
     // Typing a referee who plays: the check names it at once.
     tippen(0, 3, erzeugt.Spiele[0].Heim);
     EXPECT_TRUE(urteil().startsWith(QStringLiteral("Fehlerhaft")));
+    bild(QStringLiteral("fehler"));
     EXPECT_TRUE(befunde().contains(QStringLiteral("Spiel 1: Mannschaft %1 soll pfeifen").arg(erzeugt.Spiele[0].Heim)))
         << befunde().toStdString();
     tippen(0, 3, erzeugt.Spiele[0].Schiri);
@@ -108,11 +117,14 @@ TEST_F(PaarwerkFensterTest, BearbeitenZiehenSpeichernUndWiederOeffnen) {
     EXPECT_FALSE(fenster->windowTitle().contains(u'*'));
     EXPECT_TRUE(fenster->windowTitle().startsWith(QStringLiteral("neu.spm")));
 
+    // Opened again (in a window showing another size): the size of the file, as saved.
     TPaarwerkFenster zweites;
+    ASSERT_EQ(zweites.Editor().Groesse(), 5);
     ASSERT_TRUE(zweites.DateiOeffnen(pfad));
-    zweites.findChild<QSpinBox*>(QStringLiteral("Groesse"))->setValue(6);
+    EXPECT_EQ(zweites.findChild<QSpinBox*>(QStringLiteral("Groesse"))->value(), 6);
     EXPECT_EQ(zweites.Editor().Matrix(), erwartet);
-    EXPECT_EQ(zweites.findChild<QLabel*>(QStringLiteral("Herkunft"))->text(), QStringLiteral("Aus der Datei."));
+    EXPECT_EQ(zweites.findChild<QLabel*>(QStringLiteral("Herkunft"))->text(),
+              QStringLiteral("Aus der Datei. Die Datei enthält Reihenfolgen für 6 Mannschaften."));
     zweites.findChild<QSpinBox*>(QStringLiteral("Groesse"))->setValue(8);
     EXPECT_TRUE(zweites.findChild<QLabel*>(QStringLiteral("Herkunft"))->text().contains(QStringLiteral("eingebaute")));
     EXPECT_FALSE(zweites.Editor().Geaendert());
@@ -169,6 +181,7 @@ TEST_F(PaarwerkFensterTest, EingebauteReihenfolgenAlsAnfang) {
     EXPECT_EQ(kind<QTableWidget>("Zahlen")->rowCount(), 5);
     EXPECT_EQ(kind<QTableWidget>("Zahlen")->item(1, 4)->text(), QStringLiteral("3"));
     EXPECT_TRUE(befunde().contains(QStringLiteral("Mannschaft 2 pfeift 3-mal"))) << befunde().toStdString();
+    bild(QStringLiteral("eingebaut"));
     kind<QSpinBox>("Groesse")->setValue(2);
     EXPECT_FALSE(kind<QPushButton>("Erzeugen")->isEnabled());
 }

@@ -158,6 +158,9 @@ bool TMatrixEditor::Speichern(const QString& datei, QString* fehler) {
     for (const auto& [n, m] : m_tabellen)
         if (m_geaendert.contains(n) || (andereDatei && m_ausDatei.contains(n)))
             schreiben << m;
+    // Saving an untouched new document still gives a file: the shown order.
+    if (schreiben.isEmpty() && (andereDatei || !QFileInfo::exists(ziel)))
+        schreiben << Matrix();
     if (!MatrizenSchreiben(ziel, schreiben, fehler))
         return false;
     m_datei = ziel;

@@ -130,6 +130,14 @@ TEST_F(SpielmatrixTest, EditorSchreibtNurDieGeaenderteGroesse) {
     EXPECT_FALSE(MatrixAusDatei(datei, 5).has_value());
 }
 
+TEST_F(SpielmatrixTest, UnveraendertesNeuesDokumentGibtEineDatei) {
+    TMatrixEditor e;
+    const QString datei = this->datei(QStringLiteral("neu.spm"));
+    ASSERT_TRUE(e.Speichern(datei));
+    EXPECT_EQ(GroessenInDatei(datei), QVector<int>{5});
+    EXPECT_EQ(MatrixAusDatei(datei, 5)->Matrix, EingebauteMatrix(5, cQuorvelMatrix));
+}
+
 TEST(Erzeugen, JedeGroesseIstGueltigUndFair) {
     for (int n = cMinErzeugen; n <= cMaxGruppe; ++n) {
         SCOPED_TRACE(n);

@@ -58,7 +58,11 @@ TPaarwerkFenster::TPaarwerkFenster(QWidget* parent) : QMainWindow(parent) {
     anzeigen();
 }
 
-TPaarwerkFenster::~TPaarwerkFenster() = default;
+TPaarwerkFenster::~TPaarwerkFenster() {
+    // The table and its model read the editor, which goes before the child widgets would.
+    delete takeCentralWidget();
+    delete m_modell;
+}
 
 void TPaarwerkFenster::aufbauen() {
     auto* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
@@ -338,6 +342,7 @@ bool TPaarwerkFenster::speichernNach(const QString& datei) {
         meldung(QMessageBox::Critical, grund);
         return false;
     }
+    m_modell->neuLaden();
     anzeigen();
     return true;
 }

@@ -24,7 +24,22 @@ TEndrundenDlgView::TEndrundenDlgView(TEndrundenDlg& modell) : TFensterView(model
         Bindung::geometrie(*l, w);
     }
     for (TEndrundenGitter* g : m.Gitter())
-        tabelle(*g);
+        m_tabellen.append(tabelle(*g));
+    // Enter in a grid's last game goes on to the first game of the next grid shown.
+    for (qsizetype i = 0; i < m_tabellen.size(); ++i) {
+        auto* editor = static_cast<TErgebnisEditor*>(m_tabellen[i]->itemDelegate());
+        editor->NachDerLetztenZeile = [this, i] {
+            for (qsizetype j = i + 1; j < m_tabellen.size(); ++j) {
+                QTableWidget* t = m_tabellen[j];
+                if (!t->isVisible() || t->rowCount() < 2)
+                    continue;
+                t->setFocus();
+                t->setCurrentCell(1, cEndrundeErgebnis);
+                t->edit(t->currentIndex());
+                return;
+            }
+        };
+    }
     for (TButton* b : {&m.BtnOk, &m.BtnDrucken, &m.Button_FTPkopieren, &m.SpeedButton_SpielplanImBrowser}) {
         auto* w = new QPushButton(this);
         Bindung::button(*b, w);
@@ -61,6 +76,7 @@ QTableWidget* TEndrundenDlgView::tabelle(TEndrundenGitter& g) {
     connect(&g, &TStringGrid::strukturGeaendert, w, farben);
     connect(&g, &TSteuerelement::geaendert, w, farben);
     connect(&g, &TStringGrid::zelleGeaendert, w, [this, &g, w](int, int) { farbenAnwenden(g, w); });
+    connect(&m, &TEndrundenDlg::markierungGeaendert, w, farben);
     connect(&g, &TSteuerelement::geaendert, w, [&g, w] {
         if (g.Row() < w->rowCount() && g.Col() < w->columnCount())
             w->setCurrentCell(g.Row(), g.Col());
@@ -78,7 +94,12 @@ void TEndrundenDlgView::farbenAnwenden(TEndrundenGitter& g, QTableWidget* w) {
             if (!item)
                 continue;
             const bool fix = r < g.FixedRows() || c < g.FixedCols();
-            item->setBackground(fix ? QBrush(fest) : QBrush(Qt::white));
+            const bool markiert = c == cEndrundeErgebnis && r > 0 && m.ErgebnisMarkiert(g, r);
+            item->setBackground(fix ? QBrush(fest) : markiert ? QBrush(QColor(0xFF, 0x9C, 0x9C)) : QBrush(Qt::white));
+            if (c == cEndrundeErgebnis)
+                item->setToolTip(markiert ? QStringLiteral("Die Mannschaften dieses Spiels haben sich geändert. "
+                                                           "Ergebnis prüfen und mit Enter bestätigen.")
+                                          : QString());
             QFont f = w->font();
             f.setBold(r == 0 || c == cEndrundeZeit);
             item->setFont(f);

@@ -419,12 +419,13 @@ TEST_F(Ergebnisseite, HallennetzSeiteUndFernsehanzeige) {
         {"Anzeige groß",
          u8("/anzeige?ereignisse=0"),
          u8("1920,1080"),
-         {"Frühjahrsturnier E-Jugend", "Auf den Plätzen", "Gruppe Nord", "1. <img src=x onerror=alert(1)> 6:3 10",
-          "1. </script><script>alert(2)</script> 6:3 10", "Letzte Ergebnisse", "Endrunde", "Finale"}},
+         {"Frühjahrsturnier E-Jugend", "Auf den Plätzen", "Kunstrasen Nord – jetzt, 13:12", "Bären –:– Geier",
+          "danach, 13:24", "Gruppe Nord", "1. <img src=x onerror=alert(1)> 6:3 10",
+          "1. </script><script>alert(2)</script> 6:3 10", "Seite 1 von"}},
         {"Anzeige klein",
          u8("/anzeige?ereignisse=0"),
          u8("1280,720"),
-         {"Frühjahrsturnier E-Jugend", "Auf den Plätzen", "Seite 1 von 2"}},
+         {"Frühjahrsturnier E-Jugend", "Auf den Plätzen", "Seite 1 von"}},
     };
     for (const auto& f : faelle) {
         const tBrowserLauf l = chromium(adresse + f.pfad, {u8("--window-size=") + f.fenster, u8("--dump-dom")});

@@ -71,7 +71,8 @@ TEST_F(UhrBetriebTest, FolgtDemStoreWennDasHauptprogrammSchreibt) {
     EXPECT_EQ(uhr.HeimName(0), QStringLiteral("Grün-Weiß"));
     EXPECT_EQ(uhr.Platz(0).Uhr.Dauer(), 12min);
     EXPECT_TRUE(uhr.Platz(0).Uhr.Laeuft());
-    EXPECT_EQ(status.value(0), QString());
+    // complete data; without the program's match plan the clock says it pairs by the list
+    EXPECT_EQ(status.value(0), QStringLiteral("Kein Spielplan von Quorvel – Paarungen nach der Mannschaftsliste"));
 
     // The replaced file is followed further, several times in a row.
     for (int runde = 1; runde <= 3; ++runde) {

@@ -111,6 +111,22 @@ void TQuorvel::OffeneErgebnisFensterSchliessen() {
 bool TQuorvel::TurnierSpeichern(const QString& MeineDatei, QString* fehler) {
     app.Log(Name(), QStringLiteral("Datei speichern ") + MeineDatei);
     TIniSitzung sitzung(MeineDatei);
+    TurnierSchreiben(sitzung);
+    QString grund;
+    if (!sitzung.abschliessen(&grund)) {
+        app.Log(Name(), QStringLiteral("Datei nicht gespeichert: ") + grund);
+        if (fehler)
+            *fehler = grund;
+        return false;
+    }
+    setCaption(CaptionFuerPfad(MeineDatei));
+    Turnierdatei = MeineDatei;
+    d.Geaendert = false;
+    d.EndrundeGeaendert = false;
+    return true;
+}
+
+void TQuorvel::TurnierSchreiben(TIniSitzung& sitzung) {
     const Datei f(sitzung);
 
     f.schreibe(QStringLiteral("Version"), QStringLiteral("Version"), d.ProgrammVersionsNummer.Version);
@@ -184,18 +200,6 @@ bool TQuorvel::TurnierSpeichern(const QString& MeineDatei, QString* fehler) {
                ManuellePlanerstellung.Checked() ? QStringLiteral("Manuel") : QStringLiteral("Auto"));
     if (app.EndrundenDlg)
         app.EndrundenDlg->EndrundeSpeichern(sitzung);
-
-    QString grund;
-    if (!sitzung.abschliessen(&grund)) {
-        app.Log(Name(), QStringLiteral("Datei nicht gespeichert: ") + grund);
-        if (fehler)
-            *fehler = grund;
-        return false;
-    }
-    setCaption(CaptionFuerPfad(MeineDatei));
-    d.Geaendert = false;
-    d.EndrundeGeaendert = false;
-    return true;
 }
 
 // --- loading ---------------------------------------------------------------------------
@@ -210,6 +214,7 @@ void TQuorvel::TurnierLaden(const QString& MeineDatei) {
     if (app.EinstellDlg)
         app.EinstellDlg->PlayerTesten(false);
     setCaption(CaptionFuerPfad(MeineDatei));
+    Turnierdatei = MeineDatei;
     TIniSitzung sitzung(MeineDatei);
     const Datei f(sitzung);
 
@@ -423,6 +428,7 @@ void TQuorvel::TurnierInitialisieren(bool LigaPlan) {
     if (app.RegelnDlg)
         app.RegelnDlg->RegelnInitialisieren();
     setCaption(cKeineDatei);
+    Turnierdatei.clear();
     for (TButton* b : {&AusdruckBtn, &ErgebnisBtn, &EndrundenBtn, &SpinnenBtn, &GrNameBtn})
         b->setEnabled(false);
     d.LogoVFile.clear();
@@ -515,15 +521,34 @@ void TQuorvel::TurnierOeffnenBtnClick(bool mitSender) {
     } else {
         datei = QFileInfo(QDir(d.LetzterPfad), QFileInfo(d.LetzteDatei).fileName()).absoluteFilePath();
     }
-    TurnierInitialisieren(false);
     d.LetzteDatei = datei;
     d.LetzterPfad = QFileInfo(datei).path() + u'/';
-    TurnierLaden(d.LetzteDatei);
+    DateiEinlesen(d.LetzteDatei);
+    TurnierOeffnenBtn.setEnabled(true);
+}
+
+void TQuorvel::DateiEinlesen(const QString& datei) {
+    TurnierInitialisieren(false);
+    TurnierLaden(datei);
     BerechnenBtnClick();
     if (app.EndrundenDlg)
-        app.EndrundenDlg->EndrundeLaden(TIniSitzung(d.LetzteDatei));
+        app.EndrundenDlg->EndrundeLaden(TIniSitzung(datei));
     AenderungsVermerkZuruecknehmen();
-    TurnierOeffnenBtn.setEnabled(true);
+}
+
+void TQuorvel::KopieOeffnen(const QString& kopie, const QString& datei) {
+    DateiEinlesen(kopie);
+    Turnierdatei = datei;
+    if (datei.isEmpty()) {
+        setCaption(cKeineDatei);
+    } else {
+        setCaption(CaptionFuerPfad(datei));
+        d.LetzteDatei = datei;
+        d.LetzterPfad = QFileInfo(datei).path() + u'/';
+    }
+    // Unsaved work, as it was: the plan stays usable, closing asks to save.
+    d.Geaendert = true;
+    StatusBar.setPanel(cStaFeld_Geaendert, QStringLiteral("Geändert"));
 }
 
 void TQuorvel::TurnierSpeichernBtnClick() {

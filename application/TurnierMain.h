@@ -69,6 +69,8 @@ public:
 
     // --- tournament file ---
     bool TurnierSpeichern(const QString& MeineDatei, QString* fehler = nullptr);
+    // Every key of the tournament into an open file; no caption, no change marks.
+    void TurnierSchreiben(TIniSitzung& sitzung);
     void TurnierLaden(const QString& MeineDatei);
     void TurnierInitialisieren(bool LigaPlan);
     void LogoDateiPruefen(QString& LogoName);
@@ -83,6 +85,12 @@ public:
     void TurnierOeffnenBtnClick(bool mitSender = true);
     void TurnierSpeichernBtnClick();
     static QString CaptionFuerPfad(const QString& pfad);
+    // Opens a recovery copy as the tournament of `datei` (empty: a new one),
+    // marked as changed, so that the next save goes where the organiser expects.
+    void KopieOeffnen(const QString& kopie, const QString& datei);
+    // The file the tournament in memory belongs to (saved to or opened from);
+    // empty for a new tournament.
+    QString Turnierdatei;
 
 Q_SIGNALS:
     // Window height and panel sizes changed with the team count.
@@ -96,6 +104,8 @@ private:
     void TeamanzahlGrenzeSetzen();
     void ProgrammeinstellungenSpeichern();
     void DruckTexteLaden(TIniSitzung& MeineDatei);
+    // What opening runs on a file: reset, load, plan, final round.
+    void DateiEinlesen(const QString& datei);
     // The printer of the last run, from the printer selection file.
     void DruckerEinstellen();
 

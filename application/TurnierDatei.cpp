@@ -204,7 +204,7 @@ void TQuorvel::TurnierSchreiben(TIniSitzung& sitzung) {
 
 // --- loading ---------------------------------------------------------------------------
 
-void TQuorvel::TurnierLaden(const QString& MeineDatei) {
+void TQuorvel::TurnierLaden(const QString& MeineDatei, const std::optional<QString>& gehoertZu) {
     app.Log(Name(), QStringLiteral("Datei öffnen ") + MeineDatei);
     d.LadenOderInit = true;
     // Every field set here rewrites the match clock's data; the store takes them once, at the end.
@@ -213,8 +213,8 @@ void TQuorvel::TurnierLaden(const QString& MeineDatei) {
         einmalSpeichern.emplace(*d.Registrierung);
     if (app.EinstellDlg)
         app.EinstellDlg->PlayerTesten(false);
-    setCaption(CaptionFuerPfad(MeineDatei));
-    Turnierdatei = MeineDatei;
+    Turnierdatei = gehoertZu.value_or(MeineDatei);
+    setCaption(Turnierdatei.isEmpty() ? cKeineDatei : CaptionFuerPfad(Turnierdatei));
     TIniSitzung sitzung(MeineDatei);
     const Datei f(sitzung);
 
@@ -527,9 +527,9 @@ void TQuorvel::TurnierOeffnenBtnClick(bool mitSender) {
     TurnierOeffnenBtn.setEnabled(true);
 }
 
-void TQuorvel::DateiEinlesen(const QString& datei) {
+void TQuorvel::DateiEinlesen(const QString& datei, const std::optional<QString>& gehoertZu) {
     TurnierInitialisieren(false);
-    TurnierLaden(datei);
+    TurnierLaden(datei, gehoertZu);
     BerechnenBtnClick();
     if (app.EndrundenDlg)
         app.EndrundenDlg->EndrundeLaden(TIniSitzung(datei));
@@ -537,12 +537,8 @@ void TQuorvel::DateiEinlesen(const QString& datei) {
 }
 
 void TQuorvel::KopieOeffnen(const QString& kopie, const QString& datei) {
-    DateiEinlesen(kopie);
-    Turnierdatei = datei;
-    if (datei.isEmpty()) {
-        setCaption(cKeineDatei);
-    } else {
-        setCaption(CaptionFuerPfad(datei));
+    DateiEinlesen(kopie, datei);
+    if (!datei.isEmpty()) {
         d.LetzteDatei = datei;
         d.LetzterPfad = QFileInfo(datei).path() + u'/';
     }

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <optional>
 
 class TIniSitzung;
 class TAnwendung;
@@ -71,7 +72,9 @@ public:
     bool TurnierSpeichern(const QString& MeineDatei, QString* fehler = nullptr);
     // Every key of the tournament into an open file; no caption, no change marks.
     void TurnierSchreiben(TIniSitzung& sitzung);
-    void TurnierLaden(const QString& MeineDatei);
+    // gehoertZu: the file the tournament belongs to when it is read from
+    // elsewhere (a recovery copy; empty: a new tournament).
+    void TurnierLaden(const QString& MeineDatei, const std::optional<QString>& gehoertZu = std::nullopt);
     void TurnierInitialisieren(bool LigaPlan);
     void LogoDateiPruefen(QString& LogoName);
     void AenderungVermerken() override;
@@ -105,7 +108,7 @@ private:
     void ProgrammeinstellungenSpeichern();
     void DruckTexteLaden(TIniSitzung& MeineDatei);
     // What opening runs on a file: reset, load, plan, final round.
-    void DateiEinlesen(const QString& datei);
+    void DateiEinlesen(const QString& datei, const std::optional<QString>& gehoertZu = std::nullopt);
     // The printer of the last run, from the printer selection file.
     void DruckerEinstellen();
 

@@ -90,8 +90,8 @@ QString AngebotsText(const tKopie& kopie) {
                "Quorvel wurde beim letzten Mal nicht normal beendet – etwa durch einen Stromausfall, "
                "einen Absturz oder weil der Rechner ausgeschaltet wurde.\n\n"
                "Ihre Eingaben bis dahin hat Quorvel automatisch gesichert:\n\n") +
-           QStringLiteral("Turnier:\t") + name + u'\n' + QStringLiteral("Datei:\t") + datei + u'\n' +
-           QStringLiteral("Letzte Änderung:\t") + Zeit(kopie.aenderung) +
+           QStringLiteral("Turnier: ") + name + u'\n' + QStringLiteral("Datei: ") + datei + u'\n' +
+           QStringLiteral("Letzte Änderung: ") + Zeit(kopie.aenderung) +
            QStringLiteral(
                "\n\n„Wiederherstellen“ öffnet das Turnier genau in diesem Stand. Speichern Sie es danach "
                "wie gewohnt.\n„Verwerfen“ löscht die Sicherung") +

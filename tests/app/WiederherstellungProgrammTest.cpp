@@ -70,7 +70,7 @@ protected:
 TEST_F(WiederherstellungProgrammTest, NachKill9WiederherstellenUndSpeichern) {
     absturz();
     const QString ausgabe = starten(QStringLiteral("wiederherstellen"));
-    for (const char* teil : {"automatisch gesichert", "Turnier:\tHallen Cup 2017", "Standardknopf: Wiederherstellen"})
+    for (const char* teil : {"automatisch gesichert", "Turnier: Hallen Cup 2017", "Standardknopf: Wiederherstellen"})
         EXPECT_TRUE(ausgabe.contains(QString::fromUtf8(teil))) << teil << '\n' << ausgabe.toStdString();
     EXPECT_TRUE(ausgabe.contains(QStringLiteral("Speichern unter: ") + turnier)) << ausgabe.toStdString();
     // Saved, then closed without being asked again.

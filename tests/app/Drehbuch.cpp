@@ -170,13 +170,12 @@ private:
         }
     }
 
-    // After the offer was taken: save once, then close.
+    // After the offer was taken: save once, then close once the save is done
+    // (it takes the copy away; the file dialog's own event loop may tick here before).
     void wiederherstellen(QWidget* haupt) {
-        if (!m_angebot || !haupt)
+        if (!m_angebot || !haupt || m_schritt > 1 || (m_schritt == 1 && kopieGeschrieben()))
             return;
         const char* knopf = m_schritt == 0 ? "TurnierSpeichernBtn" : "SchliessenBtn";
-        if (m_schritt > 1)
-            return;
         if (auto* b = haupt->findChild<QAbstractButton*>(QString::fromLatin1(knopf))) {
             ++m_schritt;
             spaeter(b);

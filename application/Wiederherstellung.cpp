@@ -114,17 +114,14 @@ TWiederherstellung::~TWiederherstellung() {
 }
 
 void TWiederherstellung::Vermerk(bool gesetzt) {
-    if (!gesetzt) {
-        // Saved, opened or reset: nothing is left that only memory holds.
-        if (!app.daten.Geaendert && !app.daten.EndrundeGeaendert)
-            Entfernen();
-        return;
-    }
-    m_aenderung = app.plattform.Jetzt();
+    if (gesetzt)
+        m_aenderung = app.plattform.Jetzt();
     if (Takt.Aktiv())
         return;
+    // Cleared marks are judged by the timer too, once the handler is through:
+    // computing the plan clears them for a moment and puts them back.
     const qint64 seit = m_seitSchreiben.isValid() ? m_seitSchreiben.elapsed() : qint64(cMindestAbstand);
-    Takt.setInterval(int(std::max<qint64>(cErsteVerzoegerung, cMindestAbstand - seit)));
+    Takt.setInterval(gesetzt ? int(std::max<qint64>(cErsteVerzoegerung, cMindestAbstand - seit)) : cErsteVerzoegerung);
     Takt.setAktiv(true);
 }
 
@@ -135,6 +132,8 @@ void TWiederherstellung::TaktTimer() {
     Takt.setAktiv(false);
     if (app.daten.Geaendert || app.daten.EndrundeGeaendert)
         Schreiben();
+    else
+        Entfernen();  // saved, opened or reset: nothing is left that only memory holds
 }
 
 bool TWiederherstellung::NameWaehlen(const QString& turnierdatei) {

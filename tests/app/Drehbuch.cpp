@@ -5,7 +5,8 @@
 // the program. Loaded as a generic Qt plugin, so the program under test is the
 // unchanged one.
 //
-// QUORVEL_DREHBUCH picks another day:
+// TURNIER_DREHBUCH picks another day:
+//   berechnen         type a team name, compute the plan and close;
 //   absturz           type the result, report it and wait (the test kills the program);
 //   wiederherstellen  take the recovery offer, save into the offered file, close;
 //   verwerfen         discard the recovery copy (and confirm), type a result, wait
@@ -54,7 +55,7 @@ bool kopieGeschrieben() {
 
 class TDrehbuch : public QObject {
 public:
-    TDrehbuch() : m_art(qEnvironmentVariable("QUORVEL_DREHBUCH")) {
+    TDrehbuch() : m_art(qEnvironmentVariable("TURNIER_DREHBUCH")) {
         connect(&m_takt, &QTimer::timeout, this, [this] { schritt(); });
         m_takt.start(50);
     }
@@ -63,8 +64,10 @@ private:
     // Dialogs that come up on the way are answered; the save question with No.
     bool modalBeantworten() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
+        if (!modal) {
+            m_beantwortet = nullptr;  // a window shown modally again is a new question
             return false;
+        }
         if (modal == m_beantwortet)
             return true;  // the answer is on its way
         m_beantwortet = modal;
@@ -106,10 +109,51 @@ private:
         QTimer::singleShot(0, knopf, [knopf] { knopf->click(); });
     }
 
+    // Names typed, the plan computed (its overview closed), the main window closed.
+    void berechnenSchritt(QWidget* haupt) {
+        if (!haupt)
+            return;
+        switch (m_schritt) {
+            case 0: {
+                // Once the file named on the command line is open and computed.
+                auto* ergebnisse = haupt->findChild<QToolButton*>(QStringLiteral("ErgebnisBtn"));
+                auto* name = haupt->findChild<QLineEdit*>(QStringLiteral("Edit2"));
+                if (ergebnisse && ergebnisse->isEnabled() && name) {
+                    name->selectAll();
+                    QTest::keyClicks(name, QStringLiteral("SpVgg B"));
+                    // keyClicks knows ASCII only: the umlaut as the keyboard sends it.
+                    QTest::sendKeyEvent(QTest::Click, name, Qt::Key_Adiaeresis, QStringLiteral("ä"), Qt::NoModifier);
+                    QTest::keyClicks(name, QStringLiteral("renthal"));
+                    melden(QStringLiteral("Name: ") + name->text());
+                    ++m_schritt;
+                }
+                break;
+            }
+            case 1:
+                if (auto* berechnen = haupt->findChild<QToolButton*>(QStringLiteral("BerechnenBtn"))) {
+                    ++m_schritt;
+                    spaeter(berechnen);
+                }
+                break;
+            case 2:
+                if (auto* schliessen = haupt->findChild<QPushButton*>(QStringLiteral("SchliessenBtn"))) {
+                    ++m_schritt;
+                    spaeter(schliessen);
+                }
+                break;
+            default:
+                break;
+        }
+    }
+
     void schritt() {
         if (modalBeantworten())
             return;
         QWidget* haupt = sichtbar(QStringLiteral("Quorvel"));
+        if (m_art == QLatin1String("berechnen")) {
+            berechnenSchritt(haupt);
+            return;
+        }
         if (m_art == QLatin1String("wiederherstellen")) {
             wiederherstellen(haupt);
             return;

@@ -1,6 +1,6 @@
 #pragma once
 // How the process tests start the program: offscreen, without start-up pauses,
-// with the script plugin loaded (QUORVEL_DREHBUCH picks its day), in the
+// with the script plugin loaded (TURNIER_DREHBUCH picks its day), in the
 // test's HOME.
 
 #include <QProcess>
@@ -18,9 +18,9 @@ inline QProcessEnvironment ProgrammUmgebung(const QString& drehbuch = QString())
     // library's caches; memory errors still end it so.
     umgebung.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     if (drehbuch.isEmpty())
-        umgebung.remove(QStringLiteral("QUORVEL_DREHBUCH"));
+        umgebung.remove(QStringLiteral("TURNIER_DREHBUCH"));
     else
-        umgebung.insert(QStringLiteral("QUORVEL_DREHBUCH"), drehbuch);
+        umgebung.insert(QStringLiteral("TURNIER_DREHBUCH"), drehbuch);
     return umgebung;
 }
 

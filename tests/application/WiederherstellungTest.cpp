@@ -106,8 +106,25 @@ TEST_F(WiederherstellungTest, ErgebnisKommtGedrosseltInDieKopieNieInDieDatei) {
 
     // Saving makes the copy needless.
     ASSERT_TRUE(q().TurnierSpeichern(turnier));
+    ausloesen(w);
     EXPECT_TRUE(kopien().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(kopie + QStringLiteral(".lock")));
+}
+
+TEST_F(WiederherstellungTest, BerechnenBehaeltDieKopie) {
+    oeffnen(*app, turnier);
+    TWiederherstellung w(*app);
+    ergebnis(*app, 1, QStringLiteral("3:1"));
+    ausloesen(w);
+    const QString kopie = w.Kopie();
+    ASSERT_TRUE(QFileInfo::exists(kopie));
+    // Computing clears the marks only for a moment: the copy is never gone.
+    q().BerechnenBtnClick();
+    EXPECT_TRUE(d().Geaendert);
+    EXPECT_TRUE(QFileInfo::exists(kopie));
+    ausloesen(w);
+    EXPECT_EQ(w.Kopie(), kopie);
+    EXPECT_EQ(wert(kopie, QStringLiteral("ErgebnisseGruppeA"), QStringLiteral("Heim1")), QStringLiteral("3"));
 }
 
 TEST_F(WiederherstellungTest, NeuesTurnierOpenAndResetEntfernenDieKopie) {
@@ -122,12 +139,14 @@ TEST_F(WiederherstellungTest, NeuesTurnierOpenAndResetEntfernenDieKopie) {
     // Opening another file after declining to save: the work is given up on purpose.
     p.antworten = {mrNo};
     oeffnen(*app, turnier);
+    ausloesen(w);
     EXPECT_TRUE(kopien().isEmpty());
 
     q().Edit[2]->setText(QStringLiteral("Rot"));
     ausloesen(w);
     EXPECT_EQ(kopien().size(), 1);
     q().TurnierInitialisieren(false);
+    ausloesen(w);
     EXPECT_TRUE(kopien().isEmpty());
     // Nothing marked, nothing written.
     ausloesen(w);
@@ -183,6 +202,7 @@ TEST_F(WiederherstellungTest, WiederherstellenOeffnetDenStandAlsGeaendertMitDerA
     zweites->Quorvel->TurnierSpeichernBtnClick();
     ASSERT_FALSE(p2.dateiDialoge.empty());
     EXPECT_EQ(p2.dateiDialoge.back().DateiName, QStringLiteral("Hallen Cup.qvo"));
+    ausloesen(w2);
     EXPECT_EQ(wert(turnier, QStringLiteral("ErgebnisseGruppeA"), QStringLiteral("Heim1")), QStringLiteral("3"));
     EXPECT_EQ(wert(turnier, QStringLiteral("ErgebnisseGruppeA"), QStringLiteral("Heim2")), QStringLiteral("5"));
     EXPECT_TRUE(kopien().isEmpty());
@@ -273,6 +293,8 @@ TEST_F(WiederherstellungTest, ZweiProgrammeUeberschreibenEinanderNicht) {
     p2.antworten = {mrNo};
     oeffnen(*app, turnier);
     oeffnen(*zweites, turnier);
+    ausloesen(w1);
+    ausloesen(w2);
     EXPECT_TRUE(kopien().isEmpty());
     ergebnis(*app, 1, QStringLiteral("1:0"));
     ergebnis(*zweites, 1, QStringLiteral("0:1"));

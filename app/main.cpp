@@ -5,6 +5,7 @@
 #include "application/Anwendung.h"
 #include "application/LiveDaten.h"
 #include "application/TurnierMain.h"
+#include "application/Wiederherstellung.h"
 #include "printing/DruckSchriften.h"
 #include "ui/Bildschirm.h"
 #include "ui/GuiPlattform.h"
@@ -32,6 +33,9 @@ int gui(int argc, char** argv) {
     if (!argumente.isEmpty() && argumente.first() == QStringLiteral("--"))
         argumente.removeFirst();
     app.Starten(argumente);
+    // Only the desktop program keeps a recovery copy and offers left-over ones.
+    TWiederherstellung wiederherstellung(app);
+    wiederherstellung.Anbieten(TQuorvel::AufrufParameterZusammensetzen(argumente));
     // The match clock and the results server follow every change from now on.
     app.Live->Starten();
     QApplication::setQuitOnLastWindowClosed(false);
@@ -59,6 +63,8 @@ int gui(int argc, char** argv) {
         });
     }
     const int rc = QApplication::exec();
+    // Closed normally: saved, or the save declined.
+    wiederherstellung.Beenden();
     app.Beenden();
     return rc;
 }

@@ -3,6 +3,7 @@
 #include "application/Anwendung.h"
 #include "application/KopfloseQt.h"
 #include "application/TurnierMain.h"
+#include "core/TurnierDateiPruefung.h"
 #include "printing/DruckDlg.h"
 #include "printing/DruckQuelle.h"
 #include "printing/DruckSchriften.h"
@@ -98,6 +99,7 @@ int PdfExportKommando(int argc, char** argv, const tPdfKommandoErgaenzung& ergae
     TKopflosePlattform plattform;
     plattform.DruckerEinsetzen(std::make_shared<TPdfDrucker>());
     TAnwendung app(plattform);
+    app.dienste.Befehl = QStringLiteral("--export-pdf");
     app.Starten({a->datei}, false);
     if (ergaenzung.FensterErgaenzen)
         ergaenzung.FensterErgaenzen(app);

@@ -222,7 +222,8 @@ bool TErgebnisListeDlg::ErgebnisseDerGruppeKeyPress(QChar& Key, QString& editorT
         CloseBtnClick();
         return false;
     }
-    if (Key == QChar(u' ') || Key == QChar(u':')) {
+    // A hyphen is the separator many people type; it must not vanish and glue "3-1" into "31".
+    if (Key == QChar(u' ') || Key == QChar(u':') || Key == QChar(u'-')) {
         Key = u':';
         if (!editorText.contains(u':')) {
             editorText += QStringLiteral(" : ");

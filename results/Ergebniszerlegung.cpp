@@ -2,7 +2,21 @@
 
 #include "support/Dienste.h"
 
+#include <QRegularExpression>
+
 namespace {
+
+// "3-1" and "3 1" are how a result is often typed or pasted; both mean "3 : 1".
+// Only two bare numbers qualify, so anything else keeps its old reading.
+QString MitDoppelpunkt(const QString& ErgebStr) {
+    if (ErgebStr.contains(u':'))
+        return ErgebStr;
+    static const QRegularExpression zweiZahlen(QStringLiteral("^\\s*(\\d+)\\s*(?:-|\\s)\\s*(\\d+)\\s*$"));
+    const QRegularExpressionMatch m = zweiZahlen.match(ErgebStr);
+    if (!m.hasMatch())
+        return ErgebStr;
+    return m.captured(1) + QStringLiteral(" : ") + m.captured(2);
+}
 
 struct tZerlegung {
     bool okHeim = false;
@@ -10,8 +24,9 @@ struct tZerlegung {
     bool mitDoppelpunkt = false;
 };
 
-tZerlegung zerlegen(const QString& ErgebStr, int& ErgebHeim, int& ErgebGast) {
+tZerlegung zerlegen(const QString& eingabe, int& ErgebHeim, int& ErgebGast) {
     tZerlegung z;
+    const QString ErgebStr = MitDoppelpunkt(eingabe);
     const qsizetype doppelpunkt = ErgebStr.indexOf(u':');
     if (doppelpunkt >= 0) {
         z.mitDoppelpunkt = true;

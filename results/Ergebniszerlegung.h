@@ -6,7 +6,8 @@
 
 class TDienste;
 
-// True for two whole numbers around the first ":". Both numbers are stored even
+// True for two whole numbers around the first ":"; without a ":", a hyphen or
+// blanks between two numbers stand for it ("3-1", "3 1"). Both numbers are stored even
 // when a conversion fails. A string of 1 or 2 characters without ":" or with a
 // part that is no number shows "Fehler im Ergebnis: " + the string; an empty
 // string and a longer one without ":" are "not played" without a message.

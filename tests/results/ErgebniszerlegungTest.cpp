@@ -14,11 +14,14 @@ TEST_F(ErgebniszerlegungTest, GueltigeUngueltigeUndStilleFaelle) {
         int heim, gast;
         bool meldung;
     } faelle[] = {
-        {"3:1", true, 3, 1, false},    {"3 : 1", true, 3, 1, false},   {"  3: 1  ", true, 3, 1, false},
-        {"0:0", true, 0, 0, false},    {"12 : 3", true, 12, 3, false}, {"", false, -1, -1, false},
-        {"   ", false, -1, -1, false}, {"3", false, -1, -1, true},     {"31", false, -1, -1, true},
-        {"1:", false, 1, 0, true},     {"3-1", false, -1, -1, false},  {"3 : 1 :", false, 3, 0, true},
-        {"a:b", false, 0, 0, true},    {"2:x", false, 2, 0, true},
+        {"3:1", true, 3, 1, false},       {"3 : 1", true, 3, 1, false},   {"  3: 1  ", true, 3, 1, false},
+        {"0:0", true, 0, 0, false},       {"12 : 3", true, 12, 3, false}, {"", false, -1, -1, false},
+        {"   ", false, -1, -1, false},    {"3", false, -1, -1, true},     {"31", false, -1, -1, true},
+        {"1:", false, 1, 0, true},        {"3-1", true, 3, 1, false},     {"3 : 1 :", false, 3, 0, true},
+        {"a:b", false, 0, 0, true},       {"2:x", false, 2, 0, true},     {"3 1", true, 3, 1, false},
+        {" 10 - 2 ", true, 10, 2, false}, {"3\t1", true, 3, 1, false},    {"3--1", false, -1, -1, false},
+        {"3 1 2", false, -1, -1, false},  {"-3-1", false, -1, -1, false}, {"3-", false, -1, -1, true},
+        {"3-x", false, -1, -1, false},
     };
     for (const auto& f : faelle) {
         TTestPlattform p;

@@ -6,12 +6,10 @@
 #include "chronolix/ui/SteuerFenster.h"
 #include "support/WinReg.h"
 #include "ui/Bildschirm.h"
+#include "ui/GuiPlattform.h"
 #include "ui/KlangSpieler.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -21,11 +19,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Chronolix"));
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QTranslator qtDeutsch;
-    if (qtDeutsch.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtDeutsch);
+    DeutschEinstellen();
 
     TEinzelInstanz instanz(TWinRegistry(QStringLiteral("Software")).dateiPfad());
     if (!instanz.Uebernehmen()) {

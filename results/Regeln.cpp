@@ -198,7 +198,12 @@ void TRegelnDlg::SpeedButtonMatrixWaehlenClick() {
 }
 
 void TRegelnDlg::SpeedButtonPaarwerkClick() {
-    AnderesProgrammStarten(kontext.dienste, ProgrammOrdner() + QStringLiteral("paarwerk"), QString(), 10);
+    // The editor opens the current matrix file; quoted for the blanks of a
+    // documents folder, a quote inside tripled as the launcher splits it.
+    const QString datei = kontext.daten.MatrixDatei;
+    const QString parameter =
+        datei.isEmpty() ? QString() : u'"' + QString(datei).replace(u'"', QStringLiteral("\"\"\"")) + u'"';
+    AnderesProgrammStarten(kontext.dienste, ProgrammOrdner() + QStringLiteral("paarwerk"), parameter, 10);
 }
 
 void TRegelnDlg::OkBtnClick() {

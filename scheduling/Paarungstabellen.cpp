@@ -1,5 +1,7 @@
 #include "scheduling/Paarungstabellen.h"
 
+#include "support/INITutils.h"
+
 namespace {
 
 struct tTabelle {
@@ -89,4 +91,33 @@ bool PaarungsEintragLesen(const QString& eintrag, int& wert) {
         return false;
     wert = w;
     return true;
+}
+
+QString MatrixSektion() {
+    return QStringLiteral("Spielmatrix");
+}
+
+QString MatrixSchluessel(tMatrixListe liste, int n) {
+    const QString nr = QString::number(n);
+    switch (liste) {
+        case tMatrixListe::Heim:
+            return QStringLiteral("Heim") + nr;
+        case tMatrixListe::Gast:
+            return QStringLiteral("Gast") + nr;
+        case tMatrixListe::Schiri:
+            break;
+    }
+    return QStringLiteral("Schiri") + nr;
+}
+
+tPaarungsListen MatrixDateiLesen(const QString& datei, int n, const tPaarungsListen& eingebaut) {
+    const int groesse = cMatrixWertLaenge + 1;  // the profile reader's buffer, terminator included
+    tPaarungsListen l = eingebaut;
+    l.Heim = MyGetPrivateProfileString(MatrixSektion(), MatrixSchluessel(tMatrixListe::Heim, n), eingebaut.Heim,
+                                       groesse, datei);
+    l.Gast = MyGetPrivateProfileString(MatrixSektion(), MatrixSchluessel(tMatrixListe::Gast, n), eingebaut.Gast,
+                                       groesse, datei);
+    l.Schiri = MyGetPrivateProfileString(MatrixSektion(), MatrixSchluessel(tMatrixListe::Schiri, n), eingebaut.Schiri,
+                                         groesse, datei);
+    return l;
 }

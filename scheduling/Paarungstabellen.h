@@ -29,3 +29,15 @@ QStringList PaarungslisteZerlegen(const QString& wert);
 
 // A decimal team number (optional sign); false for an empty or non-numeric entry.
 bool PaarungsEintragLesen(const QString& eintrag, int& wert);
+
+// The pairing matrix file: section "Spielmatrix", keys "Heim"+n, "Gast"+n and
+// "Schiri"+n; the plan reads at most cMatrixWertLaenge characters of a value.
+constexpr int cMatrixWertLaenge = 99;
+QString MatrixSektion();
+enum class tMatrixListe { Heim, Gast, Schiri };
+QString MatrixSchluessel(tMatrixListe liste, int n);
+
+// The three lists for n teams as the plan takes them from the matrix file: each
+// value cut to cMatrixWertLaenge characters, the built-in list (cut as well)
+// where a key is missing. Anzahl is the built-in count the lists must match.
+tPaarungsListen MatrixDateiLesen(const QString& datei, int n, const tPaarungsListen& eingebaut);

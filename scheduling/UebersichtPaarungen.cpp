@@ -4,16 +4,8 @@
 #include "scheduling/PlanungsKontext.h"
 #include "scheduling/Schiriwahl.h"
 #include "scheduling/Uebersicht.h"
-#include "support/INITutils.h"
 
 #include <QFileInfo>
-
-namespace {
-
-// Values of the matrix file are read with at most 99 characters.
-constexpr int cMatrixWertGroesse = 100;
-
-}  // namespace
 
 void TUebersichtDlg::SpielZuweisung(int platz, int heim, int gast, bool benutzt) {
     if (platz >= 0 && platz < int(Sortiert.size()))
@@ -57,14 +49,7 @@ bool TUebersichtDlg::SpielZuweisungVorbereiten(int g, int ersterPlatz, int matri
     tPaarungsListen listen = eingebaut;
     if (matrix == cDatei_Matrix) {
         if (QFileInfo(d.MatrixDatei).isFile()) {
-            const QString sektion = QStringLiteral("Spielmatrix");
-            const QString nr = QString::number(n);
-            listen.Heim = MyGetPrivateProfileString(sektion, QStringLiteral("Heim") + nr, eingebaut.Heim,
-                                                    cMatrixWertGroesse, d.MatrixDatei);
-            listen.Gast = MyGetPrivateProfileString(sektion, QStringLiteral("Gast") + nr, eingebaut.Gast,
-                                                    cMatrixWertGroesse, d.MatrixDatei);
-            listen.Schiri = MyGetPrivateProfileString(sektion, QStringLiteral("Schiri") + nr, eingebaut.Schiri,
-                                                      cMatrixWertGroesse, d.MatrixDatei);
+            listen = MatrixDateiLesen(d.MatrixDatei, n, eingebaut);
         } else {
             Fehler(QStringLiteral("Spielmatrixdatei existiert nicht: ") + d.MatrixDatei);
             listen.Heim.clear();

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Bottom to top. Folders not listed here (tests, bench, resources, other
+# Bottom to top. Folders not listed here (tests, bench, resources, the other
 # programs) sit above all of them; nothing listed may include them.
 SCHICHTEN=(support core scheduling results finals printing settings publishing application ui app)
 # Upward edges that still exist, as "lower higher" (none today). Each one would
@@ -29,6 +29,24 @@ declare -A rang
 for i in "${!SCHICHTEN[@]}"; do
     rang[${SCHICHTEN[$i]}]=$i
 done
+
+# Qt headers <QName> of a folder (further arguments go to grep): each from one
+# of the modules allowed (a list "QtCore QtGui"), or an offence of `wer`.
+qt_pruefen() {
+    local erlaubt=" $1 " wer=$2 ordner=$3 treffer datei rest zeile kopf modul
+    shift 3
+    while IFS= read -r treffer; do
+        datei=${treffer%%:*}
+        rest=${treffer#*:}
+        zeile=${rest%%:*}
+        kopf=$(sed -E 's/.*<(Q[A-Za-z]+)>.*/\1/' <<<"${rest#*:}")
+        modul=$(qt_modul "$kopf")
+        if [ -n "$modul" ] && [[ $erlaubt != *" $modul "* ]]; then
+            melden "$datei:$zeile: $wer darf $modul nicht verwenden (<$kopf>)"
+        fi
+    done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q[A-Za-z]+>' "$ordner" \
+                 --include='*.h' --include='*.cpp' "$@" || true)
+}
 
 fehler=0
 melden() {
@@ -69,18 +87,7 @@ for ordner in "${SCHICHTEN[@]}"; do
 
     # Qt headers: <QName>.
     if [ -n "${QT_MODULE[$ordner]+x}" ]; then
-        erlaubt=" ${QT_MODULE[$ordner]} "
-        while IFS= read -r treffer; do
-            datei=${treffer%%:*}
-            rest=${treffer#*:}
-            zeile=${rest%%:*}
-            kopf=$(sed -E 's/.*<(Q[A-Za-z]+)>.*/\1/' <<<"${rest#*:}")
-            modul=$(qt_modul "$kopf")
-            if [ -n "$modul" ] && [[ $erlaubt != *" $modul "* ]]; then
-                melden "$datei:$zeile: $ordner/ darf $modul nicht verwenden (<$kopf>)"
-            fi
-        done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q[A-Za-z]+>' "$ordner" \
-                     --include='*.h' --include='*.cpp' || true)
+        qt_pruefen "${QT_MODULE[$ordner]}" "$ordner/" "$ordner"
     fi
 
     # Link edges: turnier_<folder> names only libraries of lower layers.
@@ -97,6 +104,38 @@ for ordner in "${SCHICHTEN[@]}"; do
         done < <(tr '\n' ' ' <"$ordner/CMakeLists.txt" | grep -oE 'target_link_libraries\([^)]*\)' |
                      grep -oE 'turnier_[a-z]+' | grep -v "^turnier_flags$" || true)
     fi
+done
+
+# The programs beside turnier: their logic (the folder without ui/ and
+# main.cpp, library <program>_logik) uses its own folder and the layers up to
+# the one named here, with only the Qt modules named; ui/ and main.cpp add the
+# widgets and the main program's ui/. No program includes another one.
+declare -A PROGRAMM_BIS=([chronolix]=settings [paarwerk]=scheduling)
+declare -A PROGRAMM_QT=([chronolix]="QtCore QtNetwork" [paarwerk]="QtCore")
+for prog in "${!PROGRAMM_BIS[@]}"; do
+    [ -d "$prog" ] || continue
+    grenze=${rang[${PROGRAMM_BIS[$prog]}]}
+    while IFS= read -r treffer; do
+        datei=${treffer%%:*}
+        rest=${treffer#*:}
+        zeile=${rest%%:*}
+        ziel=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^/"]+)\/.*/\1/' <<<"${rest#*:}")
+        [ "$ziel" = "$prog" ] && continue
+        if [ -n "${PROGRAMM_BIS[$ziel]+x}" ] || [ -z "${rang[$ziel]+x}" ]; then
+            melden "$datei:$zeile: $prog/ bindet $ziel/ ein"
+        elif [[ $datei != "$prog/ui/"* && $datei != "$prog/main.cpp" ]] && [ "${rang[$ziel]}" -gt "$grenze" ]; then
+            melden "$datei:$zeile: die Logik von $prog bindet $ziel/ ein (erlaubt bis ${PROGRAMM_BIS[$prog]}/)"
+        fi
+    done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"/]+/' "$prog" \
+                 --include='*.h' --include='*.cpp' || true)
+    qt_pruefen "${PROGRAMM_QT[$prog]}" "die Logik von $prog" "$prog" --exclude=main.cpp --exclude-dir=ui
+    logik=$(tr '\n' ' ' <"$prog/CMakeLists.txt" | grep -oE "target_link_libraries\(${prog}_logik[^)]*\)" || true)
+    for lib in $(grep -oE 'turnier_[a-z]+' <<<"$logik" | grep -v '^turnier_flags$' || true); do
+        ziel=${lib#turnier_}
+        if [ -z "${rang[$ziel]+x}" ] || [ "${rang[$ziel]}" -gt "$grenze" ]; then
+            melden "$prog/CMakeLists.txt: ${prog}_logik linkt $lib (erlaubt bis turnier_${PROGRAMM_BIS[$prog]})"
+        fi
+    done
 done
 
 # Tests of a layer (tests/<layer>, target <layer>_tests) link only that layer and

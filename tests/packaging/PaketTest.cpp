@@ -72,8 +72,10 @@ private:
 const QStringList cInstallierteDateien = {
     QStringLiteral("bin/turnier"),
     QStringLiteral("bin/chronolix"),
+    QStringLiteral("bin/paarwerk"),
     QStringLiteral("lib/turnier/turnier"),
     QStringLiteral("lib/turnier/chronolix"),
+    QStringLiteral("lib/turnier/paarwerk"),
     QStringLiteral("lib/turnier/Help/Quorvel-Hilfe.pdf"),
     QStringLiteral("share/applications/quorvel.desktop"),
     QStringLiteral("share/mime/packages/quorvel.xml"),
@@ -85,6 +87,7 @@ const QStringList cInstallierteDateien = {
     QStringLiteral("share/metainfo/de.quorvel.turnier.metainfo.xml"),
     QStringLiteral("share/man/man1/turnier.1.gz"),
     QStringLiteral("share/man/man1/chronolix.1.gz"),
+    QStringLiteral("share/man/man1/paarwerk.1.gz"),
     QStringLiteral("share/doc/quorvel/copyright"),
     QStringLiteral("share/doc/quorvel/changelog.gz"),
     QStringLiteral("share/quorvel/Internet/index.html"),
@@ -125,7 +128,7 @@ TEST_F(InstallationTest, EntfernenNimmtGenauDieInstallationWiederWeg) {
         ASSERT_EQ(install.code, 0) << install.ausgabe.toStdString();
         for (const QString& datei : cInstallierteDateien)
             EXPECT_TRUE(QFileInfo::exists(praefix + u'/' + datei)) << datei.toStdString();
-        for (const char* programm : {"turnier", "chronolix"})
+        for (const char* programm : {"turnier", "chronolix", "paarwerk"})
             EXPECT_EQ(QFileInfo(praefix + QStringLiteral("/bin/") + QLatin1String(programm)).symLinkTarget(),
                       praefix + QStringLiteral("/lib/turnier/") + QLatin1String(programm));
         EXPECT_TRUE(
@@ -184,7 +187,7 @@ TEST_F(PaketTest, DebianPaketEnthaeltDieInstallationUndLintianFindetKeinenFehler
     const QString liste = ausfuehren(werkzeug("dpkg-deb"), {QStringLiteral("-c"), paket}).ausgabe;
     for (const QString& datei : cInstallierteDateien)
         EXPECT_TRUE(liste.contains(QStringLiteral(" ./usr/") + datei)) << datei.toStdString();
-    for (const char* programm : {"turnier", "chronolix"})
+    for (const char* programm : {"turnier", "chronolix", "paarwerk"})
         EXPECT_TRUE(
             liste.contains(QStringLiteral(" ./usr/bin/%1 -> ../lib/turnier/%1\n").arg(QLatin1String(programm))));
     // Caches belong to the system's triggers, never to the package.

@@ -3,6 +3,7 @@
 #include "tests/common/AnwendungsTest.h"
 
 #include <QFile>
+#include <QProcess>
 
 namespace {
 
@@ -133,6 +134,12 @@ TEST_F(RegelnTest, MatrixWaehlenMarkiertDieAenderungUndEditorFehlt) {
     EXPECT_EQ(p.dateiDialoge.back().Titel, QStringLiteral("Spielmatrix Datei auswählen"));
     r().SpeedButtonPaarwerkClick();
     EXPECT_TRUE(p.meldungen.back().text.endsWith(QStringLiteral("paarwerk nicht gefunden")));
+    // The editor gets the current matrix file, as one argument however many blanks its path has.
+    const QString start = p.gestarteteProgramme.last();
+    EXPECT_TRUE(start.endsWith(QStringLiteral("paarwerk \"") + home() + QStringLiteral("/matrizen/a.spm\"")))
+        << start.toStdString();
+    EXPECT_EQ(QProcess::splitCommand(start.mid(start.indexOf(u' ') + 1)),
+              QStringList{home() + QStringLiteral("/matrizen/a.spm")});
     // The last matrix file is remembered in the settings store when the window closes.
     r().ShowModal();
     TAnwendung zweite(p);

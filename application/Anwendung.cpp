@@ -86,8 +86,10 @@ void TAnwendung::verbinden(TUebersichtDlg& f) {
 
 void TAnwendung::verbinden(TErgebnisListeDlg& f) {
     f.OnEndrundeAktualisieren = [this] {
-        if (EndrundenPlanungDlg && EndrundenPlanungDlg->MitEndrunde.Checked() && EndrundenDlg)
-            EndrundenDlg->TeamsEintragen();
+        if (!EndrundenPlanungDlg || !EndrundenPlanungDlg->MitEndrunde.Checked() || !EndrundenDlg)
+            return QStringList();
+        EndrundenDlg->TeamsEintragen();
+        return EndrundenDlg->NeuMarkiert;
     };
 }
 

@@ -106,9 +106,9 @@ QStringList TAnwendungsDruckQuelle::Endstand() const {
     return app.EndergebnisDlg ? app.EndergebnisDlg->TreeViewEndstand.Eintraege() : QStringList();
 }
 
-void TAnwendungsDruckQuelle::Fusszeilen(QString& zeile1, QString& zeile2) const {
+void TAnwendungsDruckQuelle::Fusszeilen(QString& zeile1, QString& zeile2, bool endrunde) const {
     if (app.GrNameDlg)
-        app.GrNameDlg->AutoFusszeileErstellen(zeile1, zeile2);
+        app.GrNameDlg->AutoFusszeileErstellen(zeile1, zeile2, endrunde);
 }
 
 bool TAnwendungsDruckQuelle::AutoFusszeile() const {

@@ -23,7 +23,7 @@ public:
     const TStringGrid* EndrundenGitter(tEndrundenGitterArt art) const override;
     void EndrundeErstellen() override;
     QStringList Endstand() const override;
-    void Fusszeilen(QString& zeile1, QString& zeile2) const override;
+    void Fusszeilen(QString& zeile1, QString& zeile2, bool endrunde) const override;
     bool AutoFusszeile() const override;
     QImage ErgebnisLinkQRCode() override;
     void TextBearbeiten(int slot) override;

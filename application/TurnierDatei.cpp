@@ -9,6 +9,7 @@
 #include "finals/EndrundenPlanung.h"
 #include "printing/DruckDlg.h"
 #include "printing/DrutilsSchrift.h"
+#include "printing/Spinnen.h"
 #include "results/Elfmeter.h"
 #include "results/Ergebnisliste.h"
 #include "results/Regeln.h"
@@ -100,9 +101,10 @@ void TQuorvel::KnoepfeFreigeben() {
 }
 
 void TQuorvel::OffeneErgebnisFensterSchliessen() {
-    for (TForm* f : std::initializer_list<TForm*>{
-             app.ErgebnisListeDlg.get(), app.ErgebnisListeDlg2.get(), app.ElfmeterDlg.get(), app.TabelleDlg.get(),
-             app.TabelleDlg2.get(), app.EndrundenDlg.get(), app.EndergebnisDlg.get(), app.EndergebnisDlg2.get()})
+    for (TForm* f :
+         std::initializer_list<TForm*>{app.ErgebnisListeDlg.get(), app.ErgebnisListeDlg2.get(), app.ElfmeterDlg.get(),
+                                       app.TabelleDlg.get(), app.TabelleDlg2.get(), app.EndrundenDlg.get(),
+                                       app.EndergebnisDlg.get(), app.EndergebnisDlg2.get(), app.SpinnenDlg.get()})
         if (f && f->Visible())
             f->Hide();
 }
@@ -374,9 +376,8 @@ void TQuorvel::TurnierInitialisieren(bool LigaPlan) {
     if (d.Registrierung)
         einmalSpeichern.emplace(*d.Registrierung);
     app.Log(modul, QStringLiteral("Test: TabelleDlg"));
-    for (TForm* f : std::initializer_list<TForm*>{app.TabelleDlg.get(), app.TabelleDlg2.get()})
-        if (f)
-            f->Hide();
+    // No window of the tournament shown before stays open over the new one.
+    OffeneErgebnisFensterSchliessen();
     AnzMannschaften.setValue(4);
     if (LigaPlan) {
         app.Log(modul, QStringLiteral("Test: LigaPlan"));
@@ -480,6 +481,7 @@ void TQuorvel::NeuesTurnierBtnClick() {
     TurnierInitialisieren(false);
     if (app.DruckDlg)
         app.DruckDlg->DefaultEinstellungen(true);
+    ErgebnisseAuswerten();
 }
 
 void TQuorvel::NeuerLigaPlanBtnClick() {
@@ -489,6 +491,7 @@ void TQuorvel::NeuerLigaPlanBtnClick() {
     TurnierInitialisieren(true);
     if (app.DruckDlg)
         app.DruckDlg->DefaultEinstellungen(true);
+    ErgebnisseAuswerten();
 }
 
 void TQuorvel::TurnierOeffnenBtnClick(bool mitSender) {
@@ -530,6 +533,8 @@ void TQuorvel::TurnierOeffnenBtnClick(bool mitSender) {
     BerechnenBtnClick();
     if (app.EndrundenDlg)
         app.EndrundenDlg->EndrundeLaden(TIniSitzung(d.LetzteDatei));
+    // Standings and the final round stand right before any window shows them.
+    ErgebnisseAuswerten();
     AenderungsVermerkZuruecknehmen();
     TurnierOeffnenBtn.setEnabled(true);
 }

@@ -2,6 +2,7 @@
 
 #include "application/Anwendung.h"
 #include "core/ExtRegistrieren.h"
+#include "finals/Endergebnis.h"
 #include "finals/Endrunden.h"
 #include "finals/EndrundenPlanung.h"
 #include "printing/DruckDlg.h"
@@ -29,6 +30,7 @@
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <vector>
 
 namespace {
 
@@ -688,6 +690,10 @@ void TQuorvel::HilfeBtnClick() {
 }
 
 void TQuorvel::BerechnenBtnClick() {
+    // Computing derives the plan and saves nothing: what was typed before it
+    // stays an unsaved change.
+    const bool warGeaendert = d.Geaendert;
+    const bool endrundeWarGeaendert = d.EndrundeGeaendert;
     if (app.UebersichtDlg)
         app.UebersichtDlg->BerechnenInitialisieren();
     const bool liga = ManuellePlanerstellung.Checked();
@@ -717,9 +723,12 @@ void TQuorvel::BerechnenBtnClick() {
             app.EndrundenDlg->FensterGestaltung();
             app.EndrundenDlg->TeamsEintragen();
         }
+        d.Geaendert = warGeaendert;
+        d.EndrundeGeaendert = endrundeWarGeaendert;
     } else {
         d.Geaendert = ligaGeaendert;
     }
+    StatusBar.setPanel(cStaFeld_Geaendert, d.Geaendert ? QStringLiteral("Geändert") : QStringLiteral("-"));
 }
 
 void TQuorvel::TeamFarbenSetzen() {
@@ -734,6 +743,26 @@ void TQuorvel::TeamFarbenSetzen() {
         else
             Edit[i]->setColor(cWeiss);
     }
+}
+
+void TQuorvel::ErgebnisseAuswerten() {
+    // The lists take their rows from the stored results first: a list still
+    // holds the texts of the tournament shown before.
+    const bool zwei = ZweiGruppen.Checked();
+    app.ErgebnisListeDlg->Update(1, zwei);
+    if (zwei)
+        app.ErgebnisListeDlg2->Update(2, zwei);
+    // Evaluating shows the standings windows as entering a result does; here
+    // nobody asked for them.
+    std::vector<TForm*> verborgen;
+    for (TForm* f : std::initializer_list<TForm*>{app.TabelleDlg.get(), app.TabelleDlg2.get(), app.EndergebnisDlg.get(),
+                                                  app.EndergebnisDlg2.get()})
+        if (f && !f->Visible())
+            verborgen.push_back(f);
+    app.ErgebnisListeDlg->ErgebnissePruefen(zwei);
+    for (TForm* f : verborgen)
+        if (f->Visible())
+            f->Hide();
 }
 
 void TQuorvel::ErgebnisBtnClick() {

@@ -56,6 +56,9 @@ public:
     void RegelnBtnClick();
     void BerechnenBtnClick();
     void ErgebnisBtnClick() override;
+    // Evaluates every stored result without showing a window: counters,
+    // standings and the final round's teams follow.
+    void ErgebnisseAuswerten();
     void SpinnenBtnClick();
     void ErgebnisFensterBeschriften() override;
     QString Platzkennung(int g) const override;

@@ -8,9 +8,11 @@
 #include "core/Fenster.h"
 #include "core/Steuerelemente.h"
 #include "core/TurnierDefinitionen.h"
+#include "results/Ergebniszerlegung.h"
 
 #include <QHash>
 #include <QPair>
+#include <QSet>
 #include <QStringList>
 #include <array>
 #include <functional>
@@ -109,6 +111,13 @@ public:
     // or nothing, so the cursor may move on.
     bool EintragUebernehmen(TStringGrid& gitter, int zeile);
     void BtnOkClick() { TeamsEintragen(); }
+    // A played game whose teams are no longer those its result was entered
+    // for (a group result changed after it): the result stays and is marked
+    // until it is entered again.
+    bool ErgebnisMarkiert(const TStringGrid& gitter, int zeile) const;
+    // The games the last refill marked that were not marked before it, as
+    // lines for a message.
+    QStringList NeuMarkiert;
     void BtnDruckenClick();
     // The print window with the pages of the final round (connected by the application object).
     THandler OnDrucken;
@@ -120,6 +129,7 @@ Q_SIGNALS:
     void layoutGeaendert();
     // The referee menu pops up at this point of the window's client area.
     void schiriMenueZeigen(int x, int y);
+    void markierungGeaendert();
 
 private:
     struct tZiel {
@@ -133,10 +143,18 @@ private:
         bool gueltig = false;
         int heim = 0;
         int gast = 0;
+        tElfmeter elf;
     };
+    using tZelle = QPair<const TStringGrid*, int>;
     // Parses a result cell; within one refill each cell is parsed (and an
-    // error reported) only once.
-    tErgebnis Ergebnis(const TStringGrid& gitter, int zeile);
+    // error reported) only once. A cell that cannot be read shows the last
+    // result it held again (or nothing), which still counts.
+    tErgebnis Ergebnis(TStringGrid& gitter, int zeile);
+    // Compares the teams of every played game with those its result was
+    // entered for (Bestaetigen) and sets the marks.
+    void MarkierungenPruefen();
+    void Bestaetigen(TStringGrid& gitter, int zeile);
+    bool IstTeam(const QString& name) const;
     static QString Sieger(const TStringGrid& gitter, int zeile, const tErgebnis& e);
     static QString Verlierer(const TStringGrid& gitter, int zeile, const tErgebnis& e);
     QString TeamAusGruppe(bool gruppeB, int platz, bool zwischenrunde) const;
@@ -153,5 +171,14 @@ private:
     TurnierDaten& d;
     bool EndrErstellt = false;
     bool m_fuellen = false;
-    QHash<QPair<const TStringGrid*, int>, tErgebnis> m_ergebnisse;
+    QHash<tZelle, tErgebnis> m_ergebnisse;
+    // The last readable text of every result cell.
+    QHash<tZelle, QString> m_gueltigeTexte;
+    // The teams a result was entered for, and the games marked.
+    QHash<tZelle, QPair<QString, QString>> m_teamsBeiErgebnis;
+    QSet<tZelle> m_markiert;
+    // Games whose plain draw has been explained once.
+    QSet<tZelle> m_remisErklaert;
+    // Forgets what belongs to the games of the tournament before.
+    void ZellenzustandVergessen();
 };

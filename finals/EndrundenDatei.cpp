@@ -3,11 +3,23 @@
 
 #include "finals/Endrunden.h"
 #include "finals/EndrundenKontext.h"
+#include "results/Ergebniszerlegung.h"
 #include "support/INITutils.h"
 
 namespace {
 
 const char* const cSchluessel[4] = {"PlatzAZwr", "PlatzBZwr", "PlatzAEndrunden", "PlatzBEndrunden"};
+
+// The shoot-out counts only while the goals beside it are still the stored
+// ones: a program that knows no shoot-out may have changed the result since.
+QString ErgebnisMitElfmeter(const QString& tore, const QString& mitElfmeter) {
+    int h1 = -1, g1 = -1, h2 = -1, g2 = -1;
+    tElfmeter elf;
+    if (!ErgebnisLesen(mitElfmeter, h2, g2, &elf) || !elf.Vorhanden() || !ErgebnisLesen(tore, h1, g1) || h1 != h2 ||
+        g1 != g2)
+        return tore;
+    return mitElfmeter;
+}
 
 }  // namespace
 
@@ -21,8 +33,16 @@ void TEndrundenDlg::EndrundeSpeichern(TIniSitzung& MeineDatei) const {
             const QString nr = QString::number(r);
             MyWritePrivateProfileString(d.Progname, name + QStringLiteral("Schiri") + nr, g.Cells(cEndrundeSchiri, r),
                                         MeineDatei);
-            MyWritePrivateProfileString(d.Progname, name + QStringLiteral("Ergebnis") + nr,
-                                        g.Cells(cEndrundeErgebnis, r), MeineDatei);
+            // The goals alone under the key every reader knows (a draw there is the
+            // draw of the older rule); the whole text with its shoot-out beside it.
+            const QString ergebnis = g.Cells(cEndrundeErgebnis, r);
+            const QString tore = ErgebnisOhneElfmeter(ergebnis);
+            MyWritePrivateProfileString(d.Progname, name + QStringLiteral("Ergebnis") + nr, tore, MeineDatei);
+            const QString elfSchluessel = name + QStringLiteral("Elfmeter") + nr;
+            QString bisher;
+            if (tore != ergebnis || Profil::lesen(d.Progname, elfSchluessel, bisher, MeineDatei))
+                MyWritePrivateProfileString(d.Progname, elfSchluessel, tore != ergebnis ? ergebnis : QString(),
+                                            MeineDatei);
             MyWritePrivateProfileString(d.Progname, name + QStringLiteral("Zeit") + nr, g.Cells(cEndrundeZeit, r),
                                         MeineDatei);
         }
@@ -30,6 +50,7 @@ void TEndrundenDlg::EndrundeSpeichern(TIniSitzung& MeineDatei) const {
 }
 
 void TEndrundenDlg::EndrundeLaden(const TIniSitzung& MeineDatei) {
+    ZellenzustandVergessen();
     const auto gitter = Gitter();
     const int G1 = qBound(0, d.Turniergruppe[1].GruppenTeilnehmer, MaxAnzMannschaften);
     for (int i = 0; i < 4; ++i) {
@@ -44,7 +65,7 @@ void TEndrundenDlg::EndrundeLaden(const TIniSitzung& MeineDatei) {
                                                  MeineDatei);
             };
             g.setCells(cEndrundeSchiri, r, lesen("Schiri"));
-            g.setCells(cEndrundeErgebnis, r, lesen("Ergebnis"));
+            g.setCells(cEndrundeErgebnis, r, ErgebnisMitElfmeter(lesen("Ergebnis"), lesen("Elfmeter")));
             g.setCells(cEndrundeZeit, r, lesen("Zeit"));
         }
     }

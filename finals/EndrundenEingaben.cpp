@@ -62,6 +62,9 @@ QChar TEndrundenDlg::Platz1KeyPress(TStringGrid& gitter, int zeile, QString& tex
         TeamsEintragen();
         return QChar(0);
     }
+    // After the goals a drawn game may take its shoot-out: "2 : 2 (4 : 3)".
+    if (text.contains(u':') && (key == u'(' || key == u')' || key == u' '))
+        return key;
     // The result column takes the keys of the result lists.
     if (!kontext.ErgebnisListeDlg || !kontext.ErgebnisListeDlg->ErgebnisseDerGruppeKeyPress(key, text))
         return QChar(0);
@@ -69,9 +72,28 @@ QChar TEndrundenDlg::Platz1KeyPress(TStringGrid& gitter, int zeile, QString& tex
 }
 
 bool TEndrundenDlg::EintragUebernehmen(TStringGrid& gitter, int zeile) {
-    QString text = gitter.Cells(cEndrundeErgebnis, zeile);
+    const QString eingabe = gitter.Cells(cEndrundeErgebnis, zeile);
+    QString text = eingabe;
     Platz1KeyPress(gitter, zeile, text, u'\r');
-    return text.trimmed().isEmpty() || IstErgebnis(text);
+    tErgebnis e;
+    const bool gueltig = ErgebnisLesen(eingabe, e.heim, e.gast, &e.elf);
+    if (!gueltig)
+        return eingabe.trimmed().isEmpty();
+    // The result now stands for the teams shown with it.
+    Bestaetigen(gitter, zeile);
+    const tZelle zelle = qMakePair(static_cast<const TStringGrid*>(&gitter), zeile);
+    if (e.heim == e.gast && !e.elf.Vorhanden() && !m_remisErklaert.contains(zelle)) {
+        m_remisErklaert.insert(zelle);
+        dienste.Meldung(QStringLiteral("Unentschieden: In der Endrunde kommt bei Gleichstand die zweite Mannschaft "
+                                       "weiter, hier ") +
+                            gitter.Cells(cEndrundeAusGr2, zeile) +
+                            QStringLiteral(".\n\nWurde das Spiel im Elfmeterschießen entschieden, tragen Sie dessen "
+                                           "Ergebnis in Klammern dahinter ein, zum Beispiel „") +
+                            QString::number(e.heim) + QStringLiteral(" : ") + QString::number(e.gast) +
+                            QStringLiteral(" (4 : 3)“."),
+                        TMsgDlgType::mtInformation, mbOK, Name());
+    }
+    return true;
 }
 
 void TEndrundenDlg::BtnDruckenClick() {

@@ -148,6 +148,7 @@ void TEndrundenDlg::EndrundeInitialisieren() {
             g->setCells(cEndrundeErgebnis, r, QString());
         }
     }
+    ZellenzustandVergessen();
 }
 
 // --- layout (FensterGestaltung) -------------------------------------------------------------

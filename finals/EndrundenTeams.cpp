@@ -23,27 +23,103 @@ QString platzText(int platz) {
 
 // --- results ----------------------------------------------------------------------------------
 
-TEndrundenDlg::tErgebnis TEndrundenDlg::Ergebnis(const TStringGrid& gitter, int zeile) {
-    const auto schluessel = qMakePair(&gitter, zeile);
+TEndrundenDlg::tErgebnis TEndrundenDlg::Ergebnis(TStringGrid& gitter, int zeile) {
+    const tZelle schluessel = qMakePair(&gitter, zeile);
     if (m_fuellen) {
         const auto it = m_ergebnisse.constFind(schluessel);
         if (it != m_ergebnisse.constEnd())
             return *it;
     }
     tErgebnis e;
-    e.gueltig = ErgebnissZerlegen(dienste, gitter.Cells(cEndrundeErgebnis, zeile), e.heim, e.gast);
+    const QString text = gitter.Cells(cEndrundeErgebnis, zeile);
+    e.gueltig = ErgebnissZerlegen(dienste, text, e.heim, e.gast, &e.elf);
+    if (e.gueltig) {
+        m_gueltigeTexte.insert(schluessel, text);
+    } else if (!text.trimmed().isEmpty()) {
+        const QString alt = m_gueltigeTexte.value(schluessel);
+        gitter.setCells(cEndrundeErgebnis, zeile, alt);
+        e.gueltig = ErgebnisLesen(alt, e.heim, e.gast, &e.elf);
+    } else {
+        m_gueltigeTexte.remove(schluessel);
+    }
     if (m_fuellen)
         m_ergebnisse.insert(schluessel, e);
     return e;
 }
 
-// A draw counts as a win of the second team.
+// A draw without shoot-out counts as a win of the second team.
 QString TEndrundenDlg::Sieger(const TStringGrid& gitter, int zeile, const tErgebnis& e) {
-    return gitter.Cells(e.heim > e.gast ? cEndrundeAusGr1 : cEndrundeAusGr2, zeile);
+    return gitter.Cells(HeimKommtWeiter(e.heim, e.gast, e.elf) ? cEndrundeAusGr1 : cEndrundeAusGr2, zeile);
 }
 
 QString TEndrundenDlg::Verlierer(const TStringGrid& gitter, int zeile, const tErgebnis& e) {
-    return gitter.Cells(e.heim > e.gast ? cEndrundeAusGr2 : cEndrundeAusGr1, zeile);
+    return gitter.Cells(HeimKommtWeiter(e.heim, e.gast, e.elf) ? cEndrundeAusGr2 : cEndrundeAusGr1, zeile);
+}
+
+// --- marks ------------------------------------------------------------------------------------
+
+bool TEndrundenDlg::IstTeam(const QString& name) const {
+    for (int i = 1; i <= qMin(d.Teilnehmer, MaxAnzMannschaften); ++i)
+        if (d.TeamName(i) == name)
+            return true;
+    return false;
+}
+
+bool TEndrundenDlg::ErgebnisMarkiert(const TStringGrid& gitter, int zeile) const {
+    return m_markiert.contains(qMakePair(&gitter, zeile));
+}
+
+void TEndrundenDlg::MarkierungenPruefen() {
+    NeuMarkiert.clear();
+    const QSet<tZelle> vorher = m_markiert;
+    m_markiert.clear();
+    for (TEndrundenGitter* g : Gitter()) {
+        for (int r = 1; r < g->RowCount(); ++r) {
+            const tZelle zelle = qMakePair(static_cast<const TStringGrid*>(g), r);
+            const QPair<QString, QString> teams{g->Cells(cEndrundeAusGr1, r), g->Cells(cEndrundeAusGr2, r)};
+            if (!Ergebnis(*g, r).gueltig) {
+                m_teamsBeiErgebnis.remove(zelle);
+                continue;
+            }
+            // Placeholders ("Sieger ZwR …") are no pairing yet.
+            if (!IstTeam(teams.first) || !IstTeam(teams.second))
+                continue;
+            const auto it = m_teamsBeiErgebnis.constFind(zelle);
+            if (it == m_teamsBeiErgebnis.constEnd()) {
+                m_teamsBeiErgebnis.insert(zelle, teams);
+                continue;
+            }
+            if (*it == teams)
+                continue;
+            m_markiert.insert(zelle);
+            if (!vorher.contains(zelle))
+                NeuMarkiert << g->Cells(cEndrundeSpielUm, r).trimmed() + QStringLiteral(" (") +
+                                   g->Cells(cEndrundeErgebnis, r).trimmed() + QStringLiteral("): bisher ") + it->first +
+                                   QStringLiteral(" - ") + it->second + QStringLiteral(", jetzt ") + teams.first +
+                                   QStringLiteral(" - ") + teams.second;
+        }
+    }
+    if (m_markiert != vorher)
+        Q_EMIT markierungGeaendert();
+}
+
+void TEndrundenDlg::Bestaetigen(TStringGrid& gitter, int zeile) {
+    const tZelle zelle = qMakePair(static_cast<const TStringGrid*>(&gitter), zeile);
+    m_teamsBeiErgebnis.remove(zelle);
+    if (m_markiert.remove(zelle))
+        Q_EMIT markierungGeaendert();
+    MarkierungenPruefen();
+}
+
+void TEndrundenDlg::ZellenzustandVergessen() {
+    m_gueltigeTexte.clear();
+    m_teamsBeiErgebnis.clear();
+    m_remisErklaert.clear();
+    NeuMarkiert.clear();
+    if (!m_markiert.isEmpty()) {
+        m_markiert.clear();
+        Q_EMIT markierungGeaendert();
+    }
 }
 
 // --- group places -------------------------------------------------------------------------------
@@ -205,6 +281,7 @@ void TEndrundenDlg::TeamsEintragen() {
     }
     EndergebnisDarstellen();
     if (aussen) {
+        MarkierungenPruefen();
         m_fuellen = false;
         m_ergebnisse.clear();
     }

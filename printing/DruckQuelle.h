@@ -57,8 +57,9 @@ public:
     virtual void EndrundeErstellen() = 0;
     virtual QStringList Endstand() const = 0;
 
-    // Names window: the two footer lines and whether they are composed.
-    virtual void Fusszeilen(QString& zeile1, QString& zeile2) const = 0;
+    // Names window: the two footer lines (of the final-round page when
+    // endrunde) and whether they are composed.
+    virtual void Fusszeilen(QString& zeile1, QString& zeile2, bool endrunde = false) const = 0;
     virtual bool AutoFusszeile() const = 0;
 
     // The results link as QR picture while uploads are switched on; a null

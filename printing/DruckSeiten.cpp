@@ -157,11 +157,17 @@ void TDruckDlg::DruckeKopf(const tSeite& s, int Gruppen, tDruckSeite DruckSeite,
     // Footer: the first line in the top of the band, the second below it.
     const tDruckText& fuss1 = DruckTexte[LVeranstalter];
     const tDruckText& fuss2 = DruckTexte[LFusszeile_2];
+    // A composed first line names the game length; the final round's own applies on its page.
+    QString fussText1 = fuss1.Caption;
+    if (endrunde && quelle.AutoFusszeile()) {
+        QString zweite = fuss2.Caption;
+        quelle.Fusszeilen(fussText1, zweite, true);
+    }
     const int fussHoehe = RundeHalbGerade(Layout.FussZeilenhoehe * static_cast<long double>(s.Scala));
     const int zeilenHoehe = RundeHalbGerade(Layout.VeranstalterZeilenhoehe * static_cast<long double>(s.Scala));
     slotSchriftSetzen(p, fuss1.FontStr, s.Param.ppiHoehe);
     StiftBreiteSetzen(p, PenGroesse(2, s.Scala));
-    RechteckMitText(p, QRect(b.Left, b.Bottom - fussHoehe, b.Width(), fussHoehe), zeilenHoehe, fuss1.Caption, QString(),
+    RechteckMitText(p, QRect(b.Left, b.Bottom - fussHoehe, b.Width(), fussHoehe), zeilenHoehe, fussText1, QString(),
                     true, true, true, true, PosMitte, false, false);
     if (!TextLeer(fuss2.Caption))
         RechteckMitText(p, QRect(b.Left, b.Bottom - zeilenHoehe, b.Width(), zeilenHoehe), 0, fuss2.Caption, QString(),

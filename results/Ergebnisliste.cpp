@@ -34,6 +34,10 @@ TErgebnisListeDlg::TErgebnisListeDlg(TErgebnisKontext& a, int welcheGruppe, cons
     TimerElfer.OnTimer = [this] { TimerElferTimer(); };
 }
 
+QString TErgebnisListeDlg::ErgebnisText(int heim, int gast) {
+    return QString::number(heim) + QStringLiteral(" : ") + QString::number(gast);
+}
+
 bool TErgebnisListeDlg::mitSchiriListe() const {
     return kontext.SchiriwahlDlg->GetmitSchiriListe() != keineSchiriListe;
 }
@@ -146,8 +150,7 @@ void TErgebnisListeDlg::InitialisiereTabelle(int AktGruppe, int AnzGrSpiele, boo
         g.setCells(cErgebnisListeSchiri, i, schiri && plan ? plan->SchiriPlan.Cells(AktGruppe + 1, i) : QString());
         const tPaarungen& e = d.Ergebnisse[AktGruppe][i];
         if (e.Heim >= 0) {
-            g.setCells(cErgebnisListeErgebnis, i,
-                       QString::number(e.Heim) + QStringLiteral(" : ") + QString::number(e.Gast));
+            g.setCells(cErgebnisListeErgebnis, i, ErgebnisText(e.Heim, e.Gast));
         } else {
             g.setCells(cErgebnisListeErgebnis, i, QString());
             if (ErsteOffeneZeile == 0)
@@ -164,6 +167,7 @@ void TErgebnisListeDlg::InitialisiereTabelle(int AktGruppe, int AnzGrSpiele, boo
 
 void TErgebnisListeDlg::ErgebnissePruefen(bool ZweiGruppen) {
     TurnierDaten& d = kontext.daten;
+    const auto vorher = d.Ergebnisse;
     NochKeinVorrundenSpiel = true;
     ZaehlerZuruecksetzen(d);
     const TUebersichtDlg* plan = kontext.UebersichtDlg.get();
@@ -182,7 +186,18 @@ void TErgebnisListeDlg::ErgebnissePruefen(bool ZweiGruppen) {
             const int spieltag = (row - 1) / proTag + 1;
             int h = -1, a = -1;
             const QString zelle = liste->ErgebnisseDerGruppe.Cells(cErgebnisListeErgebnis, row);
-            if (ErgebnissZerlegen(dienste, zelle, h, a) && h >= 0 && a >= 0) {
+            const tPaarungen alt = d.Ergebnisse[g][row];
+            bool gueltig = ErgebnissZerlegen(dienste, zelle, h, a);
+            if (!gueltig && !zelle.trimmed().isEmpty()) {
+                // A typo does not erase the result stored before: the cell shows
+                // it again and it still counts. Only an emptied cell removes it.
+                gueltig = alt.Heim >= 0 && alt.Gast >= 0;
+                h = alt.Heim;
+                a = alt.Gast;
+                liste->ErgebnisseDerGruppe.setCells(cErgebnisListeErgebnis, row,
+                                                    gueltig ? ErgebnisText(h, a) : QString());
+            }
+            if (gueltig) {
                 d.Ergebnisse[g][row] = {h, a, false};
                 NochKeinVorrundenSpiel = false;
                 const tPaarungen& p = plan ? plan->Sortiert[size_t(row + versatz)] : tPaarungen{};
@@ -212,8 +227,38 @@ void TErgebnisListeDlg::ErgebnissePruefen(bool ZweiGruppen) {
         kontext.TabelleDlg->ErgebnisseInTabelleEintragen(pktDif);
     if (kontext.TabelleDlg2)
         kontext.TabelleDlg2->ErgebnisseInTabelleEintragen(pktDif);
-    if (OnEndrundeAktualisieren)
-        OnEndrundeAktualisieren();
+    const QStringList betroffen = OnEndrundeAktualisieren ? OnEndrundeAktualisieren() : QStringList();
+    if (betroffen.isEmpty() || m_zuruecknehmen || !GruppenergebnisGeaendert(vorher))
+        return;
+    // A group result moved other teams into final-round games that already
+    // have results: those results must not silently stand beside new teams.
+    const TModalResult antwort = dienste.Meldung(
+        QStringLiteral("Die Endrunde hat schon Ergebnisse. Mit dieser Änderung spielen in diesen Spielen andere "
+                       "Mannschaften:\n\n") +
+            betroffen.join(u'\n') +
+            QStringLiteral("\n\nTrotzdem ändern? Die Ergebnisse dieser Spiele werden dann rot markiert, bis sie neu "
+                           "eingetragen oder mit Enter bestätigt sind."),
+        TMsgDlgType::mtWarning, mbYes | mbNo, Name());
+    if (antwort == mrYes)
+        return;
+    d.Ergebnisse = vorher;
+    for (TErgebnisListeDlg* liste : {kontext.ErgebnisListeDlg.get(), kontext.ErgebnisListeDlg2.get()})
+        if (liste)
+            liste->InitialisiereTabelle(liste->WelcheGruppe,
+                                        d.Turniergruppe[liste->WelcheGruppe].TatsaechlicheSpielanzahl, ZweiGruppen);
+    m_zuruecknehmen = true;
+    ErgebnissePruefen(ZweiGruppen);
+    m_zuruecknehmen = false;
+}
+
+bool TErgebnisListeDlg::GruppenergebnisGeaendert(
+    const std::array<std::array<tPaarungen, MaxPaarungen + 1>, MaxGruppen + 1>& vorher) const {
+    const TurnierDaten& d = kontext.daten;
+    for (size_t g = 1; g < vorher.size(); ++g)
+        for (size_t i = 1; i < vorher[g].size(); ++i)
+            if (vorher[g][i].Heim != d.Ergebnisse[g][i].Heim || vorher[g][i].Gast != d.Ergebnisse[g][i].Gast)
+                return true;
+    return false;
 }
 
 bool TErgebnisListeDlg::ErgebnisseDerGruppeKeyPress(QChar& Key, QString& editorText) {

@@ -6,6 +6,8 @@
 #include "core/Steuerelemente.h"
 #include "core/TurnierDefinitionen.h"
 
+#include <QStringList>
+#include <array>
 #include <functional>
 
 class TErgebnisKontext;
@@ -43,8 +45,9 @@ public:
     // Width of a team name in the small test label font; the view sets it.
     std::function<int(const QString&)> NamensBreite;
     // After the standings took new results: the final round's teams follow
-    // (connected by the application object).
-    THandler OnEndrundeAktualisieren;
+    // (connected by the application object). Returns the final-round games
+    // with a result that now have other teams, as lines for a message.
+    std::function<QStringList()> OnEndrundeAktualisieren;
 
     void FormShow() override;
     void Update(int welcheGruppe, bool ZweiGruppen);
@@ -66,6 +69,8 @@ public:
     void ElfMeterBtnClick();
     void TimerElferTimer();
     void Button_FTPkopierenClick();
+    // A stored result as the result column shows it: "3 : 1".
+    static QString ErgebnisText(int heim, int gast);
     // The row the cursor moves to: the first without a result, or 1.
     int ErsteOffeneZeile = 1;
 
@@ -75,5 +80,9 @@ Q_SIGNALS:
 
 private:
     bool mitSchiriListe() const;
+    bool GruppenergebnisGeaendert(
+        const std::array<std::array<tPaarungen, MaxPaarungen + 1>, MaxGruppen + 1>& vorher) const;
+    // While the old group results are put back after the user declined.
+    bool m_zuruecknehmen = false;
     TErgebnisKontext& kontext;
 };

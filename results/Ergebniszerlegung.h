@@ -1,18 +1,36 @@
 #pragma once
 // Parsing of a typed result ("3 : 1"), shared by the result lists and the
-// final round.
+// final round, where a drawn game may carry its shoot-out: "2 : 2 (4 : 3)".
 
 #include <QString>
 
 class TDienste;
 
-// True for two whole numbers around the first ":"; without a ":", a hyphen or
-// blanks between two numbers stand for it ("3-1", "3 1"). Both numbers are stored even
-// when a conversion fails. A string of 1 or 2 characters without ":" or with a
-// part that is no number shows "Fehler im Ergebnis: " + the string; an empty
-// string and a longer one without ":" are "not played" without a message.
-bool ErgebnissZerlegen(TDienste& d, const QString& ErgebStr, int& ErgebHeim, int& ErgebGast);
+// The shoot-out of a drawn knock-out game; -1 when there was none.
+struct tElfmeter {
+    int Heim = -1;
+    int Gast = -1;
+    bool Vorhanden() const { return Heim >= 0 && Gast >= 0; }
+};
 
-// The same reading without a message: true for a result that counts (both
-// numbers 0 or more).
-bool IstErgebnis(const QString& ErgebStr);
+// A hyphen or blanks between two numbers without a ":" stand for it ("3-1",
+// "3 1" are "3 : 1").
+// True for two whole numbers of 0 or more around the first ":" (with elf: also
+// a draw followed by its shoot-out in brackets, whose numbers must differ).
+// Both goal numbers are stored even when a conversion fails. Any other
+// non-empty string shows "Fehler im Ergebnis: " + the string; an empty one is
+// "not played" without a message.
+bool ErgebnissZerlegen(TDienste& d, const QString& ErgebStr, int& ErgebHeim, int& ErgebGast, tElfmeter* elf = nullptr);
+
+// The same reading without a message.
+bool ErgebnisLesen(const QString& ErgebStr, int& ErgebHeim, int& ErgebGast, tElfmeter* elf = nullptr);
+bool IstErgebnis(const QString& ErgebStr, bool mitElfmeter = false);
+
+// The goals part of a result with shoot-out ("2 : 2 (4:3)" -> "2 : 2"), as the
+// tournament file keeps it for readers that know no shoot-out; other texts
+// unchanged.
+QString ErgebnisOhneElfmeter(const QString& ErgebStr);
+
+// True when the home team goes on: more goals, or the shoot-out after a draw.
+// A draw without one counts as a win of the guest (the second team).
+bool HeimKommtWeiter(int heim, int gast, const tElfmeter& elf);

@@ -356,7 +356,7 @@ void TGrNameDlg::GrNameLaden(const TIniSitzung& MeineDatei, int WievieleTeams) {
 
 // --- footer ----------------------------------------------------------------------
 
-void TGrNameDlg::AutoFusszeileErstellen(QString& Auto_FZ_1, QString& Auto_FZ_2) const {
+void TGrNameDlg::AutoFusszeileErstellen(QString& Auto_FZ_1, QString& Auto_FZ_2, bool Endrunde) const {
     const THauptfenster* q = kontext.Hauptfenster.get();
     if (!q)
         return;
@@ -366,7 +366,9 @@ void TGrNameDlg::AutoFusszeileErstellen(QString& Auto_FZ_1, QString& Auto_FZ_2) 
         T = QStringLiteral("Spielzeit: __x ____ Minuten, ____ Minuten Pause");
         D = QStringLiteral(" ");
     } else {
-        const int dauer = q->Spieldauer.Value();
+        // Final-round games have a length of their own.
+        const TEndrundenPlanungDlg* planung = kontext.EndrundenPlanungDlg.get();
+        const int dauer = Endrunde && planung ? planung->Spieldauer.Value() : q->Spieldauer.Value();
         if (q->AnzHalbzeiten.Value() == 1) {
             T = QStringLiteral("Spielzeit: 1x ") + QString::number(dauer) + QStringLiteral(" Minuten");
         } else {

@@ -54,7 +54,8 @@ public:
     void GrNameLaden(const TIniSitzung& MeineDatei, int WievieleTeams);
     // Ten pitch names in the order 1a, 1b, ... 5b; each box keeps its position.
     void PlatznamenEintragen(const QStringList& namen);
-    void AutoFusszeileErstellen(QString& Auto_FZ_1, QString& Auto_FZ_2) const;
+    // Endrunde: the timing part states the final round's game length.
+    void AutoFusszeileErstellen(QString& Auto_FZ_1, QString& Auto_FZ_2, bool Endrunde = false) const;
     void LabelInhaltKopieren();
     void AutoFusszeileClick();
     // A font button: the text window on that print slot.

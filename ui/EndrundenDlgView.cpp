@@ -61,6 +61,7 @@ QTableWidget* TEndrundenDlgView::tabelle(TEndrundenGitter& g) {
     connect(&g, &TStringGrid::strukturGeaendert, w, farben);
     connect(&g, &TSteuerelement::geaendert, w, farben);
     connect(&g, &TStringGrid::zelleGeaendert, w, [this, &g, w](int, int) { farbenAnwenden(g, w); });
+    connect(&m, &TEndrundenDlg::markierungGeaendert, w, farben);
     connect(&g, &TSteuerelement::geaendert, w, [&g, w] {
         if (g.Row() < w->rowCount() && g.Col() < w->columnCount())
             w->setCurrentCell(g.Row(), g.Col());
@@ -78,7 +79,12 @@ void TEndrundenDlgView::farbenAnwenden(TEndrundenGitter& g, QTableWidget* w) {
             if (!item)
                 continue;
             const bool fix = r < g.FixedRows() || c < g.FixedCols();
-            item->setBackground(fix ? QBrush(fest) : QBrush(Qt::white));
+            const bool markiert = c == cEndrundeErgebnis && r > 0 && m.ErgebnisMarkiert(g, r);
+            item->setBackground(fix ? QBrush(fest) : markiert ? QBrush(QColor(0xFF, 0x9C, 0x9C)) : QBrush(Qt::white));
+            if (c == cEndrundeErgebnis)
+                item->setToolTip(markiert ? QStringLiteral("Die Mannschaften dieses Spiels haben sich geändert. "
+                                                           "Ergebnis prüfen und mit Enter bestätigen.")
+                                          : QString());
             QFont f = w->font();
             f.setBold(r == 0 || c == cEndrundeZeit);
             item->setFont(f);

@@ -1,9 +1,10 @@
 // A script that runs inside the program and uses its windows as a person on
 // the day of the tournament does: open the results of the tournament named on
 // the command line, type a result, close the main window and answer the save
-// question with No. Each step is written to stdout for the test that started
-// the program. Loaded as a generic Qt plugin, so the program under test is the
-// unchanged one.
+// question with No. With TURNIER_DREHBUCH=berechnen it types a team name,
+// computes the plan and closes instead. Each step is written to stdout for the
+// test that started the program. Loaded as a generic Qt plugin, so the
+// program under test is the unchanged one.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -35,7 +36,7 @@ QWidget* sichtbar(const QString& name) {
 
 class TDrehbuch : public QObject {
 public:
-    TDrehbuch() {
+    TDrehbuch() : m_berechnen(qEnvironmentVariable("TURNIER_DREHBUCH") == QLatin1String("berechnen")) {
         connect(&m_takt, &QTimer::timeout, this, [this] { schritt(); });
         m_takt.start(50);
     }
@@ -44,8 +45,10 @@ private:
     // Dialogs that come up on the way are answered; the save question with No.
     bool modalBeantworten() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
+        if (!modal) {
+            m_beantwortet = nullptr;  // a window shown modally again is a new question
             return false;
+        }
         if (modal == m_beantwortet)
             return true;  // the answer is on its way
         m_beantwortet = modal;
@@ -71,10 +74,51 @@ private:
         QTimer::singleShot(0, knopf, [knopf] { knopf->click(); });
     }
 
+    // Names typed, the plan computed (its overview closed), the main window closed.
+    void berechnenSchritt(QWidget* haupt) {
+        if (!haupt)
+            return;
+        switch (m_schritt) {
+            case 0: {
+                // Once the file named on the command line is open and computed.
+                auto* ergebnisse = haupt->findChild<QToolButton*>(QStringLiteral("ErgebnisBtn"));
+                auto* name = haupt->findChild<QLineEdit*>(QStringLiteral("Edit2"));
+                if (ergebnisse && ergebnisse->isEnabled() && name) {
+                    name->selectAll();
+                    QTest::keyClicks(name, QStringLiteral("SpVgg B"));
+                    // keyClicks knows ASCII only: the umlaut as the keyboard sends it.
+                    QTest::sendKeyEvent(QTest::Click, name, Qt::Key_Adiaeresis, QStringLiteral("ä"), Qt::NoModifier);
+                    QTest::keyClicks(name, QStringLiteral("renthal"));
+                    melden(QStringLiteral("Name: ") + name->text());
+                    ++m_schritt;
+                }
+                break;
+            }
+            case 1:
+                if (auto* berechnen = haupt->findChild<QToolButton*>(QStringLiteral("BerechnenBtn"))) {
+                    ++m_schritt;
+                    spaeter(berechnen);
+                }
+                break;
+            case 2:
+                if (auto* schliessen = haupt->findChild<QPushButton*>(QStringLiteral("SchliessenBtn"))) {
+                    ++m_schritt;
+                    spaeter(schliessen);
+                }
+                break;
+            default:
+                break;
+        }
+    }
+
     void schritt() {
         if (modalBeantworten())
             return;
         QWidget* haupt = sichtbar(QStringLiteral("Quorvel"));
+        if (m_berechnen) {
+            berechnenSchritt(haupt);
+            return;
+        }
         switch (m_schritt) {
             case 0: {
                 auto* ergebnisse = haupt ? haupt->findChild<QToolButton*>(QStringLiteral("ErgebnisBtn")) : nullptr;
@@ -119,6 +163,7 @@ private:
         }
     }
 
+    const bool m_berechnen;
     QTimer m_takt;
     QPointer<QWidget> m_beantwortet;
     int m_schritt = 0;

@@ -1,5 +1,7 @@
 #include "application/Anwendung.h"
 #include "application/TurnierMain.h"
+#include "printing/Spinnen.h"
+#include "results/Tabelle.h"
 #include "support/WinReg.h"
 #include "tests/common/AnwendungsTest.h"
 
@@ -164,6 +166,31 @@ TEST_F(HauptfensterTest, UhrFehltMitMeldungUndDatumInDerVergangenheitWarnt) {
     EXPECT_EQ(p.meldungen.back().text,
               QStringLiteral(
                   "!!! Achtung !!! Achtung !!! Achtung !!!\nDas eingestellte Datum liegt in der Vergangenheit !!!"));
+}
+
+TEST_F(HauptfensterTest, BerechnenBehaeltUngespeicherteAenderungen) {
+    q().Edit[1]->setText(QStringLiteral("TSV Mühlhausen"));
+    ASSERT_TRUE(d().Geaendert);
+    q().BerechnenBtnClick();
+    EXPECT_TRUE(d().Geaendert);
+    EXPECT_EQ(q().StatusBar.Panel(cStaFeld_Geaendert), QStringLiteral("Geändert"));
+    p.antworten.push_back(mrNo);
+    EXPECT_TRUE(q().FormCloseQuery());
+    EXPECT_EQ(p.meldungsTexte().filter(QStringLiteral("Soll der Turnierplan gespeichert werden")).size(), 1);
+    // Saved, the computed plan is no change of its own.
+    ASSERT_TRUE(q().TurnierSpeichern(datei(QStringLiteral("a.qvo"))));
+    q().BerechnenBtnClick();
+    EXPECT_FALSE(d().Geaendert);
+    EXPECT_EQ(q().StatusBar.Panel(cStaFeld_Geaendert), QStringLiteral("-"));
+}
+
+TEST_F(HauptfensterTest, NeuesTurnierSchliesstAuchDenSaisonverlauf) {
+    app->SpinnenDlg->Show();
+    app->TabelleDlg->Show();
+    p.antworten.push_back(mrYes);
+    q().NeuesTurnierBtnClick();
+    EXPECT_FALSE(app->SpinnenDlg->Visible());
+    EXPECT_FALSE(app->TabelleDlg->Visible());
 }
 
 }  // namespace

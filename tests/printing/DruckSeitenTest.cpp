@@ -2,6 +2,7 @@
 // order, results and totals, page counts of one and two groups with the final
 // round page, the empty subtitle and footer, the second group's slots, fonts.
 
+#include "finals/EndrundenPlanung.h"
 #include "printing/DruckSchriften.h"
 #include "results/Regeln.h"
 #include "tests/printing/DruckUmgebung.h"
@@ -82,6 +83,18 @@ TEST_F(DruckSeitenTest, ZweiGruppenUndEndrundenseite) {
     EXPECT_TRUE(zeileMit(endrunde, u8(R"(^\s*1 \.Platz\s+A: 13:24\s+Dachse\s+Igel\s+Herr Pfeifer\s*$)")))
         << endrunde.toStdString();
     EXPECT_TRUE(zeileMit(endrunde, u8(R"(B: 13:00\s+Cobras\s+Igel\s+1\s*:\s*1)")));
+}
+
+TEST_F(DruckSeitenTest, EndrundenseiteNenntDieSpielzeitDerEndrunde) {
+    laden("json_zwei_gruppen.qvo");
+    app->EndrundenPlanungDlg->Spieldauer.setValue(8);
+    druck().MitSpieltagListe.setChecked(true);
+    const QString pdf = drucken();
+    ASSERT_EQ(PdfSeiten(pdf), 3);
+    EXPECT_TRUE(PdfText(pdf, 1).contains(u8("Spielzeit: 1x 10 Minuten")));
+    const QString endrunde = PdfText(pdf, 3);
+    EXPECT_TRUE(endrunde.contains(u8("Spielzeit: 1x 8 Minuten"))) << endrunde.toStdString();
+    EXPECT_FALSE(endrunde.contains(u8("1x 10 Minuten")));
 }
 
 TEST_F(DruckSeitenTest, SpielnummernUeberMehrereSeiten) {

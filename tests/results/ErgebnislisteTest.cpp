@@ -98,24 +98,48 @@ TEST_F(ErgebnislisteTest, BindestrichUndLeerzeichenStehenFuerDenDoppelpunkt) {
     EXPECT_EQ(liste().ErgebnisseDerGruppe.Cells(cErgebnisListeErgebnis, 1), QStringLiteral("3 : 1"));
 }
 
-TEST_F(ErgebnislisteTest, UnsinnMeldetSichEinmalUndZaehltAlsNichtGespielt) {
+TEST_F(ErgebnislisteTest, UnsinnMeldetSichEinmalUndLoeschtKeinErgebnis) {
     planFuer(4);
     eintippen(1, 1, QStringLiteral("2:1"));
     eintippen(1, 2, QStringLiteral("1:"));
-    eintippen(1, 3, QStringLiteral("3/1"));
+    eintippen(1, 3, QStringLiteral("213"));
     p.meldungen.clear();
     liste().CloseBtnClick();
-    const QStringList fehler = p.meldungsTexte().filter(QStringLiteral("Fehler im Ergebnis"));
-    EXPECT_EQ(fehler, QStringList{QStringLiteral("Fehler im Ergebnis: 1:")});
+    EXPECT_EQ(p.meldungsTexte().filter(QStringLiteral("Fehler im Ergebnis")),
+              (QStringList{QStringLiteral("Fehler im Ergebnis: 1:"), QStringLiteral("Fehler im Ergebnis: 213")}));
     EXPECT_EQ(d().Ergebnisse[1][1].Heim, 2);
     EXPECT_EQ(d().Ergebnisse[1][2].Heim, -1);
     EXPECT_EQ(d().Ergebnisse[1][3].Heim, -1);
+    // Rows without a result before show nothing again: the box is not repeated.
+    EXPECT_TRUE(liste().ErgebnisseDerGruppe.Cells(cErgebnisListeErgebnis, 2).isEmpty());
+    p.meldungen.clear();
+    liste().CloseBtnClick();
+    EXPECT_TRUE(p.meldungsTexte().isEmpty());
+
+    // A typo over a stored result: the box, then the stored result again, still counting.
+    const int punkteVorher = d().Mannschaften[app->UebersichtDlg->Sortiert[1].Heim].Punkte;
+    for (const char* tippfehler : {"21", "1 : 1 (4:3)", "-1 : 0"}) {
+        p.meldungen.clear();
+        eintippen(1, 1, QString::fromUtf8(tippfehler));
+        EXPECT_FALSE(liste().EintragUebernehmen(1)) << tippfehler;
+        EXPECT_EQ(p.meldungsTexte().filter(QStringLiteral("Fehler im Ergebnis")).size(), 1) << tippfehler;
+        EXPECT_EQ(liste().ErgebnisseDerGruppe.Cells(cErgebnisListeErgebnis, 1), QStringLiteral("2 : 1"));
+        EXPECT_EQ(d().Ergebnisse[1][1].Heim, 2);
+        EXPECT_EQ(d().Ergebnisse[1][1].Gast, 1);
+        EXPECT_EQ(d().Mannschaften[app->UebersichtDlg->Sortiert[1].Heim].Punkte, punkteVorher);
+    }
+    // Emptying the cell on purpose removes the result.
+    eintippen(1, 1, QString());
+    EXPECT_TRUE(liste().EintragUebernehmen(1));
+    EXPECT_EQ(d().Ergebnisse[1][1].Heim, -1);
     // The list shows the stored results again when it is shown anew.
+    eintippen(1, 3, QStringLiteral("0:0"));
+    liste().CloseBtnClick();
     liste().Hide();
     liste().Show();
-    EXPECT_EQ(liste().ErgebnisseDerGruppe.Cells(cErgebnisListeErgebnis, 1), QStringLiteral("2 : 1"));
-    EXPECT_TRUE(liste().ErgebnisseDerGruppe.Cells(cErgebnisListeErgebnis, 2).isEmpty());
-    EXPECT_EQ(liste().ErsteOffeneZeile, 2);
+    EXPECT_EQ(liste().ErgebnisseDerGruppe.Cells(cErgebnisListeErgebnis, 3), QStringLiteral("0 : 0"));
+    EXPECT_TRUE(liste().ErgebnisseDerGruppe.Cells(cErgebnisListeErgebnis, 1).isEmpty());
+    EXPECT_EQ(liste().ErsteOffeneZeile, 1);
 }
 
 TEST_F(ErgebnislisteTest, ZweiGruppenAuchGruppeB) {

@@ -92,11 +92,11 @@ TEST_F(LigaTest, AenderungsvermerkNachDemBerechnenImLigabetrieb) {
     q().BerechnenBtnClick();
     EXPECT_FALSE(d().Geaendert);
     EXPECT_TRUE(q().ErgebnisBtn.Enabled());
-    // Tournament: computing clears the mark.
+    // Tournament: the switch to it is a change that computing does not save.
     q().ManuellePlanerstellung.setChecked(false);
     EXPECT_TRUE(d().Geaendert);
     q().BerechnenBtnClick();
-    EXPECT_FALSE(d().Geaendert);
+    EXPECT_TRUE(d().Geaendert);
 }
 
 TEST_F(LigaTest, WannDerLigaplanNeuErzeugtWird) {

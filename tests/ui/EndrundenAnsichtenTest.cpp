@@ -54,6 +54,35 @@ protected:
     }
 };
 
+// Enter in a result cell goes on to the next game's result, the keyboard with
+// it, as in the group lists; the final standings window that comes up on the
+// way does not take the focus.
+TEST_F(EndrundenAnsichtenTest, EnterGehtZumNaechstenErgebnis) {
+    turnier(10, false);
+    endrunde({false, 4, true, 6, true});
+    gruppenTabellen();
+    e().Show();
+    QWidget* w = fenster(QStringLiteral("EndrundenDlg"));
+    ASSERT_NE(w, nullptr);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTableWidget* endr = gitter(w, "Platz1");
+    ASSERT_NE(endr, nullptr);
+    const QRect zelle = endr->visualRect(endr->model()->index(1, cEndrundeErgebnis));
+    QTest::mouseClick(endr->viewport(), Qt::LeftButton, {}, zelle.center());
+    for (int zeile = 1; zeile <= 2; ++zeile) {
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2 1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::qWait(50);
+        EXPECT_EQ(e().Platz1.Cells(cEndrundeErgebnis, zeile), QStringLiteral("2 : 1"));
+        EXPECT_EQ(endr->currentIndex().row(), zeile + 1);
+        EXPECT_TRUE(w->isActiveWindow());
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->property("zeile").toInt(), zeile + 1);
+    }
+}
+
 TEST_F(EndrundenAnsichtenTest, ZehnTeamsEinPlatzMitErgebnissen) {
     turnier(10, false);
     endrunde({true, 4, true, 6, true});

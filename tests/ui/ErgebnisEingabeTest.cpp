@@ -69,8 +69,9 @@ protected:
     QTableWidget* tabelle = nullptr;
 };
 
-// Type, Enter, answer the box: a typo is reported once and counts as not played,
-// the cursor stays on it for the correction; a result counts and Enter goes on.
+// Type, Enter, answer the box: a typo is reported once and the cell shows the
+// result it had (here none), the cursor stays on it for the correction; a
+// result counts and Enter goes on.
 TEST_F(ErgebnisEingabeTest, EnterNachTippfehlerUndNachErgebnis) {
     struct Fall {
         const char* tasten;
@@ -78,9 +79,9 @@ TEST_F(ErgebnisEingabeTest, EnterNachTippfehlerUndNachErgebnis) {
         const char* meldung;  // nullptr: none
     };
     const Fall faelle[] = {
-        {"21", "21", "Fehler im Ergebnis: 21"},
-        {"5", "5", "Fehler im Ergebnis: 5"},
-        {" 1", " : 1", "Fehler im Ergebnis:  : 1"},
+        {"21", "", "Fehler im Ergebnis: 21"},
+        {"5", "", "Fehler im Ergebnis: 5"},
+        {" 1", "", "Fehler im Ergebnis:  : 1"},
         {"2 1", "2 : 1", nullptr},
         {"0:0", "0 : 0", nullptr},
     };
@@ -161,6 +162,29 @@ TEST_F(ErgebnisEingabeTest, VerlassenDerZelleUebernimmtDenEintrag) {
     klicken(7);
     abwarten();
     EXPECT_TRUE(p.meldungen.empty()) << p.meldungsTexte().join(u'|').toStdString();
+}
+
+// A typo over a stored result: the box, then the stored result again.
+TEST_F(ErgebnisEingabeTest, TippfehlerUeberGespeichertemErgebnis) {
+    klicken(1);
+    tippen(QStringLiteral("2 0"));
+    taste(Qt::Key_Return);
+    abwarten();
+    ASSERT_EQ(ergebnis(1).Heim, 2);
+    klicken(1);
+    taste(Qt::Key_Backspace);
+    taste(Qt::Key_Backspace);
+    taste(Qt::Key_Backspace);
+    taste(Qt::Key_Backspace);
+    taste(Qt::Key_Backspace);
+    tippen(QStringLiteral("21"));
+    taste(Qt::Key_Return);
+    abwarten();
+    EXPECT_EQ(p.meldungsTexte(), QStringList{QStringLiteral("Fehler im Ergebnis: 21")});
+    EXPECT_EQ(zelle(1), QStringLiteral("2 : 0"));
+    EXPECT_EQ(ergebnis(1).Heim, 2);
+    EXPECT_EQ(ergebnis(1).Gast, 0);
+    EXPECT_EQ(aktuelleZeile(), 1);
 }
 
 // Capital umlauts and descenders stay whole in the standings (the window for

@@ -62,7 +62,14 @@ QChar TEndrundenDlg::Platz1KeyPress(TStringGrid& gitter, int zeile, QString& tex
         TeamsEintragen();
         return QChar(0);
     }
-    // After the goals a drawn game may take its shoot-out: "2 : 2 (4 : 3)".
+    // After the goals a drawn game may take its shoot-out: "2 : 2 (4 : 3)";
+    // inside the brackets a blank separates the two numbers as in the goals.
+    const qsizetype klammer = text.lastIndexOf(u'(');
+    if (klammer >= 0 && !text.mid(klammer).contains(u':') && !text.mid(klammer).contains(u')') &&
+        (key == u' ' || key == u':') && text.size() > klammer + 1) {
+        text += QStringLiteral(" : ");
+        return QChar(0);
+    }
     if (text.contains(u':') && (key == u'(' || key == u')' || key == u' '))
         return key;
     // The result column takes the keys of the result lists.

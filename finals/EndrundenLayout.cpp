@@ -165,7 +165,9 @@ void TEndrundenDlg::ZwischenrundenSpiel(int k, TStringGrid*& gitter, int& zeile,
 }
 
 void TEndrundenDlg::KoepfeSetzen(int teamBreite) {
-    const int breiten[6] = {60, 110, teamBreite, teamBreite, teamBreite, 70};
+    // Room for a drawn game with its shoot-out.
+    const int ergebnis = TextBreite ? qMax(70, TextBreite(QStringLiteral("10 : 10 (10 : 10)")) + 10) : 70;
+    const int breiten[6] = {60, 110, teamBreite, teamBreite, teamBreite, ergebnis};
     const char* const kopf[6] = {"Zeit", "Spiel um den", "aus Gruppe A", "aus Gruppe B", "Schiedsrichter", "Ergebnis"};
     for (TEndrundenGitter* g : Gitter()) {
         const bool zwischen = g == &ZwrPlatz1 || g == &ZwrPlatz2;

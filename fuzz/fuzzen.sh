@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 
 sekunden=${1:-600}
 [ $# -gt 0 ] && shift
-alle=(turnierdatei inidatei spielmatrix vereinsdaten druckerdatei kleintexte einstellungen)
+alle=(turnierdatei inidatei spielmatrix paarwerk vereinsdaten druckerdatei kleintexte einstellungen)
 ziele=("$@")
 [ ${#ziele[@]} -eq 0 ] && ziele=("${alle[@]}")
 
@@ -35,6 +35,8 @@ for ziel in "${ziele[@]}"; do
     turnierdatei) korpus+=(tests/data); laenge=32768 ;;
     inidatei) korpus+=(tests/data); woerterbuch=fuzz/woerterbuch/turnierdatei.dict ;;
     einstellungen) laenge=8192 ;;
+    # The editor reads the same files as the plan.
+    paarwerk) korpus=(build-fuzz/korpus/paarwerk fuzz/korpus/spielmatrix); woerterbuch=fuzz/woerterbuch/spielmatrix.dict ;;
   esac
   mkdir -p "${korpus[0]}"
   log=build-fuzz/fuzz-$ziel.log

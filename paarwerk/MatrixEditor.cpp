@@ -56,8 +56,10 @@ QString TMatrixEditor::herkunftDerTabelle() const {
     QStringList namen;
     for (const tMatrixListe l : fehlend)
         namen << MatrixSchluessel(l, n);
-    return QStringLiteral("Aus der Datei; %1 fehlt dort, dafür steht die eingebaute Liste da.")
-        .arg(namen.join(QStringLiteral(", ")));
+    return namen.size() == 1
+               ? QStringLiteral("Aus der Datei; %1 fehlt dort, dafür steht die eingebaute Liste da.").arg(namen[0])
+               : QStringLiteral("Aus der Datei; %1 fehlen dort, dafür stehen die eingebauten Listen da.")
+                     .arg(namen.join(QStringLiteral(" und ")));
 }
 
 tSpielmatrix& TMatrixEditor::bearbeitbar() {
@@ -158,12 +160,20 @@ bool TMatrixEditor::Speichern(const QString& datei, QString* fehler) {
     for (const auto& [n, m] : m_tabellen)
         if (m_geaendert.contains(n) || (andereDatei && m_ausDatei.contains(n)))
             schreiben << m;
+    // Saving an untouched new document still gives a file: the shown order.
+    if (schreiben.isEmpty() && (andereDatei || !QFileInfo::exists(ziel)))
+        schreiben << Matrix();
     if (!MatrizenSchreiben(ziel, schreiben, fehler))
         return false;
     m_datei = ziel;
+    m_ausDatei.clear();
     for (const tSpielmatrix& m : schreiben)
         m_ausDatei.insert(m.n);
+    // Sizes only looked at showed the built-in order; the new file may have its own.
+    for (auto i = m_tabellen.begin(); i != m_tabellen.end();)
+        i = m_ausDatei.contains(i->first) ? std::next(i) : m_tabellen.erase(i);
     m_fehlend.clear();
     m_geaendert.clear();
+    GroesseSetzen(m_groesse);
     return true;
 }

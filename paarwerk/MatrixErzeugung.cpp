@@ -164,11 +164,19 @@ private:
         const size_t q = m_spiele.size();
         m_mitRuhe = mitRuhe;
         m_schiri.assign(q, -1);
-        // The larger shares go to the teams with fewer home games (the last
-        // ones of an even group), so no team is both guest more and whistles more.
+        // The larger shares (an even group has some) go to the teams with more
+        // home games, so no team is both guest more often and whistles more.
+        std::vector<int> heim(size_t(m_n), 0);
+        std::vector<int> reihe(heim.size());
+        for (const tPaar& p : m_spiele)
+            ++heim[size_t(istHeim(m_n, p.a, p.b) ? p.a : p.b)];
+        for (int t = 0; t < m_n; ++t)
+            reihe[size_t(t)] = t;
+        std::stable_sort(reihe.begin(), reihe.end(),
+                         [&heim](int x, int y) { return heim[size_t(x)] > heim[size_t(y)]; });
         m_anteil.assign(size_t(m_n), int(q) / m_n);
-        for (int t = m_n - 1, rest = int(q) % m_n; rest > 0; --t, --rest)
-            ++m_anteil[size_t(t)];
+        for (int i = 0; i < int(q) % m_n; ++i)
+            ++m_anteil[size_t(reihe[size_t(i)])];
         m_zugeteilt.assign(size_t(m_n), {});
         for (size_t k = 0; k < q; ++k) {
             m_gesehen.assign(size_t(m_n), false);

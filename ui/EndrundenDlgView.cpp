@@ -24,7 +24,22 @@ TEndrundenDlgView::TEndrundenDlgView(TEndrundenDlg& modell) : TFensterView(model
         Bindung::geometrie(*l, w);
     }
     for (TEndrundenGitter* g : m.Gitter())
-        tabelle(*g);
+        m_tabellen.append(tabelle(*g));
+    // Enter in a grid's last game goes on to the first game of the next grid shown.
+    for (qsizetype i = 0; i < m_tabellen.size(); ++i) {
+        auto* editor = static_cast<TErgebnisEditor*>(m_tabellen[i]->itemDelegate());
+        editor->NachDerLetztenZeile = [this, i] {
+            for (qsizetype j = i + 1; j < m_tabellen.size(); ++j) {
+                QTableWidget* t = m_tabellen[j];
+                if (!t->isVisible() || t->rowCount() < 2)
+                    continue;
+                t->setFocus();
+                t->setCurrentCell(1, cEndrundeErgebnis);
+                t->edit(t->currentIndex());
+                return;
+            }
+        };
+    }
     for (TButton* b : {&m.BtnOk, &m.BtnDrucken, &m.Button_FTPkopieren, &m.SpeedButton_SpielplanImBrowser}) {
         auto* w = new QPushButton(this);
         Bindung::button(*b, w);

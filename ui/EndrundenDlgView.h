@@ -3,6 +3,7 @@
 #include "ui/FensterView.h"
 
 #include <QHash>
+#include <QList>
 
 class TEndrundenDlg;
 class TEndrundenGitter;
@@ -22,4 +23,5 @@ private:
     void schiriMenue(int x, int y);
     TEndrundenDlg& m;
     QHash<QObject*, TEndrundenGitter*> m_gitter;  // viewport -> grid
+    QList<QTableWidget*> m_tabellen;              // in the order of the window
 };

@@ -67,6 +67,8 @@ void TErgebnisEditor::uebernehmen(int zeile, bool weiter) {
     if (naechste.isValid()) {
         m_view->setCurrentIndex(naechste);
         m_view->edit(naechste);
+    } else if (NachDerLetztenZeile) {
+        NachDerLetztenZeile();
     }
 }
 

@@ -23,6 +23,9 @@ public:
     // Becomes the view's item delegate and sets how editing starts.
     TErgebnisEditor(int spalte, Speichern speichern, Taste taste, Uebernehmen uebernehmen, QAbstractItemView* view);
 
+    // Enter in the last row: where the cursor goes on (the next grid of a window).
+    std::function<void()> NachDerLetztenZeile;
+
     QWidget* createEditor(QWidget* eltern, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* modell, const QModelIndex& i) const override;
 

@@ -115,6 +115,9 @@ TMatrixTabelle::TMatrixTabelle(TMatrixTabellenModell& modell, QWidget* parent) :
     setDropIndicatorShown(true);
     setDragDropMode(QAbstractItemView::InternalMove);
     setDragDropOverwriteMode(false);
+    // Typing a number replaces the cell at once, as in a spreadsheet.
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
     verticalHeader()->hide();
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 }

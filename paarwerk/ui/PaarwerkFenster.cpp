@@ -58,7 +58,11 @@ TPaarwerkFenster::TPaarwerkFenster(QWidget* parent) : QMainWindow(parent) {
     anzeigen();
 }
 
-TPaarwerkFenster::~TPaarwerkFenster() = default;
+TPaarwerkFenster::~TPaarwerkFenster() {
+    // The table and its model read the editor, which goes before the child widgets would.
+    delete takeCentralWidget();
+    delete m_modell;
+}
 
 void TPaarwerkFenster::aufbauen() {
     auto* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
@@ -100,22 +104,30 @@ void TPaarwerkFenster::aufbauen() {
                        QStringLiteral("Das gewählte Spiel eine Zeile früher (oder Zeilen mit der Maus ziehen)"), mitte);
     auto* runter = knopf(QStringLiteral("Nach unten"), QStringLiteral("NachUnten"),
                          QStringLiteral("Das gewählte Spiel eine Zeile später"), mitte);
+    auto* einfuegen =
+        knopf(QStringLiteral("Zeile einfügen"), QStringLiteral("ZeileEinfuegen"),
+              QStringLiteral("Eine leere Zeile vor dem gewählten Spiel (für ein fehlendes Spiel)"), mitte);
+    auto* loeschen = knopf(QStringLiteral("Zeile löschen"), QStringLiteral("ZeileLoeschen"),
+                           QStringLiteral("Das gewählte Spiel entfernen (für ein doppeltes Spiel)"), mitte);
     for (QPushButton* b : {quorvel, m_handball, m_erzeugen})
         zeile2->addWidget(b);
     zeile2->addStretch();
-    zeile2->addWidget(hoch);
-    zeile2->addWidget(runter);
     links->addLayout(zeile2);
 
     m_modell = new TMatrixTabellenModell(m_editor, this);
     m_tabelle = new TMatrixTabelle(*m_modell, mitte);
     m_tabelle->setObjectName(QStringLiteral("Spiele"));
     links->addWidget(m_tabelle, 1);
+    auto* zeile3 = new QHBoxLayout;
+    for (QPushButton* b : {hoch, runter, einfuegen, loeschen})
+        zeile3->addWidget(b);
+    zeile3->addStretch();
+    links->addLayout(zeile3);
     m_herkunft = new QLabel(mitte);
     m_herkunft->setObjectName(QStringLiteral("Herkunft"));
     m_herkunft->setWordWrap(true);
     links->addWidget(m_herkunft);
-    spalten->addLayout(links, 3);
+    spalten->addLayout(links, 1);
 
     // Right: the check.
     auto* pruefung = new QGroupBox(QStringLiteral("Prüfung"), mitte);
@@ -147,6 +159,7 @@ void TPaarwerkFenster::aufbauen() {
     m_zahlen->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_zahlen->setSelectionMode(QAbstractItemView::NoSelection);
     m_zahlen->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_zahlen->horizontalHeader()->setMinimumSectionSize(60);
     rechts->addWidget(m_zahlen, 1);
     auto* legende = new QLabel(
         QStringLiteral("Kürzeste Pause: so viele Spiele liegen mindestens zwischen zwei Spielen einer Mannschaft. "
@@ -154,7 +167,7 @@ void TPaarwerkFenster::aufbauen() {
         pruefung);
     legende->setWordWrap(true);
     rechts->addWidget(legende);
-    spalten->addWidget(pruefung, 2);
+    spalten->addWidget(pruefung, 1);
     setCentralWidget(mitte);
     resize(1100, 700);
 
@@ -166,6 +179,18 @@ void TPaarwerkFenster::aufbauen() {
     connect(m_erzeugen, &QPushButton::clicked, this, [this] { fuellen(MatrixErzeugen(m_editor.Groesse())); });
     connect(hoch, &QPushButton::clicked, this, [this] { zeileBewegen(-1); });
     connect(runter, &QPushButton::clicked, this, [this] { zeileBewegen(1); });
+    connect(einfuegen, &QPushButton::clicked, this, [this] {
+        const int zeile = qMax(0, m_tabelle->currentIndex().row());
+        m_editor.ZeileEinfuegen(zeile);
+        tabelleNeu(zeile);
+    });
+    connect(loeschen, &QPushButton::clicked, this, [this] {
+        const int zeile = m_tabelle->currentIndex().row();
+        if (zeile < 0)
+            return;
+        m_editor.ZeileLoeschen(zeile);
+        tabelleNeu(qMin(zeile, m_modell->rowCount() - 1));
+    });
     connect(m_modell, &TMatrixTabellenModell::geaendert, this, &TPaarwerkFenster::anzeigen);
 }
 
@@ -178,6 +203,13 @@ void TPaarwerkFenster::groesseGewaehlt(int n) {
 void TPaarwerkFenster::fuellen(const tSpielmatrix& m) {
     m_editor.Fuellen(m);
     m_modell->neuLaden();
+    anzeigen();
+}
+
+void TPaarwerkFenster::tabelleNeu(int gewaehlt) {
+    m_modell->neuLaden();
+    if (gewaehlt >= 0 && gewaehlt < m_modell->rowCount())
+        m_tabelle->setCurrentIndex(m_modell->index(gewaehlt, 1));
     anzeigen();
 }
 
@@ -310,6 +342,7 @@ bool TPaarwerkFenster::speichernNach(const QString& datei) {
         meldung(QMessageBox::Critical, grund);
         return false;
     }
+    m_modell->neuLaden();
     anzeigen();
     return true;
 }

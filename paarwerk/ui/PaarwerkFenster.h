@@ -43,6 +43,8 @@ private:
     void groesseGewaehlt(int n);
     void fuellen(const tSpielmatrix& m);
     void zeileBewegen(int richtung);
+    // After rows came or went: the table again, row `gewaehlt` current.
+    void tabelleNeu(int gewaehlt);
     void oeffnenGewaehlt();
     void neuGewaehlt();
     bool speichernNach(const QString& datei);

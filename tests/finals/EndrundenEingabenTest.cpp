@@ -162,6 +162,14 @@ TEST_F(EndrundenEingabeTest, TastenImErgebnisfeldUndEnterUebernimmt) {
     text = QStringLiteral("3 : ");
     EXPECT_EQ(e().Platz1KeyPress(e().Platz1, 1, text, QChar(u':')), QChar(u':'));
     EXPECT_EQ(text, QStringLiteral("3 : "));
+    // A shoot-out typed with blanks as the goals are: "2 2 (4 3)".
+    text.clear();
+    for (const QChar k : QStringLiteral("2 2 (4 3)")) {
+        const QChar ein = e().Platz1KeyPress(e().Platz1, 1, text, k);
+        if (!ein.isNull())
+            text += ein;
+    }
+    EXPECT_EQ(text, QStringLiteral("2 : 2 (4 : 3)"));
 }
 
 TEST_F(EndrundenEingabeTest, UngueltigesErgebnisEinmalJeUebernahmeGemeldet) {

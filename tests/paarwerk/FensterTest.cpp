@@ -146,6 +146,23 @@ TEST_F(PaarwerkFensterTest, FehlerhafteMatrixWirdNurNachWarnungGespeichert) {
     EXPECT_EQ(MatrixAusDatei(pfad, 3)->Matrix.Spiele[1].Gast, QStringLiteral("x"));
 }
 
+TEST_F(PaarwerkFensterTest, FehlendesSpielEinfuegenDoppeltesLoeschen) {
+    kind<QSpinBox>("Groesse")->setValue(3);
+    tabelle()->setCurrentIndex(tabelle()->model()->index(1, 1));
+    kind<QPushButton>("ZeileLoeschen")->click();
+    EXPECT_EQ(tabelle()->model()->rowCount(), 2);
+    EXPECT_TRUE(befunde().contains(QStringLiteral("Die Paarung 1 gegen 3 fehlt."))) << befunde().toStdString();
+    EXPECT_EQ(tabelle()->currentIndex().row(), 1);
+    kind<QPushButton>("ZeileEinfuegen")->click();
+    EXPECT_EQ(tabelle()->model()->rowCount(), 3);
+    EXPECT_TRUE(befunde().contains(QStringLiteral("Spiel 2: Heim fehlt."))) << befunde().toStdString();
+    tippen(1, 1, QStringLiteral("1"));
+    tippen(1, 2, QStringLiteral("3"));
+    tippen(1, 3, QStringLiteral("2"));
+    EXPECT_TRUE(urteil().startsWith(QStringLiteral("In Ordnung"))) << befunde().toStdString();
+    EXPECT_EQ(fenster->Editor().Matrix().Liste(tMatrixListe::Heim), QStringLiteral("1,1,2"));
+}
+
 TEST_F(PaarwerkFensterTest, UngespeicherteAenderungenBeimSchliessen) {
     kind<QPushButton>("Erzeugen")->click();
     // Cancel keeps the window; No lets the changes go.

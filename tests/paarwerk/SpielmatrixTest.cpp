@@ -120,6 +120,7 @@ TEST_F(SpielmatrixTest, EditorSchreibtNurDieGeaenderteGroesse) {
     // Save as: the whole document goes to the other file, which keeps its own content.
     const QString kopie = this->datei(QStringLiteral("b.spm"));
     ASSERT_TRUE(DateiSchreiben(kopie, QByteArray("[Spielmatrix]\r\nHeim9=9\r\n")));
+    e.GroesseSetzen(9);  // only looked at: the built-in order
     e.GroesseSetzen(5);
     e.ZelleSetzen(0, tMatrixListe::Schiri, QStringLiteral("3"));
     ASSERT_TRUE(e.Speichern(kopie));
@@ -128,6 +129,20 @@ TEST_F(SpielmatrixTest, EditorSchreibtNurDieGeaenderteGroesse) {
     EXPECT_EQ(MatrixAusDatei(kopie, 7)->Matrix, erwartet);
     EXPECT_EQ(MatrixAusDatei(kopie, 5)->Matrix.Spiele[0].Schiri, QStringLiteral("3"));
     EXPECT_FALSE(MatrixAusDatei(datei, 5).has_value());
+    // Size 9 now shows what the new file has, not the built-in order seen before.
+    e.GroesseSetzen(9);
+    ASSERT_EQ(e.Matrix().Spiele.size(), 36);  // Gast9 and Schiri9 are missing: the built-in lists
+    EXPECT_EQ(e.Matrix().Spiele[0].Heim, QStringLiteral("9"));
+    EXPECT_EQ(e.Matrix().Spiele[1].Heim, QString());
+    EXPECT_TRUE(e.Herkunft().contains(QStringLiteral("Gast9 und Schiri9 fehlen dort"))) << e.Herkunft().toStdString();
+}
+
+TEST_F(SpielmatrixTest, UnveraendertesNeuesDokumentGibtEineDatei) {
+    TMatrixEditor e;
+    const QString datei = this->datei(QStringLiteral("neu.spm"));
+    ASSERT_TRUE(e.Speichern(datei));
+    EXPECT_EQ(GroessenInDatei(datei), QVector<int>{5});
+    EXPECT_EQ(MatrixAusDatei(datei, 5)->Matrix, EingebauteMatrix(5, cQuorvelMatrix));
 }
 
 TEST(Erzeugen, JedeGroesseIstGueltigUndFair) {
@@ -153,6 +168,12 @@ TEST(Erzeugen, JedeGroesseIstGueltigUndFair) {
             maxSchiri = qMax(maxSchiri, t.Schiri);
         }
         EXPECT_LE(maxSchiri - minSchiri, 1);
+        // Whoever whistles once more is not also the one with fewer home games.
+        for (const tTeamZahlen& a : p.Teams)
+            for (const tTeamZahlen& b : p.Teams)
+                if (a.Heim > b.Heim) {
+                    EXPECT_GE(a.Schiri, b.Schiri) << a.Team << " und " << b.Team;
+                }
         EXPECT_TRUE(p.Hinweise.isEmpty() || n <= 4) << p.Hinweise.join(u'\n').toStdString();
         for (const tMatrixListe l : cListen)
             EXPECT_LE(m.Liste(l).size(), cMatrixWertLaenge);

@@ -39,6 +39,25 @@ protected:
         // The entry is applied once the key event is over.
         QCoreApplication::processEvents();
     }
+    // The window shown and active, a result cell clicked, keys typed with Enter.
+    QWidget* aktivesFenster() {
+        e().Show();
+        QWidget* w = fenster(QStringLiteral("EndrundenDlg"));
+        if (w) {
+            w->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        }
+        return w;
+    }
+    static void klicken(QTableWidget* t, int zeile) {
+        const QRect zelle = t->visualRect(t->model()->index(zeile, cEndrundeErgebnis));
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, zelle.center());
+    }
+    static void eingeben(const QString& tasten) {
+        QTest::keyClicks(QApplication::focusWidget(), tasten);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::qWait(50);
+    }
     QTableWidget* gitter(QWidget* w, const char* name) {
         return w->findChild<QTableWidget*>(QString::fromLatin1(name));
     }
@@ -61,19 +80,13 @@ TEST_F(EndrundenAnsichtenTest, EnterGehtZumNaechstenErgebnis) {
     turnier(10, false);
     endrunde({false, 4, true, 6, true});
     gruppenTabellen();
-    e().Show();
-    QWidget* w = fenster(QStringLiteral("EndrundenDlg"));
+    QWidget* w = aktivesFenster();
     ASSERT_NE(w, nullptr);
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     QTableWidget* endr = gitter(w, "Platz1");
     ASSERT_NE(endr, nullptr);
-    const QRect zelle = endr->visualRect(endr->model()->index(1, cEndrundeErgebnis));
-    QTest::mouseClick(endr->viewport(), Qt::LeftButton, {}, zelle.center());
+    klicken(endr, 1);
     for (int zeile = 1; zeile <= 2; ++zeile) {
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2 1"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTest::qWait(50);
+        eingeben(QStringLiteral("2 1"));
         EXPECT_EQ(e().Platz1.Cells(cEndrundeErgebnis, zeile), QStringLiteral("2 : 1"));
         EXPECT_EQ(endr->currentIndex().row(), zeile + 1);
         EXPECT_TRUE(w->isActiveWindow());
@@ -81,6 +94,26 @@ TEST_F(EndrundenAnsichtenTest, EnterGehtZumNaechstenErgebnis) {
         ASSERT_NE(editor, nullptr);
         EXPECT_EQ(editor->property("zeile").toInt(), zeile + 1);
     }
+}
+
+// After a grid's last game Enter goes on to the first game of the next grid.
+TEST_F(EndrundenAnsichtenTest, EnterNachDemLetztenSpielGehtInsNaechsteGitter) {
+    turnier(10, true);
+    endrunde({false, 4, true, 6, false});
+    gruppenTabellen();
+    QWidget* w = aktivesFenster();
+    ASSERT_NE(w, nullptr);
+    QTableWidget* platz1 = gitter(w, "Platz1");
+    QTableWidget* platz2 = gitter(w, "Platz2");
+    ASSERT_TRUE(platz1 && platz2 && platz2->isVisible());
+    const int letzte = platz1->rowCount() - 1;
+    klicken(platz1, letzte);
+    eingeben(QStringLiteral("1 0"));
+    EXPECT_EQ(e().Platz1.Cells(cEndrundeErgebnis, letzte), QStringLiteral("1 : 0"));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->parentWidget()->parentWidget(), platz2);
+    EXPECT_EQ(platz2->currentIndex().row(), 1);
 }
 
 TEST_F(EndrundenAnsichtenTest, ZehnTeamsEinPlatzMitErgebnissen) {

@@ -4,6 +4,7 @@
 #include "app/Kommandos.h"
 #include "application/Anwendung.h"
 #include "application/TurnierMain.h"
+#include "application/Wiederherstellung.h"
 #include "printing/DruckSchriften.h"
 #include "ui/Bildschirm.h"
 #include "ui/GuiPlattform.h"
@@ -31,6 +32,9 @@ int gui(int argc, char** argv) {
     if (!argumente.isEmpty() && argumente.first() == QStringLiteral("--"))
         argumente.removeFirst();
     app.Starten(argumente);
+    // Only the desktop program keeps a recovery copy and offers left-over ones.
+    TWiederherstellung wiederherstellung(app);
+    wiederherstellung.Anbieten(TQuorvel::AufrufParameterZusammensetzen(argumente));
     QApplication::setQuitOnLastWindowClosed(false);
     // Closing the main window ends the program, whatever else is open. quit()
     // would first ask every window to close, and the result windows only hide.
@@ -56,6 +60,8 @@ int gui(int argc, char** argv) {
         });
     }
     const int rc = QApplication::exec();
+    // Closed normally: saved, or the save declined.
+    wiederherstellung.Beenden();
     app.Beenden();
     return rc;
 }

@@ -114,6 +114,22 @@ void TQuorvel::OffeneErgebnisFensterSchliessen() {
 bool TQuorvel::TurnierSpeichern(const QString& MeineDatei, QString* fehler) {
     app.Log(Name(), QStringLiteral("Datei speichern ") + MeineDatei);
     TIniSitzung sitzung(MeineDatei);
+    TurnierSchreiben(sitzung);
+    QString grund;
+    if (!sitzung.abschliessen(&grund)) {
+        app.Log(Name(), QStringLiteral("Datei nicht gespeichert: ") + grund);
+        if (fehler)
+            *fehler = grund;
+        return false;
+    }
+    setCaption(CaptionFuerPfad(MeineDatei));
+    Turnierdatei = MeineDatei;
+    d.Geaendert = false;
+    d.EndrundeGeaendert = false;
+    return true;
+}
+
+void TQuorvel::TurnierSchreiben(TIniSitzung& sitzung) {
     const Datei f(sitzung);
 
     f.schreibe(QStringLiteral("Version"), QStringLiteral("Version"), d.ProgrammVersionsNummer.Version);
@@ -187,23 +203,11 @@ bool TQuorvel::TurnierSpeichern(const QString& MeineDatei, QString* fehler) {
                ManuellePlanerstellung.Checked() ? QStringLiteral("Manuel") : QStringLiteral("Auto"));
     if (app.EndrundenDlg)
         app.EndrundenDlg->EndrundeSpeichern(sitzung);
-
-    QString grund;
-    if (!sitzung.abschliessen(&grund)) {
-        app.Log(Name(), QStringLiteral("Datei nicht gespeichert: ") + grund);
-        if (fehler)
-            *fehler = grund;
-        return false;
-    }
-    setCaption(CaptionFuerPfad(MeineDatei));
-    d.Geaendert = false;
-    d.EndrundeGeaendert = false;
-    return true;
 }
 
 // --- loading ---------------------------------------------------------------------------
 
-void TQuorvel::TurnierLaden(const QString& MeineDatei) {
+void TQuorvel::TurnierLaden(const QString& MeineDatei, const std::optional<QString>& gehoertZu) {
     app.Log(Name(), QStringLiteral("Datei öffnen ") + MeineDatei);
     d.LadenOderInit = true;
     // Every field set here rewrites the match clock's data; the store takes them once, at the end.
@@ -212,7 +216,8 @@ void TQuorvel::TurnierLaden(const QString& MeineDatei) {
         einmalSpeichern.emplace(*d.Registrierung);
     if (app.EinstellDlg)
         app.EinstellDlg->PlayerTesten(false);
-    setCaption(CaptionFuerPfad(MeineDatei));
+    Turnierdatei = gehoertZu.value_or(MeineDatei);
+    setCaption(Turnierdatei.isEmpty() ? cKeineDatei : CaptionFuerPfad(Turnierdatei));
     TIniSitzung sitzung(MeineDatei);
     const Datei f(sitzung);
 
@@ -425,6 +430,7 @@ void TQuorvel::TurnierInitialisieren(bool LigaPlan) {
     if (app.RegelnDlg)
         app.RegelnDlg->RegelnInitialisieren();
     setCaption(cKeineDatei);
+    Turnierdatei.clear();
     for (TButton* b : {&AusdruckBtn, &ErgebnisBtn, &EndrundenBtn, &SpinnenBtn, &GrNameBtn})
         b->setEnabled(false);
     d.LogoVFile.clear();
@@ -526,17 +532,32 @@ void TQuorvel::TurnierOeffnenBtnClick(bool mitSender) {
         TurnierOeffnenBtn.setEnabled(true);
         return;
     }
-    TurnierInitialisieren(false);
     d.LetzteDatei = datei;
     d.LetzterPfad = QFileInfo(datei).path() + u'/';
-    TurnierLaden(d.LetzteDatei);
+    DateiEinlesen(d.LetzteDatei);
+    TurnierOeffnenBtn.setEnabled(true);
+}
+
+void TQuorvel::DateiEinlesen(const QString& datei, const std::optional<QString>& gehoertZu) {
+    TurnierInitialisieren(false);
+    TurnierLaden(datei, gehoertZu);
     BerechnenBtnClick();
     if (app.EndrundenDlg)
-        app.EndrundenDlg->EndrundeLaden(TIniSitzung(d.LetzteDatei));
+        app.EndrundenDlg->EndrundeLaden(TIniSitzung(datei));
     // Standings and the final round stand right before any window shows them.
     ErgebnisseAuswerten();
     AenderungsVermerkZuruecknehmen();
-    TurnierOeffnenBtn.setEnabled(true);
+}
+
+void TQuorvel::KopieOeffnen(const QString& kopie, const QString& datei) {
+    DateiEinlesen(kopie, datei);
+    if (!datei.isEmpty()) {
+        d.LetzteDatei = datei;
+        d.LetzterPfad = QFileInfo(datei).path() + u'/';
+    }
+    // Unsaved work, as it was: the plan stays usable, closing asks to save.
+    d.Geaendert = true;
+    StatusBar.setPanel(cStaFeld_Geaendert, QStringLiteral("Geändert"));
 }
 
 void TQuorvel::TurnierSpeichernBtnClick() {

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <optional>
 
 class TIniSitzung;
 class TAnwendung;
@@ -72,7 +73,11 @@ public:
 
     // --- tournament file ---
     bool TurnierSpeichern(const QString& MeineDatei, QString* fehler = nullptr);
-    void TurnierLaden(const QString& MeineDatei);
+    // Every key of the tournament into an open file; no caption, no change marks.
+    void TurnierSchreiben(TIniSitzung& sitzung);
+    // gehoertZu: the file the tournament belongs to when it is read from
+    // elsewhere (a recovery copy; empty: a new tournament).
+    void TurnierLaden(const QString& MeineDatei, const std::optional<QString>& gehoertZu = std::nullopt);
     void TurnierInitialisieren(bool LigaPlan);
     void LogoDateiPruefen(QString& LogoName);
     void AenderungVermerken() override;
@@ -86,6 +91,12 @@ public:
     void TurnierOeffnenBtnClick(bool mitSender = true);
     void TurnierSpeichernBtnClick();
     static QString CaptionFuerPfad(const QString& pfad);
+    // Opens a recovery copy as the tournament of `datei` (empty: a new one),
+    // marked as changed, so that the next save goes where the organiser expects.
+    void KopieOeffnen(const QString& kopie, const QString& datei);
+    // The file the tournament in memory belongs to (saved to or opened from);
+    // empty for a new tournament.
+    QString Turnierdatei;
 
 Q_SIGNALS:
     // Window height and panel sizes changed with the team count.
@@ -99,6 +110,8 @@ private:
     void TeamanzahlGrenzeSetzen();
     void ProgrammeinstellungenSpeichern();
     void DruckTexteLaden(TIniSitzung& MeineDatei);
+    // What opening runs on a file: reset, load, plan, final round.
+    void DateiEinlesen(const QString& datei, const std::optional<QString>& gehoertZu = std::nullopt);
     // The printer of the last run, from the printer selection file.
     void DruckerEinstellen();
 

@@ -90,6 +90,24 @@ inline bool GrossesTurnierAnlegen(TAnwendung& app, const QString& pfad) {
     return true;
 }
 
+// The largest league (20 teams, return matches, all 380 results entered in
+// the result list) in a fresh application, saved to pfad.
+inline bool GrosseLigaAnlegen(TAnwendung& app, const QString& pfad) {
+    app.ModelleErzeugen();
+    TQuorvel& q = *app.Quorvel;
+    q.TurnierInitialisieren(true);
+    q.AnzMannschaften.setValue(20);
+    for (int i = 1; i <= 20; ++i)
+        q.Edit[size_t(i)]->setText(QStringLiteral("Sportverein Nummer %1").arg(i));
+    q.BerechnenBtnClick();
+    q.ErgebnisBtnClick();
+    TStringGrid& g = app.ErgebnisListeDlg->ErgebnisseDerGruppe;
+    for (int r = 1; r < g.RowCount(); ++r)
+        g.setCells(cErgebnisListeErgebnis, r, QStringLiteral("%1 : %2").arg(r % 4).arg((r * 7) % 5));
+    app.ErgebnisListeDlg->CloseBtnClick();
+    return app.daten.Turniergruppe[1].TatsaechlicheSpielanzahl == 380 && q.TurnierSpeichern(pfad);
+}
+
 // Builds the file in an application of its own, gone again before anything is
 // measured. False, with the reason on stderr, when it cannot be built.
 inline bool InEigenerAnwendungAnlegen(bool (*anlegen)(TAnwendung&, const QString&), const QString& pfad) {

@@ -10,26 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
-
-bool GrosseLigaAnlegen(TAnwendung& app, const QString& pfad) {
-    app.ModelleErzeugen();
-    TQuorvel& q = *app.Quorvel;
-    q.TurnierInitialisieren(true);
-    q.AnzMannschaften.setValue(20);
-    for (int i = 1; i <= 20; ++i)
-        q.Edit[size_t(i)]->setText(QStringLiteral("Sportverein Nummer %1").arg(i));
-    q.BerechnenBtnClick();
-    q.ErgebnisBtnClick();
-    TStringGrid& g = app.ErgebnisListeDlg->ErgebnisseDerGruppe;
-    for (int r = 1; r < g.RowCount(); ++r)
-        g.setCells(cErgebnisListeErgebnis, r, QStringLiteral("%1 : %2").arg(r % 4).arg((r * 7) % 5));
-    app.ErgebnisListeDlg->CloseBtnClick();
-    return app.daten.Turniergruppe[1].TatsaechlicheSpielanzahl == 380 && q.TurnierSpeichern(pfad);
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     const TBenchGui gui(argc, argv);
     const int laeufe = Laeufe(argc, argv, 11);

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 
 class TEdit;
@@ -186,6 +187,28 @@ struct tFTP_Zugang {
     QString Bezeichnung, Server, Benutzer, FTP_Verzeichnis, Weblink, PW;
 };
 
+// A change mark (`Geaendert`, `EndrundeGeaendert`). Every setting, also of a
+// mark that is already set, and every clearing is told to the observer the
+// tournament data hold: the recovery copy follows each recorded change,
+// wherever in the program it is recorded, without a call at every place.
+class tAenderungsVermerk {
+public:
+    explicit tAenderungsVermerk(const std::function<void(bool)>& beobachter) : m_beobachter(beobachter) {}
+    tAenderungsVermerk(const tAenderungsVermerk&) = delete;
+    tAenderungsVermerk& operator=(const tAenderungsVermerk&) = delete;
+    tAenderungsVermerk& operator=(bool gesetzt) {
+        m_gesetzt = gesetzt;
+        if (m_beobachter)
+            m_beobachter(gesetzt);
+        return *this;
+    }
+    operator bool() const { return m_gesetzt; }
+
+private:
+    const std::function<void(bool)>& m_beobachter;
+    bool m_gesetzt = false;
+};
+
 // The whole tournament state. One instance, owned by the application object.
 class TurnierDaten {
 public:
@@ -217,8 +240,11 @@ public:
     QString SpielStartSoundName;
     QString SpielStoppSoundname;
     QString SchlussMinutenSoundName;
-    bool Geaendert = false;
-    bool EndrundeGeaendert = false;
+    // Told when a change mark is set (true) or cleared (false); only the
+    // desktop program sets it (the recovery copy), never a headless command.
+    std::function<void(bool)> AenderungsBeobachter;
+    tAenderungsVermerk Geaendert{AenderungsBeobachter};
+    tAenderungsVermerk EndrundeGeaendert{AenderungsBeobachter};
     bool LadenOderInit = false;
     int ZwischenrundeBisPlatz = 0;
     int PlatzierungsSpieleBisPlatz = 0;

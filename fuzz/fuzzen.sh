@@ -36,7 +36,7 @@ for ziel in "${ziele[@]}"; do
     inidatei) korpus+=(tests/data); woerterbuch=fuzz/woerterbuch/turnierdatei.dict ;;
     einstellungen) laenge=8192 ;;
     # The editor reads the same files as the plan.
-    paarwerk) korpus=(build-fuzz/korpus/paarwerk fuzz/korpus/spielmatrix); woerterbuch=fuzz/woerterbuch/spielmatrix.dict ;;
+    paarwerk) korpus+=(fuzz/korpus/spielmatrix); woerterbuch=fuzz/woerterbuch/spielmatrix.dict ;;
   esac
   mkdir -p "${korpus[0]}"
   log=build-fuzz/fuzz-$ziel.log

@@ -70,12 +70,19 @@ void TElfmeterDlg::InitialisiereLayout() {
 }
 
 void TElfmeterDlg::ElferUebernehmen() {
+    bool anders = false;
     for (int i = 1; i <= MaxAnzMannschaften; ++i) {
         // Only pasting can bring a non-number here; it counts as 0 like an empty edit.
         bool ok = false;
         const int wert = Elfer[i].Tore->Text().trimmed().toInt(&ok);
-        kontext.daten.Mannschaften[i].ElfmeterTore = ok && wert >= 0 ? wert : 0;
+        int& tore = kontext.daten.Mannschaften[i].ElfmeterTore;
+        anders = anders || tore != (ok && wert >= 0 ? wert : 0);
+        tore = ok && wert >= 0 ? wert : 0;
     }
+    // Penalty goals are stored with the tournament: taken over, they are a
+    // change that closing must offer to save (and the recovery copy holds).
+    if (anders)
+        kontext.daten.Geaendert = true;
     Geaendert = 0;
 }
 

@@ -177,6 +177,13 @@ bool datumLesen(const QString& text, const Versuch& v, QDate& d) {
 
 TIniSitzung::TIniSitzung(const QString& dateiName) : m_dateiName(dateiName), m_datei(TIniDatei::lesen(dateiName)) {}
 
+TIniSitzung::TIniSitzung(const QString& dateiName, Neu) : m_dateiName(dateiName) {}
+
+TIniDatei TIniSitzung::uebernehmen() {
+    m_abgeschlossen = true;
+    return std::move(m_datei);
+}
+
 TIniSitzung::~TIniSitzung() {
     if (!m_abgeschlossen)
         abschliessen();

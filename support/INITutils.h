@@ -14,6 +14,9 @@
 class TIniSitzung {
 public:
     explicit TIniSitzung(const QString& dateiName);
+    // A session that starts from an empty document (a file written as a whole).
+    struct Neu {};
+    TIniSitzung(const QString& dateiName, Neu);
     ~TIniSitzung();
     TIniSitzung(const TIniSitzung&) = delete;
     TIniSitzung& operator=(const TIniSitzung&) = delete;
@@ -24,6 +27,9 @@ public:
     // Writes the changes (atomically); false with the reason when that failed.
     // Called by the destructor when not called before.
     bool abschliessen(QString* fehler = nullptr);
+    // The document, for a caller that writes it elsewhere or later; the
+    // session itself then writes nothing.
+    TIniDatei uebernehmen();
 
 private:
     QString m_dateiName;

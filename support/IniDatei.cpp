@@ -169,14 +169,13 @@ void TIniDatei::setzen(const QString& sektion, const QString& schluessel, const 
         e.zeile = zeile;
         e.wertAb = wertAb;
     } else {
-        // Append after the last non-blank line of the section.
+        // Append after the last non-blank line of the section. Only blank
+        // lines follow it, and they are in no index: nothing moves that one
+        // points to (a section of 760 results stays linear to write).
         int pos = int(s.eintraege.size());
         while (pos > 0 && s.eintraege[pos - 1].zeile.trimmed().isEmpty())
             --pos;
         s.eintraege.insert(pos, Eintrag{zeile, kName, wertAb});
-        for (auto it = s.index.begin(); it != s.index.end(); ++it)
-            if (*it >= pos)
-                ++*it;
         s.index.insert(kName, pos);
     }
     m_geaendert = true;

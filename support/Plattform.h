@@ -7,6 +7,7 @@
 #include <QMargins>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -57,6 +58,17 @@ public:
 
     // Modal message box; the answer is one of the buttons given.
     virtual TModalResult MessageDlg(const QString& text, TMsgDlgType art, TMsgDlgButtons knoepfe) = 0;
+    // Modal question whose buttons say what they do ("Wiederherstellen"
+    // instead of Yes); the first one is the default Enter takes. The answer is
+    // the index of the button pressed; -1 when the box was closed without one
+    // or nobody can answer (headless).
+    virtual int Auswahl(const QString& titel, const QString& text, TMsgDlgType art, const QStringList& knoepfe) {
+        (void)titel;
+        (void)text;
+        (void)art;
+        (void)knoepfe;
+        return -1;
+    }
     // File dialogs: no value = cancelled.
     virtual std::optional<QString> DateiOeffnenDialog(const TDateiDialogAngaben& angaben) = 0;
     virtual std::optional<QString> DateiSpeichernDialog(const TDateiDialogAngaben& angaben) = 0;

@@ -78,11 +78,9 @@ bool TGuiPlattform::DruckerEinrichtenDialog() {
     return ok;
 }
 
-TModalResult TGuiPlattform::MessageDlg(const QString& text, TMsgDlgType art, TMsgDlgButtons knoepfe) {
-    // Nobody could close a box or a dialog: answered as in a headless command.
-    if (m_unbeaufsichtigt)
-        return KopfloseMeldung(text, art, knoepfe);
-    QMessageBox box;
+namespace {
+
+void BoxArtSetzen(QMessageBox& box, TMsgDlgType art) {
     switch (art) {
         case TMsgDlgType::mtWarning:
             box.setIcon(QMessageBox::Warning);
@@ -104,6 +102,16 @@ TModalResult TGuiPlattform::MessageDlg(const QString& text, TMsgDlgType art, TMs
             box.setWindowTitle(QStringLiteral("Quorvel"));
             break;
     }
+}
+
+}  // namespace
+
+TModalResult TGuiPlattform::MessageDlg(const QString& text, TMsgDlgType art, TMsgDlgButtons knoepfe) {
+    // Nobody could close a box or a dialog: answered as in a headless command.
+    if (m_unbeaufsichtigt)
+        return KopfloseMeldung(text, art, knoepfe);
+    QMessageBox box;
+    BoxArtSetzen(box, art);
     box.setText(text);
     const std::pair<TMsgDlgBtn, QMessageBox::StandardButton> paare[] = {
         {mbYes, QMessageBox::Yes},       {mbNo, QMessageBox::No},       {mbOK, QMessageBox::Ok},
@@ -133,6 +141,28 @@ TModalResult TGuiPlattform::MessageDlg(const QString& text, TMsgDlgType art, TMs
         default:
             return (knoepfe & mbCancel) ? mrCancel : ((knoepfe & mbNo) ? mrNo : mrOk);
     }
+}
+
+int TGuiPlattform::Auswahl(const QString& titel, const QString& text, TMsgDlgType art, const QStringList& knoepfe) {
+    if (m_unbeaufsichtigt) {
+        KopfloseMeldung(text, art, mbOK);
+        return -1;
+    }
+    QMessageBox box;
+    BoxArtSetzen(box, art);
+    box.setWindowTitle(titel);
+    box.setText(text);
+    QList<QPushButton*> liste;
+    for (int i = 0; i < knoepfe.size(); ++i) {
+        // No reject role: Escape or the title bar must not pick an answer.
+        QPushButton* b = box.addButton(knoepfe[i], i == 0 ? QMessageBox::AcceptRole : QMessageBox::ActionRole);
+        b->setObjectName(QStringLiteral("Auswahl%1").arg(i));
+        liste.append(b);
+    }
+    if (!liste.isEmpty())
+        box.setDefaultButton(liste.first());
+    box.exec();
+    return int(liste.indexOf(qobject_cast<QPushButton*>(box.clickedButton())));
 }
 
 namespace {

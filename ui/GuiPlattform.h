@@ -15,6 +15,7 @@ public:
     TGuiPlattform();
     ~TGuiPlattform() override;
     TModalResult MessageDlg(const QString& text, TMsgDlgType art, TMsgDlgButtons knoepfe) override;
+    int Auswahl(const QString& titel, const QString& text, TMsgDlgType art, const QStringList& knoepfe) override;
     std::optional<QString> DateiOeffnenDialog(const TDateiDialogAngaben& angaben) override;
     std::optional<QString> DateiSpeichernDialog(const TDateiDialogAngaben& angaben) override;
     std::optional<TColor> FarbDialog(TColor start) override;

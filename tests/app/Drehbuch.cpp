@@ -1,13 +1,20 @@
 // A script that runs inside the program and uses its windows as a person on
 // the day of the tournament does: open the results of the tournament named on
 // the command line, type a result, close the main window and answer the save
-// question with No. With TURNIER_DREHBUCH=berechnen it types a team name,
-// computes the plan and closes instead. Each step is written to stdout for the
-// test that started the program. Loaded as a generic Qt plugin, so the
-// program under test is the unchanged one.
+// question with No. Each step is written to stdout for the test that started
+// the program. Loaded as a generic Qt plugin, so the program under test is the
+// unchanged one.
+//
+// TURNIER_DREHBUCH picks another day:
+//   berechnen         type a team name, compute the plan and close;
+//   absturz           type the result, report it and wait (the test kills the program);
+//   wiederherstellen  take the recovery offer, save into the offered file, close;
+//   verwerfen         discard the recovery copy (and confirm), type a result, wait
+//                     until its copy is written, close and answer the save question No.
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QGenericPlugin>
 #include <QLineEdit>
@@ -34,9 +41,21 @@ QWidget* sichtbar(const QString& name) {
     return nullptr;
 }
 
+QAbstractButton* knopfMitText(QMessageBox* box, const QString& text) {
+    for (QAbstractButton* b : box->buttons())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+
+bool kopieGeschrieben() {
+    const QString ordner = qEnvironmentVariable("XDG_STATE_HOME") + QStringLiteral("/Quorvel");
+    return !QDir(ordner).entryList({QStringLiteral("*.qvo")}, QDir::Files).isEmpty();
+}
+
 class TDrehbuch : public QObject {
 public:
-    TDrehbuch() : m_berechnen(qEnvironmentVariable("TURNIER_DREHBUCH") == QLatin1String("berechnen")) {
+    TDrehbuch() : m_art(qEnvironmentVariable("TURNIER_DREHBUCH")) {
         connect(&m_takt, &QTimer::timeout, this, [this] { schritt(); });
         m_takt.start(50);
     }
@@ -56,12 +75,28 @@ private:
             melden(QStringLiteral("Meldung: ") + box->text());
             const bool frage = box->text().contains(QStringLiteral("gespeichert werden"));
             QAbstractButton* knopf = box->button(frage ? QMessageBox::No : QMessageBox::Ok);
+            if (box->text().contains(QStringLiteral("automatisch gesichert"))) {
+                m_angebot = true;
+                knopf = knopfMitText(box, m_art == QLatin1String("verwerfen") ? QStringLiteral("Verwerfen")
+                                                                              : QStringLiteral("Wiederherstellen"));
+                melden(QStringLiteral("Standardknopf: ") +
+                       (box->defaultButton() ? box->defaultButton()->text() : QString()));
+            } else if (box->text().contains(QStringLiteral("wirklich löschen")) ||
+                       qobject_cast<QFileDialog*>(box->parentWidget())) {
+                knopf = box->button(QMessageBox::Yes);  // discard for sure; replace the saved file
+            }
             if (!knopf)
                 knopf = box->buttons().value(0);
             if (knopf)
                 spaeter(knopf);
         } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            QTimer::singleShot(0, dialog, &QDialog::reject);
+            // The save dialog comes preset with the tournament's own file.
+            if (m_art == QLatin1String("wiederherstellen")) {
+                melden(QStringLiteral("Speichern unter: ") + dialog->selectedFiles().value(0));
+                QTimer::singleShot(0, dialog, &QDialog::accept);
+            } else {
+                QTimer::singleShot(0, dialog, &QDialog::reject);
+            }
         } else {
             QTimer::singleShot(0, modal, &QWidget::close);  // the plan overview after opening
         }
@@ -115,9 +150,25 @@ private:
         if (modalBeantworten())
             return;
         QWidget* haupt = sichtbar(QStringLiteral("Quorvel"));
-        if (m_berechnen) {
+        if (m_art == QLatin1String("berechnen")) {
             berechnenSchritt(haupt);
             return;
+        }
+        if (m_art == QLatin1String("wiederherstellen")) {
+            wiederherstellen(haupt);
+            return;
+        }
+        if (m_art == QLatin1String("verwerfen") && !m_angebot)
+            return;
+        if (m_schritt == 2 && m_art == QLatin1String("absturz")) {
+            melden(QStringLiteral("Ergebnis eingegeben"));
+            m_takt.stop();
+            return;
+        }
+        if (m_schritt == 2 && m_art == QLatin1String("verwerfen")) {
+            if (!kopieGeschrieben())
+                return;
+            melden(QStringLiteral("Sicherung geschrieben"));
         }
         switch (m_schritt) {
             case 0: {
@@ -163,9 +214,22 @@ private:
         }
     }
 
-    const bool m_berechnen;
+    // After the offer was taken: save once, then close once the save is done
+    // (it takes the copy away; the file dialog's own event loop may tick here before).
+    void wiederherstellen(QWidget* haupt) {
+        if (!m_angebot || !haupt || m_schritt > 1 || (m_schritt == 1 && kopieGeschrieben()))
+            return;
+        const char* knopf = m_schritt == 0 ? "TurnierSpeichernBtn" : "SchliessenBtn";
+        if (auto* b = haupt->findChild<QAbstractButton*>(QString::fromLatin1(knopf))) {
+            ++m_schritt;
+            spaeter(b);
+        }
+    }
+
+    const QString m_art;
     QTimer m_takt;
     QPointer<QWidget> m_beantwortet;
+    bool m_angebot = false;
     int m_schritt = 0;
 };
 

@@ -42,6 +42,16 @@ TModalResult TTestPlattform::MessageDlg(const QString& text, TMsgDlgType art, TM
     return r;
 }
 
+int TTestPlattform::Auswahl(const QString& titel, const QString& text, TMsgDlgType art, const QStringList& knoepfe) {
+    meldungen.push_back({titel + u'\n' + text, art, 0});
+    auswahlKnoepfe.push_back(knoepfe);
+    if (auswahlAntworten.empty())
+        return -1;
+    const int r = auswahlAntworten.front();
+    auswahlAntworten.pop_front();
+    return r;
+}
+
 // A real box with its own event loop, closed once it is the active window: the
 // window under it has lost the focus by then, and what that deletes is gone.
 void TTestPlattform::modalBeantworten(const QString& text, TModalResult antwort) {

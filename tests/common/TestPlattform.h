@@ -46,6 +46,10 @@ public:
     std::function<void()> beiEnde;
 
     TModalResult MessageDlg(const QString& text, TMsgDlgType art, TMsgDlgButtons knoepfe) override;
+    // Recorded in meldungen with no buttons; answered from auswahlAntworten, else -1 (closed).
+    int Auswahl(const QString& titel, const QString& text, TMsgDlgType art, const QStringList& knoepfe) override;
+    std::deque<int> auswahlAntworten;
+    std::vector<QStringList> auswahlKnoepfe;
     std::optional<QString> DateiOeffnenDialog(const TDateiDialogAngaben& a) override;
     std::optional<QString> DateiSpeichernDialog(const TDateiDialogAngaben& a) override;
     std::optional<TColor> FarbDialog(TColor start) override;

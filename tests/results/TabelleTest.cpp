@@ -153,11 +153,18 @@ TEST_F(TabelleTest, ElfmeterFensterUebernimmtWerte) {
     QChar taste = u'x';
     e.Edit1KeyPress(taste);
     EXPECT_TRUE(taste.isNull());
+    d().Geaendert = false;
     e.OkBtn.Click();
     EXPECT_EQ(d().Mannschaften[2].ElfmeterTore, 0);
     EXPECT_EQ(d().Mannschaften[3].ElfmeterTore, 7);
     EXPECT_EQ(e.Geaendert, 0);
     EXPECT_FALSE(e.Visible());
+    // Taken-over penalty goals are a change of the tournament; the same values again are none.
+    EXPECT_TRUE(d().Geaendert);
+    d().Geaendert = false;
+    e.Show();
+    e.OkBtn.Click();
+    EXPECT_FALSE(d().Geaendert);
 }
 
 }  // namespace

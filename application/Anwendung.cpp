@@ -118,11 +118,10 @@ void TAnwendung::ModuleStarten() {
     // The folders exist before the first log line, so that only a folder that
     // vanishes or cannot be created is reported.
     DokumentOrdnerAnlegen(GetMyDocDir() + QStringLiteral("Quorvel/"));
-    // Both support modules recreate the day's log: a run replaces the earlier
-    // entries of the same day.
-    DebugFileInitialisieren(plattform, dienste.LogFileName);
+    // Both support modules open the day's log; each start appends to it.
+    DebugFileInitialisieren(plattform, dienste.LogFileName, dienste.Befehl);
     Log(QStringLiteral("INITutils"), QStringLiteral("Initialization"));
-    DebugFileInitialisieren(plattform, dienste.LogFileName);
+    DebugFileInitialisieren(plattform, dienste.LogFileName, dienste.Befehl);
     Log(QStringLiteral("INITTools"), QStringLiteral("Initialization"));
     daten.LogFileName = dienste.LogFileName;
     for (const char* modul : {"WinReg", "TurnierDefinitionen", "TurnierMain"})

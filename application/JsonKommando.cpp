@@ -3,6 +3,7 @@
 #include "application/Anwendung.h"
 #include "application/KopfloseQt.h"
 #include "application/TurnierMain.h"
+#include "core/TurnierDateiPruefung.h"
 #include "publishing/Unit_json.h"
 #include "support/KopflosePlattform.h"
 
@@ -20,6 +21,7 @@ QString Aufruf() {
 bool JsonExportieren(TPlattform& plattform, const QString& datei, const QString& ausgabe, QString* geschrieben,
                      QString* fehler) {
     TAnwendung app(plattform);
+    app.dienste.Befehl = QStringLiteral("--export-json");
     app.Starten({datei}, false);
     app.Quorvel->ErgebnisBtnClick();
     TForm_JSon& json = *app.Form_JSon;

@@ -3,6 +3,7 @@
 #include "application/Anwendung.h"
 #include "application/KopfloseQt.h"
 #include "application/TurnierMain.h"
+#include "core/TurnierDateiPruefung.h"
 #include "printing/DruckDlg.h"
 #include "printing/DruckQuelle.h"
 #include "printing/DruckSchriften.h"
@@ -17,7 +18,7 @@
 namespace {
 
 QString Aufruf() {
-    return QStringLiteral("Aufruf: turnier --export-pdf DATEI.qvo [--out AUSGABE.pdf] [--seiten LISTE]");
+    return QStringLiteral("Aufruf: turnier --export-pdf DATEI.qvo [--out AUSGABE.pdf] [--seiten LISTE|alle]");
 }
 
 struct tAufruf {
@@ -55,9 +56,14 @@ std::optional<tAufruf> aufrufLesen(const QStringList& argumente) {
     return a;
 }
 
-// Switches the dialog's boxes to the pages asked for (all that apply when
-// none are named); the reason when a name is unknown or does not apply.
+// Switches the dialog's boxes to the pages asked for; without a choice they stay
+// as the print window shows them for this file, so that the command prints what
+// its "Drucken" prints. "alle" is every page that applies. The reason when a
+// name is unknown or does not apply.
 QString seitenWaehlen(TDruckDlg& druck, bool liga, const tAufruf& a) {
+    if (!a.mitSeiten)
+        return QString();
+    const bool alle = a.seiten == QStringList{QStringLiteral("alle")};
     QStringList namen;
     for (const tSeitenWahl& w : TDruckDlg::SeitenWahlen())
         if (w.Liga == liga) {
@@ -65,15 +71,15 @@ QString seitenWaehlen(TDruckDlg& druck, bool liga, const tAufruf& a) {
             (druck.*w.Box).setChecked(false);
         }
     for (const QString& name : a.seiten)
-        if (!namen.contains(name))
+        if (!namen.contains(name) && !alle)
             return QStringLiteral("Unbekannte Seite „%1“. Möglich sind: %2.")
-                .arg(name, namen.isEmpty() ? QStringLiteral("keine") : namen.join(QStringLiteral(", ")));
+                .arg(name, (namen + QStringList{QStringLiteral("alle")}).join(QStringLiteral(", ")));
     for (const tSeitenWahl& w : TDruckDlg::SeitenWahlen()) {
         if (w.Liga != liga)
             continue;
         TCheckBox& box = druck.*w.Box;
-        const bool gewuenscht = !a.mitSeiten || a.seiten.contains(w.Name);
-        if (gewuenscht && !box.Enabled() && a.mitSeiten)
+        const bool gewuenscht = alle || a.seiten.contains(w.Name);
+        if (gewuenscht && !box.Enabled() && !alle)
             return QStringLiteral("Die Seite „%1“ gibt es in diesem Turnier nicht.").arg(w.Name);
         box.setChecked(gewuenscht && box.Enabled());
     }
@@ -98,6 +104,7 @@ int PdfExportKommando(int argc, char** argv, const tPdfKommandoErgaenzung& ergae
     TKopflosePlattform plattform;
     plattform.DruckerEinsetzen(std::make_shared<TPdfDrucker>());
     TAnwendung app(plattform);
+    app.dienste.Befehl = QStringLiteral("--export-pdf");
     app.Starten({a->datei}, false);
     if (ergaenzung.FensterErgaenzen)
         ergaenzung.FensterErgaenzen(app);

@@ -3,6 +3,7 @@
 
 #include "application/Anwendung.h"
 #include "application/TurnierMain.h"
+#include "core/TurnierDateiPruefung.h"
 #include "finals/Endergebnis.h"
 #include "finals/Endrunden.h"
 #include "finals/EndrundenPlanung.h"
@@ -523,6 +524,13 @@ void TQuorvel::TurnierOeffnenBtnClick(bool mitSender) {
         datei = QFileInfo(*wahl).absoluteFilePath();
     } else {
         datei = QFileInfo(QDir(d.LetzterPfad), QFileInfo(d.LetzteDatei).fileName()).absoluteFilePath();
+    }
+    // Checked before the reset: a file that is no tournament leaves the open one as it was.
+    if (const QString grund = TurnierdateiLeseFehler(datei); !grund.isEmpty()) {
+        dienste.Meldung(grund + QStringLiteral("\nDas geöffnete Turnier bleibt unverändert."), TMsgDlgType::mtError,
+                        mbOK, Name());
+        TurnierOeffnenBtn.setEnabled(true);
+        return;
     }
     d.LetzteDatei = datei;
     d.LetzterPfad = QFileInfo(datei).path() + u'/';

@@ -3,6 +3,7 @@
 #include "application/Anwendung.h"
 #include "application/KopfloseQt.h"
 #include "application/TurnierMain.h"
+#include "core/TurnierDateiPruefung.h"
 #include "publishing/IntUpdate.h"
 #include "support/KopflosePlattform.h"
 
@@ -20,6 +21,7 @@ int VeroeffentlichenKommando(int argc, char** argv) {
 
     TKopflosePlattform plattform;
     TAnwendung app(plattform);
+    app.dienste.Befehl = QStringLiteral("--publish");
     app.Starten({datei}, false);
     // A file the program refused to open would publish the empty tournament.
     bool ok = app.Quorvel->DateiGeoeffnet();

@@ -45,7 +45,9 @@ int main(int argc, char** argv) {
 
     const QString pdf = gui.pfad(QStringLiteral("ausdruck.pdf"));
     std::vector<double> prozess;
-    if (!ProzessMessen(TURNIER_PROGRAMM, {QStringLiteral("--export-pdf"), turnier, QStringLiteral("--out"), pdf},
+    if (!ProzessMessen(TURNIER_PROGRAMM,
+                       {QStringLiteral("--export-pdf"), turnier, QStringLiteral("--out"), pdf,
+                        QStringLiteral("--seiten"), QStringLiteral("alle")},
                        laeufe, prozess))
         return 1;
     QFile datei(pdf);

@@ -18,8 +18,10 @@ int main(int argc, char** argv) {
         return 1;
     const QString pdf = gui.pfad(QStringLiteral("liga.pdf"));
     std::vector<double> prozess;
-    if (!ProzessMessen(TURNIER_PROGRAMM, {QStringLiteral("--export-pdf"), liga, QStringLiteral("--out"), pdf}, laeufe,
-                       prozess))
+    if (!ProzessMessen(TURNIER_PROGRAMM,
+                       {QStringLiteral("--export-pdf"), liga, QStringLiteral("--out"), pdf, QStringLiteral("--seiten"),
+                        QStringLiteral("alle")},
+                       laeufe, prozess))
         return 1;
     DateienAblegen(argc, argv, {liga, pdf});
     std::printf(

@@ -1,5 +1,7 @@
 #include "printing/Drutils.h"
 
+#include "printing/DrutilsEinpassen.h"
+
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <cstdlib>
@@ -34,7 +36,33 @@ void textAusgeben(QPainter& p, int x, int y, const QString& text) {
     p.drawText(QPoint(x, y + p.fontMetrics().ascent()), text);
 }
 
+// The smallest pixel size of a font that is still cMindestSchriftGroesse points.
+int mindestPixel(const QPainter& p) {
+    return qMax(1, qRound(cMindestSchriftGroesse * aufloesung(p) / 72.0));
+}
+
 }  // namespace
+
+QString TextEinpassen(QPainter& MeinBlatt, const QString& Text, int Breite, int Hoehe) {
+    QPainter& p = MeinBlatt;
+    auto passt = [&] {
+        const QFontMetrics fm = p.fontMetrics();
+        return fm.horizontalAdvance(Text) <= Breite && (Hoehe <= 0 || fm.height() <= Hoehe);
+    };
+    int groesse = SchriftGroesse(p);
+    while (!passt() && groesse > cMindestSchriftGroesse)
+        SchriftGroesseSetzen(p, --groesse);
+    if (p.fontMetrics().horizontalAdvance(Text) <= Breite)
+        return Text;
+    return p.fontMetrics().elidedText(Text, Qt::ElideRight, qMax(0, Breite));
+}
+
+void TextInBreite(QPainter& MeinBlatt, int x, int y, int Breite, const QString& Text) {
+    const QFont schrift = MeinBlatt.font();
+    const QString passend = TextEinpassen(MeinBlatt, Text, Breite);
+    textAusgeben(MeinBlatt, x, y, passend);
+    MeinBlatt.setFont(schrift);
+}
 
 QColor FarbeAusWert(quint32 farbe) {
     if ((farbe & 0xFF000000u) == 0x80000000u) {
@@ -130,13 +158,11 @@ void RechteckMitText(QPainter& MeinBlatt, QRect r, int Hoehe, const QString& Tex
             SchriftGroesseSetzen(p, 5);
             schriftGeaendert = true;
         } else {
-            textMessen(p, text);
-            int groesse = SchriftGroesse(p);
-            while ((text.Br > platzBreite || text.Hi > platzHoehe) && groesse > 2) {
-                SchriftGroesseSetzen(p, --groesse);
-                schriftGeaendert = true;
-                textMessen(p, text);
-            }
+            // Smaller down to the footnote size, then cut: never over the
+            // neighbouring cell or off the page.
+            const int vorher = SchriftGroesse(p);
+            text.Zeile = TextEinpassen(p, text.Zeile, platzBreite, platzHoehe);
+            schriftGeaendert = SchriftGroesse(p) != vorher;
         }
         CenterText(p, r.width(), Hoehe, text);
         if (TextPos == PosLinks)
@@ -159,6 +185,11 @@ void RechteckMitText(QPainter& MeinBlatt, QRect r, int Hoehe, const QString& Tex
 }
 
 void TextOutRotated(QPainter& aCanvas, int x, int y, int Angel10, double Faktor, const QString& aText) {
+    TextOutRotatedInLaenge(aCanvas, x, y, Angel10, Faktor, aText, 0);
+}
+
+void TextOutRotatedInLaenge(QPainter& aCanvas, int x, int y, int Angel10, double Faktor, const QString& aText,
+                            int MaxLaenge) {
     if (aText.isEmpty() || !aCanvas.isActive())
         return;
     aCanvas.setBackgroundMode(Qt::TransparentMode);
@@ -173,12 +204,19 @@ void TextOutRotated(QPainter& aCanvas, int x, int y, int Angel10, double Faktor,
     const int zelle = QFontMetrics(f, aCanvas.device()).height();
     if (zelle > 0)
         f.setPixelSize(qMax(1, RundeHalbGerade(static_cast<long double>(hoehe) * hoehe / zelle)));
+    QString text = aText;
+    if (MaxLaenge > 0) {
+        const int mindest = qMin(f.pixelSize(), mindestPixel(aCanvas));
+        while (QFontMetrics(f, aCanvas.device()).horizontalAdvance(text) > MaxLaenge && f.pixelSize() > mindest)
+            f.setPixelSize(f.pixelSize() - 1);
+        text = QFontMetrics(f, aCanvas.device()).elidedText(text, Qt::ElideRight, MaxLaenge);
+    }
     aCanvas.save();
     aCanvas.setFont(f);
     aCanvas.translate(x, y);
     // Angles count counter-clockwise; Qt turns clockwise.
     aCanvas.rotate(-Angel10 / 10.0);
-    textAusgeben(aCanvas, 0, 0, aText);
+    textAusgeben(aCanvas, 0, 0, text);
     aCanvas.restore();
 }
 

@@ -4,6 +4,7 @@
 
 #include "printing/DruckDlg.h"
 #include "printing/DruckQuelle.h"
+#include "printing/DrutilsEinpassen.h"
 #include "results/Ergebnisliste.h"
 #include "results/Tabelle.h"
 #include "support/Konventionen.h"
@@ -219,6 +220,11 @@ void TDruckDlg::KreuzTabellenDaten(const tSeite& s) {
     const int rechts = spalteLinks(n + 1);
     const int namenRechts = b.Left + LigaX(s, l.KrMannschaftsBreite, false);
     const double faktor = s.Param.ppiBreite / 600.0 * 9;
+    // The turned names read upwards from just above the first row and stay
+    // below the top of the grid, which lies below the heading.
+    const int gedrehtUnten =
+        LigaY(s, l.KrTabelleTop + l.TurnierUeberschriftHoehe + l.KrMannschaftsDatenQuerHoehe + 4, true);
+    const int gedrehteLaenge = gedrehtUnten - LigaY(s, kopf + 1, true);
     for (int r = 1; r <= n; ++r) {
         const QString name = d.TeamName(r);
         fett(p, r == veranstalter);
@@ -226,9 +232,8 @@ void TDruckDlg::KreuzTabellenDaten(const tSeite& s) {
         linie(p, b.Left, zeileOben(r), rechts, zeileOben(r));
         linie(p, spalteLinks(r), LigaY(s, kopf, true), spalteLinks(r), zeileOben(n + 1));
         fett(p, false);
-        TextOutRotated(p, spalteLinks(r) + LigaX(s, l.KrErgebnisBreite / 3, false),
-                       LigaY(s, l.KrTabelleTop + l.TurnierUeberschriftHoehe + l.KrMannschaftsDatenQuerHoehe + 4, true),
-                       900, faktor, name);
+        TextOutRotatedInLaenge(p, spalteLinks(r) + LigaX(s, l.KrErgebnisBreite / 3, false), gedrehtUnten, 900, faktor,
+                               name, gedrehteLaenge);
     }
     linie(p, namenRechts, zeileOben(1), rechts, zeileOben(n + 1));
     linie(p, b.Left, zeileOben(n + 1), rechts, zeileOben(n + 1));
@@ -258,18 +263,25 @@ void TDruckDlg::SpielTagDrucken(const tSeite& s, int SpielTag, int SpielNr, int 
     schreiben(p, xx + LigaX(s, 35, false), yy + LigaY(s, 1, false), spieltagDatum(quelle.SpieltagDatum(SpielTag)));
     const int n = quelle.AnzMannschaften();
     const int schritt = LigaY(s, g.AnzahlSpieleProTag >= 10 || n == 19 ? 4 : 5, false);
+    // Each name keeps to its column: home up to the colon, away up to the
+    // result, the result up to the next match day's column.
+    const int gastX = xx + LigaX(s, 35, false);
+    const int ergebnisX = xx + LigaX(s, 74, false);
+    const int luecke = LigaX(s, 1, false);
+    const int spaltenEnde = xx + LigaX(s, 89, false);
     int y = yy;
     for (int k = SpielNr; k < SpielNr + g.AnzahlSpieleProTag; ++k) {
         y += schritt;
-        schreiben(p, xx, y, quelle.ErgebnisListenZelle(cErgebnisListeHeim, k));
-        schreiben(p, xx + LigaX(s, 35, false), y,
-                  QStringLiteral(" : ") + quelle.ErgebnisListenZelle(cErgebnisListeGast, k));
-        schreiben(p, xx + LigaX(s, 74, false), y, u' ' + quelle.ErgebnisListenZelle(cErgebnisListeErgebnis, k));
+        TextInBreite(p, xx, y, gastX - xx - luecke, quelle.ErgebnisListenZelle(cErgebnisListeHeim, k));
+        TextInBreite(p, gastX, y, ergebnisX - gastX - luecke,
+                     QStringLiteral(" : ") + quelle.ErgebnisListenZelle(cErgebnisListeGast, k));
+        TextInBreite(p, ergebnisX, y, spaltenEnde - ergebnisX,
+                     u' ' + quelle.ErgebnisListenZelle(cErgebnisListeErgebnis, k));
     }
     if (n % 2 == 1) {
         const int frei = quelle.SpielfreiIst(SpielTag);
-        schreiben(p, xx, y + LigaY(s, 5, false),
-                  QStringLiteral("Spielfrei : ") + (frei >= 1 && frei <= n ? d.TeamName(frei) : QString()));
+        TextInBreite(p, xx, y + LigaY(s, 5, false), spaltenEnde - xx,
+                     QStringLiteral("Spielfrei : ") + (frei >= 1 && frei <= n ? d.TeamName(frei) : QString()));
     }
     p.restore();
 }

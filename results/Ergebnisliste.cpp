@@ -79,7 +79,9 @@ void TErgebnisListeDlg::InitialisiereLayout(int AktGruppe, int AnzGrSpiele, bool
         const QString name = d.TeamName(t);
         W = qMax(W, NamensBreite ? NamensBreite(name) : int(name.size()) * 7);
     }
-    W = qMax(W + 15, 70);
+    // A long name does not widen the window beyond this; the view cuts it with "…".
+    const int hoechstens = NamensBreite ? NamensBreite(QStringLiteral("Spvgg. Musterstadt-Nord II")) : 180;
+    W = qBound(70, W + 15, qMax(70, hoechstens + 15));
     const bool schiri = mitSchiriListe();
     g.setColWidths(cErgebnisListeSpielNr, 35);
     g.setColWidths(cErgebnisListeSpielTag, 70);
@@ -267,7 +269,8 @@ bool TErgebnisListeDlg::ErgebnisseDerGruppeKeyPress(QChar& Key, QString& editorT
         CloseBtnClick();
         return false;
     }
-    if (Key == QChar(u' ') || Key == QChar(u':')) {
+    // A hyphen is the separator many people type; it must not vanish and glue "3-1" into "31".
+    if (Key == QChar(u' ') || Key == QChar(u':') || Key == QChar(u'-')) {
         Key = u':';
         if (!editorText.contains(u':')) {
             editorText += QStringLiteral(" : ");

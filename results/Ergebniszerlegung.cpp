@@ -13,6 +13,18 @@ struct tZerlegung {
     bool elfUngueltig = false;
 };
 
+// "3-1" and "3 1" are how a result is often typed or pasted; both mean "3 : 1".
+// Only two bare numbers qualify, so anything else keeps its old reading.
+QString MitDoppelpunkt(const QString& tore) {
+    if (tore.contains(u':'))
+        return tore;
+    static const QRegularExpression zweiZahlen(QStringLiteral("^\\s*(\\d+)\\s*(?:-|\\s)\\s*(\\d+)\\s*$"));
+    const QRegularExpressionMatch m = zweiZahlen.match(tore);
+    if (!m.hasMatch())
+        return tore;
+    return m.captured(1) + QStringLiteral(" : ") + m.captured(2);
+}
+
 // "(4:3)" at the end of a result, blanks anywhere.
 const QRegularExpression& elfmeterMuster() {
     static const QRegularExpression muster(QStringLiteral("\\(\\s*(\\d+)\\s*:\\s*(\\d+)\\s*\\)\\s*$"));
@@ -32,6 +44,7 @@ tZerlegung zerlegen(const QString& ErgebStr, int& ErgebHeim, int& ErgebGast, boo
             z.elfUngueltig = true;
         }
     }
+    text = MitDoppelpunkt(text);
     const qsizetype doppelpunkt = text.indexOf(u':');
     if (doppelpunkt >= 0) {
         ErgebHeim = text.left(doppelpunkt).trimmed().toInt(&z.okHeim, 10);

@@ -13,6 +13,8 @@ struct tElfmeter {
     bool Vorhanden() const { return Heim >= 0 && Gast >= 0; }
 };
 
+// A hyphen or blanks between two numbers without a ":" stand for it ("3-1",
+// "3 1" are "3 : 1").
 // True for two whole numbers of 0 or more around the first ":" (with elf: also
 // a draw followed by its shoot-out in brackets, whose numbers must differ).
 // Both goal numbers are stored even when a conversion fails. Any other

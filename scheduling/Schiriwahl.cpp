@@ -159,7 +159,8 @@ void TSchiriwahlDlg::EintragenBtnClick() {
 
 void TSchiriwahlDlg::AuswaehlenBtnClick() {
     bool neu = false;
-    for (int i = BekannteSchiris.Count() - 1; i >= 0; --i) {
+    // In the order of the known list: the user sees them there and expects them so.
+    for (int i = 0; i < BekannteSchiris.Count(); ++i) {
         const QString name = BekannteSchiris.Item(i);
         if (BekannteSchiris.Selected(i) && AusgewaehlteSchiris.IndexOf(name, Qt::CaseInsensitive) < 0) {
             AusgewaehlteSchiris.Add(name);

@@ -202,6 +202,20 @@ void TEinstellDlg::PlatznamenEintragen() {
 
 // --- writing ---------------------------------------------------------------------
 
+void TEinstellDlg::AdressenSpeichern() {
+    TWinRegistry* r = d.Registrierung.get();
+    if (!r)
+        return;
+    const TWinRegistry::Stapel stapel(*r);
+    d.VeranstalterInfo.Vereinsname = NameVeranstalter.Text();
+    const auto v = Adresswerte(d.VeranstalterInfo);
+    const auto s = Adresswerte(d.SpielOrt);
+    for (int k = 0; k < cAnzAdressfelder; ++k)
+        r->WriteString(sQuorvel, QString::fromLatin1(cVeranstalterSchluessel[k]), v[size_t(k)]);
+    for (int k = 0; k < cAnzAdressfelder; ++k)
+        r->WriteString(sQuorvel, QString::fromLatin1(cSpielortSchluessel[k]), s[size_t(k)]);
+}
+
 void TEinstellDlg::EinstellungenSpeichern() {
     TWinRegistry* r = d.Registrierung.get();
     if (!r)
@@ -216,13 +230,7 @@ void TEinstellDlg::EinstellungenSpeichern() {
     text("HelpFileName", d.HelpFileName);
     d.DefaultTeilnehmer = DefaultMannschaft.Text();
     text("DefaultTeilnehmer", d.DefaultTeilnehmer);
-    d.VeranstalterInfo.Vereinsname = NameVeranstalter.Text();
-    const auto v = Adresswerte(d.VeranstalterInfo);
-    for (int k = 0; k < cAnzAdressfelder; ++k)
-        text(cVeranstalterSchluessel[k], v[size_t(k)]);
-    const auto s = Adresswerte(d.SpielOrt);
-    for (int k = 0; k < cAnzAdressfelder; ++k)
-        text(cSpielortSchluessel[k], s[size_t(k)]);
+    AdressenSpeichern();
     kontext.plattform.setHinweiseZeigen(HilfeZeigen.Checked());
     ja("Hilfezeigen", HilfeZeigen.Checked());
     ja("TabHeimAusw", CheckBox_TabHeimAusw.Checked());

@@ -76,6 +76,8 @@ public:
     void FormShow() override;
     void Initialisieren();
     void EinstellungenSpeichern();
+    // The organiser (name from its field) and the venue into the settings store.
+    void AdressenSpeichern();
     // True: play the start song; false: stop the player if it is playing.
     void PlayerTesten(bool Ausfuehren);
     void PlatznamenEintragen();

@@ -86,6 +86,15 @@ void tVereinsDaten::Entfernen(int i) {
         l->removeAt(i);
 }
 
+void tVereinsDaten::Ersetzen(int i, const tVereinInfo& v) {
+    if (i < 0 || i >= Anzahl())
+        return;
+    const auto werte = Adresswerte(v);
+    const auto listen = Listen();
+    for (int k = 0; k < cAnzAdressfelder; ++k)
+        (*listen[size_t(k)])[i] = werte[size_t(k)];
+}
+
 tVereinInfo tVereinsDaten::Verein(int i) const {
     tVereinInfo v;
     if (i < 0 || i >= Anzahl())
@@ -170,6 +179,7 @@ TVereinsdatenDlg::TVereinsdatenDlg(TEinstellKontext& a)
     for (int i = 0; i < 6; ++i)
         felder[size_t(i)]->setCaption(QString::fromUtf8(beschriftungen[i]));
     SpeedButton_Neu.setCaption(QStringLiteral("Neuer Eintrag"));
+    SpeedButton_Bearbeiten.setCaption(QStringLiteral("Eintrag bearbeiten"));
     SpeedButton_Speichern.setCaption(QStringLiteral("Eintrag speichern"));
     SpeedButton_Loeschen.setCaption(QStringLiteral("Eintrag löschen"));
     SpeedButton_LogoSuchen.setCaption(QStringLiteral("Logo suchen"));
@@ -183,6 +193,7 @@ TVereinsdatenDlg::TVereinsdatenDlg(TEinstellKontext& a)
             SpeedButton_Speichern.setEnabled(!Edit_Name.Text().isEmpty());
     };
     SpeedButton_Neu.OnClick = [this] { SpeedButton_NeuClick(); };
+    SpeedButton_Bearbeiten.OnClick = [this] { SpeedButton_BearbeitenClick(); };
     SpeedButton_Speichern.OnClick = [this] { SpeedButton_SpeichernClick(); };
     SpeedButton_Loeschen.OnClick = [this] { SpeedButton_LoeschenClick(); };
     SpeedButton_LogoSuchen.OnClick = [this] { SpeedButton_LogoSuchenClick(); };
@@ -207,7 +218,9 @@ void TVereinsdatenDlg::FormCreate() {
 }
 
 void TVereinsdatenDlg::NormalerZustand() {
+    BearbeiteterEintrag = -1;
     SpeedButton_Neu.setEnabled(true);
+    SpeedButton_Bearbeiten.setEnabled(Verreinsdaten.Anzahl() > 0);
     SpeedButton_Abbruch.setEnabled(false);
     SpeedButton_Speichern.setEnabled(false);
     SpeedButton_LogoSuchen.setEnabled(false);
@@ -323,23 +336,42 @@ bool TVereinsdatenDlg::VereinsdatenSpeichern() {
 // --- browsing and editing ----------------------------------------------------------------
 
 void TVereinsdatenDlg::ComboBoxVereineChange() {
-    const auto werte = Adresswerte(Verreinsdaten.Verein(ComboBoxVereine.ItemIndex()));
+    const tVereinInfo verein = Verreinsdaten.Verein(ComboBoxVereine.ItemIndex());
+    const auto werte = Adresswerte(verein);
     const auto felder = Felder();
     for (int k = 0; k < cAnzAdressTexte; ++k)
         felder[size_t(k)]->setText(werte[size_t(k)]);
+    // "-" is the book's mark for a club without a logo.
+    ImageVereinsLogo.setDatei(verein.Logo == QLatin1String("-") ? QString() : verein.Logo);
+}
+
+void TVereinsdatenDlg::EingabeBeginnen() {
+    FelderBearbeitbar(true);
+    SpeedButton_Neu.setEnabled(false);
+    SpeedButton_Bearbeiten.setEnabled(false);
+    SpeedButton_Speichern.setEnabled(!Edit_Name.Text().isEmpty());
+    SpeedButton_Loeschen.setEnabled(false);
+    SpeedButton_Abbruch.setEnabled(true);
+    SpeedButton_LogoSuchen.setEnabled(true);
 }
 
 void TVereinsdatenDlg::SpeedButton_NeuClick() {
-    FelderBearbeitbar(true);
+    BearbeiteterEintrag = -1;
     for (TEdit* e : Felder())
         e->setText(QString());
     NeuesLogo.clear();
     ImageVereinsLogo.setDatei(QString());
-    SpeedButton_Neu.setEnabled(false);
-    SpeedButton_Speichern.setEnabled(false);
-    SpeedButton_Loeschen.setEnabled(false);
-    SpeedButton_Abbruch.setEnabled(true);
-    SpeedButton_LogoSuchen.setEnabled(true);
+    EingabeBeginnen();
+}
+
+void TVereinsdatenDlg::SpeedButton_BearbeitenClick() {
+    const int i = ComboBoxVereine.ItemIndex();
+    if (i < 0 || i >= Verreinsdaten.Anzahl())
+        return;
+    ComboBoxVereineChange();
+    BearbeiteterEintrag = i;
+    NeuesLogo = Verreinsdaten.Logo.at(i);
+    EingabeBeginnen();
 }
 
 void TVereinsdatenDlg::SpeedButton_LogoSuchenClick() {
@@ -368,10 +400,16 @@ void TVereinsdatenDlg::SpeedButton_SpeichernClick() {
     for (int k = 0; k < cAnzAdressTexte; ++k)
         *werte[size_t(k)] = felder[size_t(k)]->Text();
     neu.Logo = NeuesLogo;
-    Verreinsdaten.Anhaengen(neu);
+    const int korrigiert = BearbeiteterEintrag;
+    if (korrigiert >= 0 && korrigiert < Verreinsdaten.Anzahl())
+        Verreinsdaten.Ersetzen(korrigiert, neu);
+    else
+        Verreinsdaten.Anhaengen(neu);
+    ComboBoxVereine.setItemIndex(-1);
     ComboBoxVereine.setItems(Verreinsdaten.VereinsName);
-    ComboBoxVereine.setText(neu.Vereinsname);
+    ComboBoxVereine.setItemIndex(korrigiert >= 0 ? korrigiert : Verreinsdaten.Anzahl() - 1);
     NormalerZustand();
+    ComboBoxVereineChange();
     VereinsdatenSpeichern();
 }
 
@@ -384,6 +422,12 @@ void TVereinsdatenDlg::SpeedButton_AbbruchClick() {
 
 void TVereinsdatenDlg::SpeedButton_LoeschenClick() {
     const int i = ComboBoxVereine.ItemIndex();
+    if (i < 0 || i >= Verreinsdaten.Anzahl())
+        return;
+    if (dienste.Meldung(QStringLiteral("Soll der Eintrag „%1“ aus den Vereinsdaten gelöscht werden?")
+                            .arg(Verreinsdaten.VereinsName.at(i)),
+                        TMsgDlgType::mtConfirmation, mbYes | mbNo, Name()) != mrYes)
+        return;
     Verreinsdaten.Entfernen(i);
     ComboBoxVereine.setItemIndex(-1);
     ComboBoxVereine.setItems(Verreinsdaten.VereinsName);
@@ -402,8 +446,12 @@ void TVereinsdatenDlg::SpeedButton_SpielortClick() {
     }
     SpielortAnzeigen();
     // The settings window writes the organiser's name from its field when the
-    // program ends; the field must not bring back the old name.
-    if (kontext.EinstellDlg)
+    // program ends; the field must not bring back the old name. The settings
+    // store takes both addresses at once: a command run meanwhile (an export,
+    // an upload) reads them from there.
+    if (kontext.EinstellDlg) {
         kontext.EinstellDlg->NameVeranstalter.setText(d.VeranstalterInfo.Vereinsname);
+        kontext.EinstellDlg->AdressenSpeichern();
+    }
     VereinsdatenSpeichern();
 }

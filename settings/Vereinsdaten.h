@@ -22,6 +22,7 @@ struct tVereinsDaten {
     std::array<const QStringList*, 7> Listen() const;
     void Anhaengen(const tVereinInfo& verein);
     void Entfernen(int i);
+    void Ersetzen(int i, const tVereinInfo& verein);
     tVereinInfo Verein(int i) const;
 };
 
@@ -45,6 +46,8 @@ public:
     tVereinsDaten Verreinsdaten;
     QString VereinsdatenDatei;
     QString NeuesLogo;
+    // The entry being corrected, or -1 while a new one is typed (or none is edited).
+    int BearbeiteterEintrag = -1;
 
     TListe ComboBoxVereine{QStringLiteral("ComboBoxVereine")};
     TEdit Edit_Name{QStringLiteral("Edit_Name")};
@@ -55,6 +58,7 @@ public:
     TEdit Edit_Tel{QStringLiteral("Edit_Tel")};
     TImage ImageVereinsLogo{QStringLiteral("ImageVereinsLogo")};
     TButton SpeedButton_Neu{QStringLiteral("SpeedButton_Neu")};
+    TButton SpeedButton_Bearbeiten{QStringLiteral("SpeedButton_Bearbeiten")};
     TButton SpeedButton_Speichern{QStringLiteral("SpeedButton_Speichern")};
     TButton SpeedButton_Loeschen{QStringLiteral("SpeedButton_Loeschen")};
     TButton SpeedButton_LogoSuchen{QStringLiteral("SpeedButton_LogoSuchen")};
@@ -79,6 +83,7 @@ public:
     bool VereinsdatenSpeichern();
     void ComboBoxVereineChange();
     void SpeedButton_NeuClick();
+    void SpeedButton_BearbeitenClick();
     void SpeedButton_SpeichernClick();
     void SpeedButton_AbbruchClick();
     void SpeedButton_LoeschenClick();
@@ -88,6 +93,7 @@ public:
 private:
     void NormalerZustand();
     void FelderBearbeitbar(bool ja);
+    void EingabeBeginnen();
     void SpielortAnzeigen();
     void AusSpielortBeginnen();
     void BeschaedigteDateiErsetzen(const QString& grund);

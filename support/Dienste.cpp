@@ -3,7 +3,7 @@
 #include "support/INITTools.h"
 
 void TDienste::Log(const QString& modul, const QString& text) {
-    DebugFileEintrag(plattform, modul, LogFileName, text);
+    DebugFileEintrag(plattform, Befehl.isEmpty() ? modul : Befehl + u' ' + modul, LogFileName, text);
 }
 
 TModalResult TDienste::Meldung(const QString& text, TMsgDlgType art, TMsgDlgButtons knoepfe, const QString& modul) {

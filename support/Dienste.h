@@ -12,6 +12,9 @@ public:
 
     TPlattform& plattform;
     QString LogFileName;
+    // The command of a run without the window ("--export-json" …): it marks every
+    // log line of that run, as it shares the day's file with the window.
+    QString Befehl;
 
     // One log line under the module or window name.
     void Log(const QString& modul, const QString& text);

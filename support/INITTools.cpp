@@ -53,16 +53,17 @@ void ordnerSicherstellen(TPlattform& plattform, const QString& datei, const QStr
 
 }  // namespace
 
-void DebugFileInitialisieren(TPlattform& plattform, QString& FileName) {
+void DebugFileInitialisieren(TPlattform& plattform, QString& FileName, const QString& Kennung) {
     if (FileName.isEmpty()) {
         FileName = LogDateiName(GetMyDocDir(), plattform.Jetzt().date());
         ordnerSicherstellen(plattform, FileName, QStringLiteral("DebugFileInitialisieren !"));
     }
     // A log line that cannot be written never stops the caller.
-    zeileSchreiben(
-        FileName,
-        Konventionen::DatumZeit(plattform.Jetzt()) + QStringLiteral("\tLogfile initialisieren: \t") + FileName,
-        QIODevice::Truncate);
+    const QString wer = Kennung.isEmpty() ? QString() : Kennung + u' ';
+    zeileSchreiben(FileName,
+                   Konventionen::DatumZeit(plattform.Jetzt()) + u'\t' + wer +
+                       QStringLiteral("Logfile initialisieren: \t") + FileName,
+                   QIODevice::Append);
 }
 
 void DebugFileEintrag(TPlattform& plattform, const QString& Modul, QString& FileName, const QString& Text) {

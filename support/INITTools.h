@@ -21,7 +21,10 @@ struct tVersionNr {
 };
 
 // --- log file ---
-void DebugFileInitialisieren(TPlattform& plattform, QString& FileName);
+// Appends an "initialisieren" line: the day's file is never emptied, because other
+// runs of the same day (the window, a command) write into it as well. Kennung
+// names a command-line run in that line.
+void DebugFileInitialisieren(TPlattform& plattform, QString& FileName, const QString& Kennung = QString());
 void DebugFileEintrag(TPlattform& plattform, const QString& Modul, QString& FileName, const QString& Text);
 QString LogZeile(const QDateTime& zeit, const QString& modul, const QString& text);
 QString LogDateiName(const QString& myDocs, const QDate& tag);

@@ -1,6 +1,5 @@
 #include "support/KopflosePlattform.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <cstdio>
 
@@ -58,16 +57,6 @@ int KommandoFehler(QString text) {
     text.replace(u'\r', u' ').replace(u'\n', u' ');
     std::fprintf(stderr, "%s\n", text.toUtf8().constData());
     return 2;
-}
-
-QString TurnierdateiLeseFehler(const QString& pfad) {
-    const QFileInfo info(pfad);
-    if (!info.exists())
-        return QStringLiteral("Die Turnierdatei „%1“ existiert nicht.").arg(pfad);
-    QFile f(pfad);
-    if (info.isDir() || !f.open(QIODevice::ReadOnly))
-        return QStringLiteral("Die Turnierdatei „%1“ kann nicht gelesen werden.").arg(pfad);
-    return QString();
 }
 
 namespace {

@@ -24,8 +24,6 @@ TModalResult KopfloseMeldung(const QString& text, TMsgDlgType art, TMsgDlgButton
 
 // For the commands: the text as one line on stderr; returns their error code 2.
 int KommandoFehler(QString text);
-// Why a tournament file cannot be read, or nothing.
-QString TurnierdateiLeseFehler(const QString& pfad);
 // Qt's own notes (no runtime folder, font fallbacks) are not messages of the
 // program; stderr keeps only its message boxes and errors.
 void QtHinweiseUnterdruecken();

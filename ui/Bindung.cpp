@@ -231,8 +231,11 @@ void gitter(TStringGrid& s, QTableWidget* w) {
             item = new QTableWidgetItem;
             w->setItem(r, c, item);
         }
-        item->setText(s.Cells(c, r));
+        const QString text = s.Cells(c, r);
+        item->setText(text);
         item->setTextAlignment(ausrichtung(c));
+        // The view ends a text wider than its column in "…"; the tooltip has all of it.
+        item->setToolTip(w->fontMetrics().horizontalAdvance(text) > w->columnWidth(c) - 8 ? text : QString());
         if (r < s.FixedRows() || c < s.FixedCols()) {
             QFont f = w->font();
             f.setBold(r < s.FixedRows());

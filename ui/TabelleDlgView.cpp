@@ -2,6 +2,7 @@
 
 #include "results/Tabelle.h"
 #include "ui/Bindung.h"
+#include "ui/KuerzendesLabel.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -24,7 +25,8 @@ TTabelleDlgView::TTabelleDlgView(TTabelleDlg& modell) : TFensterView(modell), m(
     labelSchrift.setPointSize(9);
     for (const tTabellenZeile& z : m.TabellenInhalt) {
         for (TLabel* l : z.alle()) {
-            auto* w = new QLabel(this);
+            // A long name keeps its column and ends in "…", not cut at both edges.
+            auto* w = new TKuerzendesLabel(this);
             w->setFont(labelSchrift);
             w->setAlignment(Qt::AlignCenter);
             w->setAutoFillBackground(true);

@@ -29,8 +29,8 @@ TVereinsdatenDlgView::TVereinsdatenDlgView(TVereinsdatenDlg& m) : TFensterView(m
     Bindung::bild(m.ImageVereinsLogo, logo);
 
     auto* knoepfe = new QVBoxLayout;
-    for (TButton* b : {&m.SpeedButton_Neu, &m.SpeedButton_Speichern, &m.SpeedButton_Loeschen, &m.SpeedButton_LogoSuchen,
-                       &m.SpeedButton_Abbruch}) {
+    for (TButton* b : {&m.SpeedButton_Neu, &m.SpeedButton_Bearbeiten, &m.SpeedButton_Speichern, &m.SpeedButton_Loeschen,
+                       &m.SpeedButton_LogoSuchen, &m.SpeedButton_Abbruch}) {
         auto* w = new QPushButton(this);
         Bindung::button(*b, w);
         knoepfe->addWidget(w);

@@ -6,6 +6,7 @@
 #include "tests/common/AnwendungsTest.h"
 
 #include <sys/resource.h>
+#include <QDir>
 #include <QFile>
 #include <csignal>
 
@@ -134,24 +135,87 @@ TEST_F(TurnierDateiTest, DateiDerWindowsVersion) {
     EXPECT_FALSE(b.contains("\n\n"));
 }
 
-TEST_F(TurnierDateiTest, KaputteDateienLadenAlsVorgaben) {
+TEST_F(TurnierDateiTest, TeilweiseDateiLaedtMitVorgaben) {
+    // A real but partial tournament file: what is missing takes its default.
+    const QString pfad = datei(QStringLiteral("teilweise.qvo"));
+    schreibe(pfad, QByteArray("[Turnier]\r\nAnzMannschaften=1"));
+    p.meldungen.clear();
+    oeffnen(pfad);
+    EXPECT_EQ(q().AnzMannschaften.Value(), 3);
+    EXPECT_EQ(q().Spieldauer.Value(), 5);
+    EXPECT_EQ(d().TeamName(2), QStringLiteral("2. Team"));
+    EXPECT_FALSE(q().ManuellePlanerstellung.Checked());
+    EXPECT_EQ(d().LetzteDatei, pfad);
+    // Without a version the file counts as 1.0.0.0: the version-7 warning.
+    ASSERT_FALSE(p.meldungen.empty());
+    EXPECT_TRUE(p.meldungen.front().text.startsWith(QStringLiteral("Achtung : Ab der Version 7")));
+}
+
+TEST_F(TurnierDateiTest, KeineTurnierdateiLaesstDasOffeneTurnierStehen) {
+    const QString echt = datei(QStringLiteral("echt.qvo"));
+    beispielTurnier();
+    ASSERT_TRUE(q().TurnierSpeichern(echt));
+    oeffnen(echt);
+    ASSERT_EQ(q().AnzMannschaften.Value(), 9);
+    const QString caption = q().Caption();
+    const QByteArray gespeichert = lies(echt);
+
     QByteArray muell;
     for (int i = 0; i < 20000; ++i)
         muell.append(char((i * 131 + 7) % 256));
-    const QByteArray faelle[] = {QByteArray(), muell, QByteArray("[Turnier]\r\nAnzMannschaften=1"),
-                                 QByteArray("kein INI\x00\x01\x02", 11)};
-    for (const QByteArray& inhalt : faelle) {
+    QList<QPair<QString, QByteArray>> faelle = {
+        {QStringLiteral("leer"), QByteArray()},
+        {QStringLiteral("muell"), muell},
+        {QStringLiteral("binaer"), QByteArray("kein INI\x00\x01\x02", 11)},
+        {QStringLiteral("notizen"), QByteArray("Einkaufsliste\n- B\xE4lle\n- Leibchen\n")},
+        {QStringLiteral("nur_version"), QByteArray("[Version]\r\nVersion=8.2.0.0\r\n")},
+        {QStringLiteral("fremde_sektion"), QByteArray("[Turnier]\r\nFarbe=rot\r\n[Gast]\r\nName1=x\r\n")},
+    };
+    // The hostile files of the readers' fuzzing; those with a tournament key are
+    // real (if odd) tournament files and load.
+    const QStringList laden = {QStringLiteral("turnierdatei/extreme_zahlen"),
+                               QStringLiteral("turnierdatei/utf16"),
+                               QStringLiteral("turnierdatei/wie_bom"),
+                               QStringLiteral("turnierdatei/zeiten_kaputt"),
+                               QStringLiteral("inidatei/cp1252"),
+                               QStringLiteral("inidatei/utf16be"),
+                               QStringLiteral("inidatei/utf16le"),
+                               QStringLiteral("inidatei/utf8_bom"),
+                               QStringLiteral("inidatei/utf8_ohne_bom")};
+    for (const QString& ordner : {QStringLiteral("turnierdatei"), QStringLiteral("inidatei")})
+        for (const QFileInfo& f : QDir(QStringLiteral(TURNIER_KORPUS "/") + ordner).entryInfoList(QDir::Files))
+            if (!laden.contains(ordner + u'/' + f.fileName()))
+                faelle.append({ordner + u'/' + f.fileName(), lies(f.absoluteFilePath())});
+    ASSERT_GT(faelle.size(), 15);
+
+    for (const auto& [name, inhalt] : faelle) {
         const QString pfad = datei(QStringLiteral("kaputt.qvo"));
         schreibe(pfad, inhalt);
         p.meldungen.clear();
+        p.dateiAntworten = {pfad};
+        q().TurnierOeffnenBtnClick(true);
+        ASSERT_EQ(p.meldungen.size(), 1u) << name.toStdString();
+        EXPECT_EQ(p.meldungen[0].text, QStringLiteral("Die Datei „") + pfad +
+                                           QStringLiteral("“ ist keine Turnierdatei.\nDas geöffnete Turnier bleibt "
+                                                          "unverändert."))
+            << name.toStdString();
+        EXPECT_EQ(p.meldungen[0].art, TMsgDlgType::mtError);
+        EXPECT_EQ(q().AnzMannschaften.Value(), 9) << name.toStdString();
+        EXPECT_EQ(q().Spieldauer.Value(), 14) << name.toStdString();
+        EXPECT_EQ(d().TeamName(2), QStringLiteral("Mannschaft Ä2 \"x\"")) << name.toStdString();
+        EXPECT_EQ(d().Ergebnisse[1][1].Heim, 3) << name.toStdString();
+        EXPECT_EQ(d().LetzteDatei, echt) << name.toStdString();
+        EXPECT_EQ(q().Caption(), caption) << name.toStdString();
+        EXPECT_TRUE(q().TurnierOeffnenBtn.Enabled());
+        EXPECT_EQ(lies(pfad), inhalt) << name.toStdString();
+    }
+    EXPECT_EQ(lies(echt), gespeichert);
+
+    for (const QString& name : laden) {
+        const QString pfad = datei(QStringLiteral("odd.qvo"));
+        schreibe(pfad, lies(QStringLiteral(TURNIER_KORPUS "/") + name));
         oeffnen(pfad);
-        EXPECT_EQ(q().AnzMannschaften.Value(), inhalt.contains("AnzMannschaften=1") ? 3 : 4);
-        EXPECT_EQ(q().Spieldauer.Value(), 5);
-        EXPECT_EQ(d().TeamName(2), QStringLiteral("2. Team"));
-        EXPECT_FALSE(q().ManuellePlanerstellung.Checked());
-        // Without a version the file counts as 1.0.0.0: the version-7 warning.
-        ASSERT_FALSE(p.meldungen.empty());
-        EXPECT_TRUE(p.meldungen.front().text.startsWith(QStringLiteral("Achtung : Ab der Version 7")));
+        EXPECT_EQ(d().LetzteDatei, pfad) << name.toStdString();
     }
 }
 
@@ -184,7 +248,7 @@ TEST_F(TurnierDateiTest, VeranstalterNurImLigaModusUndKeyAusDemAltenStandBleibt)
 
 TEST_F(TurnierDateiTest, AlteDruckTextFormate) {
     // Before 6.3.2.7: slots 19 and 20 are "Leer", slot 20 then reads LabelFont18, title LabelFont19.
-    QByteArray alt = "[Version]\r\nVersion=6.2.0.1\r\n";
+    QByteArray alt = "[Version]\r\nVersion=6.2.0.1\r\n[Turnier]\r\nAnzMannschaften=4\r\n";
     for (int n = 1; n <= 25; ++n)
         alt +=
             QStringLiteral(
@@ -223,7 +287,8 @@ TEST_F(TurnierDateiTest, AlteDruckTextFormate) {
 TEST_F(TurnierDateiTest, NeuesFormatLeereTeamTexteUndKaputteSchriften) {
     const QString pfad = datei(QStringLiteral("neu.qvo"));
     schreibe(pfad,
-             "[Version]\r\nVersion=8.1.3.8\r\n[DruckLabelTeamsFont3]\r\nFontStr=Arial,10\r\n"
+             "[Version]\r\nVersion=8.1.3.8\r\n[Turnier]\r\nAnzMannschaften=4\r\n[DruckLabelTeamsFont3]\r\nFontStr="
+             "Arial,10\r\n"
              "[DruckLabelAllgFont2]\r\nFontStr=" +
                  QByteArray(60, 'x') +
                  "\r\n"
@@ -256,8 +321,10 @@ TEST_F(TurnierDateiTest, SchriftenMitVierzigZeichenBehaltenIhreFarbe) {
 
 TEST_F(TurnierDateiTest, FehlendesLogoFragtNachErsatz) {
     const QString pfad = datei(QStringLiteral("logo.qvo"));
-    schreibe(pfad,
-             "[Version]\r\nVersion=8.1.3.8\r\n[LOGO]\r\nLogoV=%MyDocDir%Logo\\weg.bmp\r\nLogoH=C:\\weg\\auch.bmp\r\n");
+    schreibe(
+        pfad,
+        "[Version]\r\nVersion=8.1.3.8\r\n[Turnier]\r\nAnzMannschaften=4\r\n[LOGO]\r\nLogoV=%MyDocDir%Logo\\weg.bmp\r\n"
+        "LogoH=C:\\weg\\auch.bmp\r\n");
     const QString ersatz = datei(QStringLiteral("bilder/neu.bmp"));
     schreibe(ersatz, "BM");
     p.antworten = {mrYes, mrNo};

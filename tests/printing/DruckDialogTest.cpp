@@ -3,9 +3,14 @@
 // runs and beyond ten, printer errors.
 
 #include "finals/EndrundenPlanung.h"
+#include "printing/DruckQuelle.h"
 #include "printing/PdfDrucker.h"
 #include "settings/TextDlg.h"
+#include "tests/common/KommandoLauf.h"
 #include "tests/printing/DruckUmgebung.h"
+#include "tests/printing/PdfPruefung.h"
+
+#include <QRegularExpression>
 
 #include <QImage>
 
@@ -267,4 +272,40 @@ TEST_F(DruckDialogTest, DruckfehlerWirdGemeldet) {
     druck().MitTabelle.setChecked(false);
     EXPECT_FALSE(druck().VorschauBtnClick(AufDemDrucker));
     EXPECT_EQ(p.meldungen.back().text, u8("Es ist keine Seite zum Drucken ausgewählt."));
+}
+
+TEST_F(DruckDialogTest, FensterUndBefehlDruckenDieselbenSeiten) {
+    // "Drucken" in the window and --export-pdf on the same file: first with the
+    // boxes as the window opens, then with every page there is.
+    for (const char* fixtur : {"json_zwei_gruppen.qvo", "json_eine_gruppe.qvo", "json_liga.qvo"}) {
+        laden(fixtur);
+        const QString datei = d().LetzteDatei;
+        const QString befehl = home() + QStringLiteral("/befehl.pdf");
+        for (const bool alle : {false, true}) {
+            QStringList argumente{QStringLiteral("--export-pdf"), datei, QStringLiteral("--out"), befehl};
+            if (alle) {
+                // Every page but the season chart, which this test program draws without its chart.
+                QStringList namen;
+                for (const tSeitenWahl& w : TDruckDlg::SeitenWahlen())
+                    if (w.Liga == app->druckQuelle->Liga() && (druck().*w.Box).Enabled() &&
+                        w.Name != QStringLiteral("saisonverlauf")) {
+                        (druck().*w.Box).setChecked(true);
+                        namen << w.Name;
+                    }
+                druck().MitSpinne.setChecked(false);
+                argumente << QStringLiteral("--seiten") << namen.join(u',');
+            }
+            const QString fenster = drucken(QStringLiteral("fenster.pdf"));
+            const tLauf l = KommandoStarten(argumente);
+            ASSERT_EQ(l.exitCode, 0) << fixtur << l.fehler.toStdString();
+            ASSERT_EQ(PdfSeiten(befehl), PdfSeiten(fenster)) << fixtur << alle;
+            // The words in their order; the spacing of the text dump is no part of the page.
+            const auto woerter = [](const QString& text) {
+                return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+            };
+            for (int seite = 1; seite <= PdfSeiten(fenster); ++seite)
+                EXPECT_EQ(woerter(PdfText(befehl, seite)), woerter(PdfText(fenster, seite)))
+                    << fixtur << ' ' << alle << ' ' << seite;
+        }
+    }
 }

@@ -44,7 +44,7 @@ protected:
 
 TEST_F(PdfKommando, AllesWasDasTurnierHat) {
     const QString qvo = turnierDatei("json_zwei_gruppen.qvo", u8("Frühjahr 2025.qvo"));
-    const tLauf l = starten({qvo});
+    const tLauf l = starten({qvo, QStringLiteral("--seiten"), QStringLiteral("alle")});
     ASSERT_EQ(l.exitCode, 0) << l.fehler.toStdString();
     const QString pdf = QFileInfo(qvo).absolutePath() + u8("/Frühjahr 2025.pdf");
     EXPECT_EQ(QString::fromUtf8(l.ausgabe).trimmed(), pdf);
@@ -52,6 +52,17 @@ TEST_F(PdfKommando, AllesWasDasTurnierHat) {
     ASSERT_EQ(PdfSeiten(pdf), 3);
     EXPECT_TRUE(PdfText(pdf, 1).contains(u8("1) 6:3 / 10")));
     EXPECT_TRUE(PdfText(pdf, 3).contains(u8("Spiel um")));
+}
+
+TEST_F(PdfKommando, OhneWahlWieDasDruckfenster) {
+    // The window opens with "Mit Tabelle" only: plan pages with blank result fields.
+    const QString qvo = turnierDatei("json_zwei_gruppen.qvo", u8("wie.qvo"));
+    const tLauf l = starten({qvo});
+    ASSERT_EQ(l.exitCode, 0) << l.fehler.toStdString();
+    const QString pdf = datei(u8("wie.pdf"));
+    ASSERT_EQ(PdfSeiten(pdf), 2);
+    EXPECT_FALSE(PdfText(pdf).contains(u8("6:3 / 10")));
+    EXPECT_FALSE(PdfText(pdf).contains(u8("Spiel um")));
 }
 
 TEST_F(PdfKommando, SeitenNachWahl) {
@@ -85,7 +96,7 @@ TEST_F(PdfKommando, Fehler) {
 TEST_F(PdfKommando, LigaMitAllenSeitenUndNachWahl) {
     // Seven teams with return matches: fourteen match days on two pages.
     const QString liga = turnierDatei("json_liga.qvo", u8("liga.qvo"));
-    const tLauf alle = starten({liga});
+    const tLauf alle = starten({liga, QStringLiteral("--seiten"), QStringLiteral("alle")});
     ASSERT_EQ(alle.exitCode, 0) << alle.fehler.toStdString();
     const QString pdf = datei(u8("liga.pdf"));
     ASSERT_EQ(PdfSeiten(pdf), 5);

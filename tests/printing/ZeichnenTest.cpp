@@ -71,15 +71,17 @@ Kasten zeichnen(QSize blattGroesse, QRect r, int hoehe, const QString& text, boo
     return k;
 }
 
-TEST(RechteckMitText, ZuBreiterTextSchrumpftBisGroesseZweiUndLaeuftUeber) {
+TEST(RechteckMitText, ZuBreiterTextSchrumpftBisGroesseFuenfUndWirdGekuerzt) {
+    // Smaller only down to the footnote size; then cut with "…" inside the box,
+    // never over the neighbouring cells.
     const QString text = QStringLiteral("Sehr langer Mannschaftsname FC Musterstadt 1899 e.V. Jugend");
     const QRect r(1500, 200, 300, 100);
     const Kasten k = zeichnen({3300, 500}, r, 0, text, false, false, true, PosMitte, false, false);
     const QRect t = tinte(k.img);
-    EXPECT_LT(t.left(), r.left());
-    EXPECT_GT(t.right(), r.right());
-    EXPECT_NEAR(t.height(), tinteBeiGroesse(text, 2).height(), 1);
-    EXPECT_NEAR(t.width(), tinteBeiGroesse(text, 2).width(), 2);
+    EXPECT_GE(t.left(), r.left());
+    EXPECT_LE(t.right(), r.right());
+    EXPECT_NEAR(t.height(), tinteBeiGroesse(text, 5).height(), 1);
+    EXPECT_LT(t.width(), tinteBeiGroesse(text, 5).width());
     EXPECT_EQ(k.schriftDanach.pointSize(), 10);
 }
 

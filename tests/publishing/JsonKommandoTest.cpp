@@ -6,8 +6,10 @@
 #include "tests/common/TestUmgebung.h"
 #include "tests/publishing/JsonTestHilfe.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -100,21 +102,65 @@ TEST_F(JsonKommando, AusgabeDateiStattDesAbgeleitetenNamens) {
     EXPECT_FALSE(QFile::exists(home() + QStringLiteral("/hallen_cup.json")));
 }
 
-TEST_F(JsonKommando, FremdeDateiUndFragenMitNein) {
-    // A readable file that is no tournament loads as the empty default plan.
-    const QString fremd = datei(QStringLiteral("Notizen.qvo"));
-    ASSERT_TRUE(DateiSchreiben(fremd, "Einkaufsliste\n- Bälle\n- Leibchen\n"));
-    tLauf l = KommandoStarten({QStringLiteral("--export-json"), fremd});
-    ASSERT_EQ(l.exitCode, 0) << l.fehler.toStdString();
-    const QJsonObject doc = StrengPruefen(zeile(home() + QStringLiteral("/notizen.json"))).Dokument.object();
-    const QJsonObject gruppe = doc.value(QStringLiteral("Gruppen")).toArray().at(0).toObject();
-    EXPECT_EQ(gruppe.value(QStringLiteral("Teams")).toArray().size(), 4);
-    EXPECT_EQ(gruppe.value(QStringLiteral("Ergebnisse")).toArray().size(), 6);
-    EXPECT_EQ(doc.value(QStringLiteral("Turnier")).toString(), u8("Das größte Turnier aller Zeiten"));
+TEST_F(JsonKommando, KeineTurnierdateiBeiAllenDreiBefehlen) {
+    // Read tolerantly, such a file would be the empty default plan with four teams,
+    // printed or uploaded over the real results.
+    QByteArray muell;
+    for (int i = 0; i < 4000; ++i)
+        muell.append(char((i * 131 + 7) % 256));
+    const struct {
+        const char* name;
+        QByteArray inhalt;
+    } faelle[] = {
+        {"Notizen.qvo", "Einkaufsliste\n- B\xC3\xA4lle\n- Leibchen\n"},
+        {"Leer.qvo", QByteArray()},
+        {"Muell.qvo", muell},
+        {"Nur Version.qvo", "[Version]\r\nVersion=6.5.2.12\r\n"},
+    };
+    const QString ordner = home() + QStringLiteral("/Fremd");
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    for (const auto& f : faelle) {
+        const QString pfad = ordner + u'/' + u8(f.name);
+        ASSERT_TRUE(DateiSchreiben(pfad, f.inhalt));
+        for (const char* befehl : {"--export-json", "--export-pdf", "--publish"}) {
+            const tLauf l = KommandoStarten({QString::fromLatin1(befehl), pfad});
+            EXPECT_EQ(l.exitCode, 2) << befehl << ' ' << f.name;
+            EXPECT_EQ(l.fehler, (u8("Die Datei „") + pfad + u8("“ ist keine Turnierdatei.\n")).toUtf8())
+                << befehl << ' ' << f.name;
+            EXPECT_TRUE(l.ausgabe.isEmpty()) << befehl << ' ' << f.name;
+        }
+        EXPECT_EQ(DateiLesen(pfad), f.inhalt);
+    }
+    // Nothing written beside them: no data file, no PDF.
+    EXPECT_EQ(QDir(ordner).entryList(QDir::Files).size(), qsizetype(std::size(faelle)));
+}
 
+TEST_F(JsonKommando, HaengtAnsTagesprotokollAn) {
+    // The morning's log of the window, save errors included, is what support gets by mail.
+    const QString log = myDocDir() + QStringLiteral("Log/LogFile_") +
+                        QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".txt");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(log).path()));
+    const QByteArray morgen = "01.01.2026 08:00:00\tQuorvel: \tDatei speichern fehlgeschlagen\n";
+    ASSERT_TRUE(DateiSchreiben(log, morgen));
+    const QString turnier = turnierDatei("json_eine_gruppe.qvo", QStringLiteral("Cup.qvo"));
+    for (int lauf = 0; lauf < 2; ++lauf)
+        ASSERT_EQ(KommandoStarten({QStringLiteral("--export-json"), turnier}).exitCode, 0);
+    const QByteArray inhalt = DateiLesen(log);
+    EXPECT_TRUE(inhalt.startsWith(morgen));
+    const QList<QByteArray> neu = inhalt.mid(morgen.size()).split('\n');
+    ASSERT_GT(neu.size(), 6);
+    EXPECT_EQ(inhalt.count("--export-json Logfile initialisieren: \t"), 4);  // two modules, two runs
+    for (const QByteArray& zeile : neu) {
+        if (!zeile.isEmpty()) {
+            EXPECT_TRUE(zeile.split('\t').value(1).startsWith("--export-json ")) << zeile.toStdString();
+        }
+    }
+}
+
+TEST_F(JsonKommando, FragenMitNein) {
     // The logo question of this file is answered No on one line, and the export goes on.
     const QString windows = turnierDatei("windows_turnier.qvo", QStringLiteral("Windows Turnier.qvo"));
-    l = KommandoStarten({QStringLiteral("--export-json"), windows});
+    tLauf l = KommandoStarten({QStringLiteral("--export-json"), windows});
     ASSERT_EQ(l.exitCode, 0) << l.fehler.toStdString();
     nurMeldungszeilen(l.fehler);
     EXPECT_TRUE(l.fehler.contains("Fehler: Die Logodatei : "));

@@ -79,6 +79,25 @@ TEST_F(ErgebnislisteTest, TastenRegelnDerErgebnisspalte) {
     EXPECT_TRUE(liste().ErgebnisseDerGruppeKeyPress(taste, text));
 }
 
+TEST_F(ErgebnislisteTest, BindestrichUndLeerzeichenStehenFuerDenDoppelpunkt) {
+    planFuer(4);
+    QString text = QStringLiteral("3");
+    QChar taste = u'-';
+    EXPECT_FALSE(liste().ErgebnisseDerGruppeKeyPress(taste, text));
+    EXPECT_EQ(text, QStringLiteral("3 : "));
+    // Pasted or left over from elsewhere: the cell text itself is read the same way.
+    eintippen(1, 1, QStringLiteral("3-1"));
+    eintippen(1, 2, QStringLiteral("0 2"));
+    p.meldungen.clear();
+    liste().CloseBtnClick();
+    EXPECT_TRUE(p.meldungsTexte().filter(QStringLiteral("Fehler im Ergebnis")).isEmpty());
+    EXPECT_EQ(qMakePair(d().Ergebnisse[1][1].Heim, d().Ergebnisse[1][1].Gast), qMakePair(3, 1));
+    EXPECT_EQ(qMakePair(d().Ergebnisse[1][2].Heim, d().Ergebnisse[1][2].Gast), qMakePair(0, 2));
+    liste().Hide();
+    liste().Show();
+    EXPECT_EQ(liste().ErgebnisseDerGruppe.Cells(cErgebnisListeErgebnis, 1), QStringLiteral("3 : 1"));
+}
+
 TEST_F(ErgebnislisteTest, UnsinnMeldetSichEinmalUndLoeschtKeinErgebnis) {
     planFuer(4);
     eintippen(1, 1, QStringLiteral("2:1"));

@@ -32,6 +32,16 @@ TEST_F(ErgebniszerlegungTest, GueltigeUngueltigeUndStilleFaelle) {
         {"-1 : 2", false, -1, 2, true},
         // A shoot-out is no group result.
         {"2:2 (4:3)", false, 2, 0, true},
+        // A hyphen or blanks between two bare numbers stand for the colon.
+        {"3-1", true, 3, 1, false},
+        {"3 1", true, 3, 1, false},
+        {" 10 - 2 ", true, 10, 2, false},
+        {"3\t1", true, 3, 1, false},
+        {"3--1", false, -1, -1, true},
+        {"3 1 2", false, -1, -1, true},
+        {"-3-1", false, -1, -1, true},
+        {"3-", false, -1, -1, true},
+        {"3-x", false, -1, -1, true},
     };
     for (const auto& f : faelle) {
         TTestPlattform p;

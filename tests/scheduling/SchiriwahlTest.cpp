@@ -103,14 +103,26 @@ TEST_F(SchiriwahlTest, ListenBearbeiten) {
         schiri().BekannteSchiris.setSelected(i, true);
     d().Geaendert = false;
     schiri().AuswaehlenBtn.Click();
-    // From the bottom of the known list up; "Carl" is already there.
-    EXPECT_EQ(schiri().GetTurnierSchiris(), texte({"carl", "Dora", "Adam"}));
+    // In the order of the known list; "Carl" is already there.
+    EXPECT_EQ(schiri().GetTurnierSchiris(), texte({"carl", "Adam", "Dora"}));
     EXPECT_TRUE(d().Geaendert);
+    // All of them at once keep their order too.
+    for (int i = 0; i < 4; ++i)
+        schiri().BekannteSchiris.setSelected(i, true);
+    schiri().AuswaehlenBtn.Click();
+    EXPECT_EQ(schiri().GetTurnierSchiris(), texte({"carl", "Adam", "Dora", "Berta"}));
+    schiri().AusgewaehlteSchiris.setItemIndex(3);
+    schiri().EntfernenBtn2.Click();
+    ASSERT_EQ(schiri().GetTurnierSchiris(), texte({"carl", "Adam", "Dora"}));
+    schiri().BekannteSchiris.setSelected(1, false);
 
     schiri().AusgewaehlteSchiris.setItemIndex(2);
     schiri().UpBtn.Click();
-    EXPECT_EQ(schiri().GetTurnierSchiris(), texte({"carl", "Adam", "Dora"}));
+    EXPECT_EQ(schiri().GetTurnierSchiris(), texte({"carl", "Dora", "Adam"}));
     EXPECT_EQ(schiri().AusgewaehlteSchiris.ItemIndex(), 1);
+    schiri().AusgewaehlteSchiris.setItemIndex(2);
+    schiri().UpBtn.Click();
+    EXPECT_EQ(schiri().GetTurnierSchiris(), texte({"carl", "Adam", "Dora"}));
     schiri().UpBtn.Click();
     schiri().UpBtn.Click();
     EXPECT_EQ(schiri().GetTurnierSchiris(), texte({"Adam", "carl", "Dora"}));

@@ -128,6 +128,15 @@ TEST_F(VereinsdatenTest, LoeschenErreichtDieDateiErstMitDemNaechstenSpeichern) {
     ASSERT_EQ(v().Verreinsdaten.Anzahl(), 3);
     v().ComboBoxVereine.setItemIndex(1);
     EXPECT_EQ(v().Edit_Name.Text(), QStringLiteral("FC Nord"));
+    // Deleting asks first; No keeps the entry.
+    p.meldungen.clear();
+    v().SpeedButton_Loeschen.Click();
+    ASSERT_EQ(p.meldungen.size(), 1u);
+    EXPECT_EQ(p.meldungen[0].text, QStringLiteral("Soll der Eintrag „FC Nord“ aus den Vereinsdaten gelöscht werden?"));
+    EXPECT_EQ(p.meldungen[0].knoepfe, mbYes | mbNo);
+    EXPECT_EQ(v().Verreinsdaten.Anzahl(), 3);
+    EXPECT_EQ(v().Edit_Name.Text(), QStringLiteral("FC Nord"));
+    p.antworten = {mrYes};
     v().SpeedButton_Loeschen.Click();
     EXPECT_EQ(v().ComboBoxVereine.Items(), (QStringList{BeispielSpielort().Vereinsname, QStringLiteral("FC Süd")}));
     EXPECT_EQ(v().ComboBoxVereine.ItemIndex(), 0);
@@ -139,6 +148,7 @@ TEST_F(VereinsdatenTest, LoeschenErreichtDieDateiErstMitDemNaechstenSpeichern) {
     EXPECT_EQ(v().Verreinsdaten.Anzahl(), 3);
 
     // Deleting every entry leaves nothing to delete.
+    p.antworten = {mrYes, mrYes, mrYes};
     for (int i = 0; i < 3; ++i)
         v().SpeedButton_Loeschen.Click();
     EXPECT_EQ(v().Verreinsdaten.Anzahl(), 0);
@@ -168,6 +178,84 @@ TEST_F(VereinsdatenTest, SpielortUebernehmenAendertVeranstalterUndFusszeile) {
     neuStarten();
     EXPECT_EQ(d().VeranstalterInfo.Vereinsname, QStringLiteral("TuS Ölbach"));
     EXPECT_EQ(d().SpielOrt.Ort, QStringLiteral("Ölbach"));
+}
+
+TEST_F(VereinsdatenTest, EintragKorrigierenUndLogoFolgtDerAuswahl) {
+    const QString wappen = datei(QStringLiteral("Bilder/wappen.png"));
+    const QString anderes = datei(QStringLiteral("Bilder/neu.png"));
+    schreibe(wappen, "PNG");
+    schreibe(anderes, "PNG");
+    v().SpeedButton_Neu.Click();
+    v().Edit_Name.setText(QStringLiteral("FC Nrod"));
+    v().Edit_Ort.setText(QStringLiteral("Kiel"));
+    p.dateiAntworten = {wappen};
+    v().SpeedButton_LogoSuchen.Click();
+    v().SpeedButton_Speichern.Click();
+    eintragen({QStringLiteral("FC Süd")});
+    ASSERT_EQ(v().Verreinsdaten.Anzahl(), 3);
+
+    // The preview shows the logo of the club chosen, none for "-" or an empty one.
+    v().ComboBoxVereine.setItemIndex(1);
+    EXPECT_EQ(v().ImageVereinsLogo.Datei(), wappen);
+    v().ComboBoxVereine.setItemIndex(0);
+    EXPECT_TRUE(v().ImageVereinsLogo.Datei().isEmpty());
+    v().ComboBoxVereine.setItemIndex(1);
+
+    // Corrected in place: same position, the others untouched, the file written.
+    v().SpeedButton_Bearbeiten.Click();
+    EXPECT_FALSE(v().Edit_Name.ReadOnly());
+    EXPECT_EQ(v().Edit_Name.Text(), QStringLiteral("FC Nrod"));
+    EXPECT_TRUE(v().SpeedButton_Speichern.Enabled());
+    EXPECT_FALSE(v().SpeedButton_Neu.Enabled());
+    EXPECT_FALSE(v().SpeedButton_Loeschen.Enabled());
+    v().Edit_Name.setText(QStringLiteral("FC Nord"));
+    v().Edit_Strasse.setText(QStringLiteral("Hafenweg 2"));
+    v().SpeedButton_Speichern.Click();
+    EXPECT_EQ(v().ComboBoxVereine.Items(),
+              (QStringList{BeispielSpielort().Vereinsname, QStringLiteral("FC Nord"), QStringLiteral("FC Süd")}));
+    EXPECT_EQ(v().ComboBoxVereine.ItemIndex(), 1);
+    EXPECT_EQ(v().Verreinsdaten.Ort.at(1), QStringLiteral("Kiel"));
+    EXPECT_EQ(v().Verreinsdaten.Strasse.at(1), QStringLiteral("Hafenweg 2"));
+    EXPECT_EQ(v().Verreinsdaten.Logo.at(1), wappen);
+    EXPECT_TRUE(v().Edit_Name.ReadOnly());
+    EXPECT_TRUE(v().SpeedButton_Neu.Enabled());
+    EXPECT_FALSE(lies(buch()).contains("FC Nrod"));
+    EXPECT_TRUE(lies(buch()).contains("Hafenweg 2"));
+
+    // A new logo while correcting; "Abbrechen" on another correction changes nothing.
+    v().SpeedButton_Bearbeiten.Click();
+    p.dateiAntworten = {anderes};
+    v().SpeedButton_LogoSuchen.Click();
+    v().SpeedButton_Speichern.Click();
+    EXPECT_EQ(v().Verreinsdaten.Logo.at(1), anderes);
+    EXPECT_EQ(v().ImageVereinsLogo.Datei(), anderes);
+    v().SpeedButton_Bearbeiten.Click();
+    v().Edit_Name.setText(QStringLiteral("Verworfen"));
+    v().SpeedButton_Abbruch.Click();
+    EXPECT_EQ(v().Edit_Name.Text(), QStringLiteral("FC Nord"));
+    EXPECT_EQ(v().Verreinsdaten.Anzahl(), 3);
+    // After a correction, a new entry is appended again.
+    eintragen({QStringLiteral("FC West")});
+    EXPECT_EQ(v().Verreinsdaten.VereinsName.last(), QStringLiteral("FC West"));
+    EXPECT_EQ(v().Verreinsdaten.VereinsName.at(1), QStringLiteral("FC Nord"));
+}
+
+TEST_F(VereinsdatenTest, SpielortIstSofortImEinstellungsspeicher) {
+    // An earlier run left its venue and organiser in the settings store.
+    ASSERT_TRUE(q().Close());
+    neuStarten();
+    eintragen(
+        {QStringLiteral("TuS Ölbach"), QStringLiteral("Am Bach 1"), QStringLiteral("77777"), QStringLiteral("Ölbach")});
+    v().SpeedButton_Spielort.Click();
+    // A second program run while this one is still open (a command) sees the new venue.
+    TTestPlattform p2;
+    TAnwendung zweite(p2);
+    zweite.Starten({});
+    EXPECT_EQ(zweite.daten.SpielOrt.Vereinsname, QStringLiteral("TuS Ölbach"));
+    EXPECT_EQ(zweite.daten.SpielOrt.Strasse, QStringLiteral("Am Bach 1"));
+    EXPECT_EQ(zweite.daten.VeranstalterInfo.Vereinsname, QStringLiteral("TuS Ölbach"));
+    EXPECT_EQ(zweite.daten.VeranstalterInfo.Ort, QStringLiteral("Ölbach"));
+    zweite.Beenden();
 }
 
 struct tKaputtFall {

@@ -85,19 +85,24 @@ TEST_F(LogTest, ZeilenformatUndNeuanlageDesOrdnersMitMeldung) {
                                                   QStringLiteral("\n05.03.2024 14:07:31\tQuorvel: \tFormShow\n"));
 }
 
-TEST_F(LogTest, NeuerLaufAmSelbenTagUeberschreibtUndGeloeschterOrdnerWirdNeuAngelegt) {
+TEST_F(LogTest, NeuerLaufAmSelbenTagHaengtAnUndGeloeschterOrdnerWirdNeuAngelegt) {
     TTestPlattform p;
+    p.festeZeit = QDateTime(QDate(2024, 3, 5), QTime(9, 0, 0));
     QString name;
     DebugFileInitialisieren(p, name);
     DebugFileEintrag(p, QStringLiteral("A"), name, QStringLiteral("erster Lauf"));
     QString zweiter;
-    DebugFileInitialisieren(p, zweiter);
+    DebugFileInitialisieren(p, zweiter, QStringLiteral("--export-json"));
     DebugFileEintrag(p, QStringLiteral("A"), zweiter, QStringLiteral("zweiter Lauf"));
+    ASSERT_EQ(zweiter, name);
     QFile f(zweiter);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString inhalt = QString::fromUtf8(f.readAll());
-    EXPECT_FALSE(inhalt.contains(QStringLiteral("erster Lauf")));
-    EXPECT_TRUE(inhalt.contains(QStringLiteral("zweiter Lauf")));
+    const QString t = QStringLiteral("05.03.2024 09:00:00\t");
+    EXPECT_EQ(inhalt, t + QStringLiteral("Logfile initialisieren: \t") + name + u'\n' + t +
+                          QStringLiteral("A: \terster Lauf\n") + t +
+                          QStringLiteral("--export-json Logfile initialisieren: \t") + name + u'\n' + t +
+                          QStringLiteral("A: \tzweiter Lauf\n"));
     f.close();
 
     QDir(myDocDir() + QStringLiteral("Log")).removeRecursively();

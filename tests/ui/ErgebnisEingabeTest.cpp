@@ -7,6 +7,7 @@
 #include "results/Tabelle.h"
 #include "scheduling/Uebersicht.h"
 #include "tests/ui/AnsichtenUmgebung.h"
+#include "ui/KuerzendesLabel.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -202,6 +203,37 @@ TEST_F(ErgebnisEingabeTest, TabellenzeilenInVollerSchrifthoehe) {
         EXPECT_GE(l->height(), l->fontMetrics().height() + 2) << l->text().toStdString();
     }
     EXPECT_GT(gesehen, 6 * 6);
+}
+
+TEST_F(ErgebnisEingabeTest, LangeNamenBehaltenDieFenstergroesse) {
+    QWidget* standFenster = fenster(QStringLiteral("TabelleDlg"));
+    ASSERT_NE(standFenster, nullptr);
+    const QSize standVorher = standFenster->size();
+    const QString lang = QStringLiteral("Sportgemeinschaft Blau-Weiß Großstadt-Nordwest 1 Fußballverein").left(60);
+    app->Quorvel->Edit[1]->setText(lang);
+    app->Quorvel->ErgebnisBtnClick();
+    liste = fenster(QStringLiteral("ErgebnisListeDlg"));
+    ASSERT_NE(liste, nullptr);
+    EXPECT_LT(liste->width(), 800);  // the whole name would take the screen width
+    tabelle = liste->findChild<QTableWidget*>();
+    bool mitTipp = false;
+    for (int r = 1; r < tabelle->rowCount(); ++r)
+        for (int c : {cErgebnisListeHeim, cErgebnisListeGast})
+            if (tabelle->item(r, c) && tabelle->item(r, c)->text() == lang)
+                mitTipp = mitTipp || tabelle->item(r, c)->toolTip() == lang;
+    EXPECT_TRUE(mitTipp);
+    standFenster = fenster(QStringLiteral("TabelleDlg"));
+    ASSERT_NE(standFenster, nullptr);
+    EXPECT_EQ(standFenster->size(), standVorher);
+    const TKuerzendesLabel* name = nullptr;
+    for (const TKuerzendesLabel* l : standFenster->findChildren<TKuerzendesLabel*>())
+        if (l->text() == lang)
+            name = l;
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(name->angezeigterText().endsWith(u'…')) << name->angezeigterText().toStdString();
+    EXPECT_TRUE(name->angezeigterText().startsWith(QStringLiteral("Sport")));
+    bildSpeichern(standFenster, QStringLiteral("TabelleLangeNamen"));
+    bildSpeichern(liste, QStringLiteral("ErgebnislisteLangeNamen"));
 }
 
 }  // namespace

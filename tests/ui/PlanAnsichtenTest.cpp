@@ -104,11 +104,11 @@ TEST_F(PlanAnsichtenTest, SchiriFensterUndAnstosszeitFenster) {
     bekannte->item(0)->setSelected(true);
     bekannte->item(2)->setSelected(true);
     w->findChild<QPushButton*>(QStringLiteral("AuswaehlenBtn"))->click();
-    EXPECT_EQ(s.GetTurnierSchiris(), (QStringList{QStringLiteral("Carl"), QStringLiteral("Adam")}));
+    EXPECT_EQ(s.GetTurnierSchiris(), (QStringList{QStringLiteral("Adam"), QStringLiteral("Carl")}));
     EXPECT_EQ(turnier->count(), 2);
     turnier->setCurrentRow(0);
     QTest::keyClick(turnier, Qt::Key_Delete);
-    EXPECT_EQ(s.GetTurnierSchiris(), QStringList{QStringLiteral("Adam")});
+    EXPECT_EQ(s.GetTurnierSchiris(), QStringList{QStringLiteral("Carl")});
     bildSpeichern(w, QStringLiteral("Schiriwahl"));
     s.Close();
 

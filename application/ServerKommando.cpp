@@ -4,6 +4,7 @@
 #include "application/KopfloseQt.h"
 #include "application/LiveDaten.h"
 #include "application/TurnierMain.h"
+#include "core/TurnierDateiPruefung.h"
 #include "publishing/ErgebnisServer.h"
 #include "support/KopflosePlattform.h"
 #include "support/WinReg.h"

@@ -221,8 +221,12 @@ void TAnwendung::IntUpdateErzeugen() {
     TIntUpdateDlg* internet = IntUpdateDlg.get();
     Live = std::make_unique<TLiveDaten>(*this, LiveDatenDatei());
     // The results server in the hall network serves every new document at once.
-    QObject::connect(Live.get(), &TLiveDaten::geaendert, internet,
-                     [this] { IntUpdateDlg->Server.DokumentSetzen(Live->Dokument()); });
+    QObject::connect(Live.get(), &TLiveDaten::geaendert, internet, [this] {
+        IntUpdateDlg->Server.DokumentSetzen(Live->Dokument());
+        IntUpdateDlg->AutoHochladen.Anstossen();
+    });
+    QObject::connect(&internet->AutoHochladen, &TAutoHochladen::statusGeaendert, internet,
+                     [this](const QString& status) { Quorvel->StatusBar.setPanel(cStaFeld_Frei, status); });
     internet->OnLiveDokument = [this] {
         Live->Pruefen();
         return Live->Dokument();

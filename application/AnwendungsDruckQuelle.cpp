@@ -76,23 +76,6 @@ tEndrundenStand TAnwendungsDruckQuelle::Endrunde() const {
     return e;
 }
 
-const TStringGrid* TAnwendungsDruckQuelle::EndrundenGitter(tEndrundenGitterArt art) const {
-    const TEndrundenDlg* r = app.EndrundenDlg.get();
-    if (!r)
-        return nullptr;
-    switch (art) {
-        case tEndrundenGitterArt::ZwrPlatz1:
-            return &r->ZwrPlatz1;
-        case tEndrundenGitterArt::ZwrPlatz2:
-            return &r->ZwrPlatz2;
-        case tEndrundenGitterArt::Platz1:
-            return &r->Platz1;
-        case tEndrundenGitterArt::Platz2:
-            return &r->Platz2;
-    }
-    return nullptr;
-}
-
 void TAnwendungsDruckQuelle::EndrundeErstellen() {
     TEndrundenDlg* r = app.EndrundenDlg.get();
     if (!r || r->EndrundeErstellt())

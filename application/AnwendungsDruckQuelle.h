@@ -20,7 +20,6 @@ public:
     bool MitSchiriListe() const override;
     bool MitPunktdifferenz() const override;
     tEndrundenStand Endrunde() const override;
-    const TStringGrid* EndrundenGitter(tEndrundenGitterArt art) const override;
     void EndrundeErstellen() override;
     QStringList Endstand() const override;
     void Fusszeilen(QString& zeile1, QString& zeile2, bool endrunde) const override;

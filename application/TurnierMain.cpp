@@ -359,6 +359,8 @@ void TQuorvel::AufrufParameterAuswerten(const QStringList& argumente) {
     }
     d.Geaendert = false;
     d.EndrundeGeaendert = false;
+    // The panel's first text is "Geändert"; an untouched start must not claim a change.
+    StatusBar.setPanel(cStaFeld_Geaendert, QStringLiteral("-"));
 }
 
 // --- shut-down -----------------------------------------------------------------

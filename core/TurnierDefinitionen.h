@@ -2,6 +2,7 @@
 // The tournament data: records, enumerations, limits and the one object that
 // holds the whole tournament in memory.
 
+#include "core/Endrunde.h"
 #include "support/INITTools.h"
 #include "support/Konventionen.h"
 #include "support/Plattform.h"
@@ -251,6 +252,8 @@ public:
     int AnzZwischenrundenSpiele = 0;
     int AnzPlatzierungsSpiele = 0;
     int AnzEndrundenSpiele = 0;
+    // The games of the final round (the window shows and edits them).
+    tEndrunde Endrunde;
     const double TurnierTag1 = 2.0;
     const double TurnierTag2 = 3.0;
     const double TurnierTag3 = 4.0;

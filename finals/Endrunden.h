@@ -1,16 +1,16 @@
 #pragma once
 // The final-round window: turns the group tables into the games of the
 // crosswise intermediate round, the placement games and the final, takes their
-// kick-off times, referees and results, and derives the final standings. Its
-// four grids are the data of the final round: printing, the export and the
-// tournament file read them cell by cell.
+// kick-off times, referees and results, and derives the final standings. The
+// games are data (`TurnierDaten::Endrunde`); its four grids show them, one a
+// list, and what is typed into their time, referee and result cells goes
+// straight into the list.
 
 #include "core/Fenster.h"
 #include "core/Steuerelemente.h"
 #include "core/TurnierDefinitionen.h"
 #include "results/Ergebniszerlegung.h"
 
-#include <QHash>
 #include <QPair>
 #include <QSet>
 #include <QStringList>
@@ -71,9 +71,12 @@ public:
     // average character width stands in.
     std::function<int(const QString&)> TextBreite;
 
-    // The grids in the order of the window (and of the file).
+    // The grids in the order of the window (and of the lists, `cEndrundenFelder`).
     std::array<TEndrundenGitter*, 4> Gitter() { return {&ZwrPlatz1, &ZwrPlatz2, &Platz1, &Platz2}; }
     std::array<const TEndrundenGitter*, 4> Gitter() const { return {&ZwrPlatz1, &ZwrPlatz2, &Platz1, &Platz2}; }
+    TEndrundenGitter& GitterVon(tEndrundenFeld f) { return *Gitter()[size_t(f)]; }
+    // The list a grid shows.
+    tEndrundenFeld FeldVon(const TStringGrid& gitter) const;
 
     // --- operations ---
     void EndrundenFensterAktualisieren();
@@ -86,11 +89,13 @@ public:
     void TeamsEintragen_2Plaetze_MitPlatzierungsspiele();
     void SpielanfangszeitEintragen();
     void EndergebnisDarstellen();
-    void EndergebnisseZerlegen(int EndPlatz, int SpielNr, TStringGrid& pVonPl, bool& KeinErgebnisGefunden);
+    void EndergebnisseZerlegen(int EndPlatz, int SpielNr, tEndrundenFeld feld, bool& KeinErgebnisGefunden);
     void EndergebnisslisteVervollstaendigen(bool Alle);
     void EndrundeInitialisieren();
     void EndrundeLaden(const TIniSitzung& MeineDatei);
     void EndrundeSpeichern(TIniSitzung& MeineDatei) const;
+    // The lists into the grids: rows, cells, which grids show.
+    void Zeigen();
 
     // --- layout ---
     bool ZweiPlatzLayout() const;
@@ -133,52 +138,45 @@ Q_SIGNALS:
 
 private:
     struct tZiel {
-        TStringGrid* gitter;
-        int zeile;
+        tEndrundenFeld feld;
+        int nr;
     };
     // Winners and losers of the intermediate games (or placeholders naming the
-    // game) into the rows that `ziele` gives for the pair k.
+    // game) into the games that `ziele` gives for the pair k.
     void ZwischenrundeWeitergeben(const std::function<std::pair<tZiel, tZiel>(int k)>& ziele);
-    struct tErgebnis {
-        bool gueltig = false;
-        int heim = 0;
-        int gast = 0;
-        tElfmeter elf;
-    };
-    using tZelle = QPair<const TStringGrid*, int>;
-    // Parses a result cell; within one refill each cell is parsed (and an
-    // error reported) only once. A cell that cannot be read shows the last
-    // result it held again (or nothing), which still counts.
-    tErgebnis Ergebnis(TStringGrid& gitter, int zeile);
+    tEndrunde& runde() { return d.Endrunde; }
+    const tEndrunde& runde() const { return d.Endrunde; }
+    // Game nr of a list; nullptr outside it (like a cell outside its grid).
+    tEndrundenSpiel* spiel(tEndrundenFeld f, int nr) { return d.Endrunde.SpielAendern(f, nr); }
+    // Reads the result of a game into it; within one refill each game is read
+    // (and an error reported) only once. An entry that cannot be read falls
+    // back to the last result it held (or nothing), which still counts.
+    bool ErgebnisLesen(tEndrundenFeld f, int nr);
     // Compares the teams of every played game with those its result was
     // entered for (Bestaetigen) and sets the marks.
     void MarkierungenPruefen();
-    void Bestaetigen(TStringGrid& gitter, int zeile);
+    void Bestaetigen(tEndrundenFeld f, int nr);
     bool IstTeam(const QString& name) const;
-    static QString Sieger(const TStringGrid& gitter, int zeile, const tErgebnis& e);
-    static QString Verlierer(const TStringGrid& gitter, int zeile, const tErgebnis& e);
+    static QString Sieger(const tEndrundenSpiel& s);
+    static QString Verlierer(const tEndrundenSpiel& s);
     QString TeamAusGruppe(bool gruppeB, int platz, bool zwischenrunde) const;
     bool NochKeinVorrundenSpiel() const;
     QString PlatzTeam(int position) const;
-    // Grid and row of game A or B of the intermediate-round pair k (4, 8, ..).
-    void ZwischenrundenSpiel(int k, TStringGrid*& gitter, int& zeile, bool spielB);
+    // List and game of game A or B of the intermediate-round pair k (4, 8, ..).
+    tZiel ZwischenrundenSpiel(int k, bool spielB) const;
     void SchiriMenueAufbauen();
     // Headers, widths and alignment of the four grids.
     void KoepfeSetzen(int teamBreite);
     TEndrundenPlanungDlg& planung() const;
+    // A time, referee or result typed into a grid goes into its game.
+    void ZelleUebernehmen(tEndrundenFeld f, int spalte, int zeile);
 
     TEndrundenKontext& kontext;
     TurnierDaten& d;
     bool EndrErstellt = false;
     bool m_fuellen = false;
-    QHash<tZelle, tErgebnis> m_ergebnisse;
-    // The last readable text of every result cell.
-    QHash<tZelle, QString> m_gueltigeTexte;
-    // The teams a result was entered for, and the games marked.
-    QHash<tZelle, QPair<QString, QString>> m_teamsBeiErgebnis;
-    QSet<tZelle> m_markiert;
-    // Games whose plain draw has been explained once.
-    QSet<tZelle> m_remisErklaert;
+    // The games read in the current refill.
+    QSet<QPair<int, int>> m_gelesen;
     // Forgets what belongs to the games of the tournament before.
     void ZellenzustandVergessen();
 };

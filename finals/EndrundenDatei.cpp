@@ -1,5 +1,5 @@
 // The final round in the tournament file: referee, result and kick-off time of
-// every row of the four grids.
+// every game of the four lists.
 
 #include "finals/Endrunden.h"
 #include "finals/EndrundenKontext.h"
@@ -24,49 +24,46 @@ QString ErgebnisMitElfmeter(const QString& tore, const QString& mitElfmeter) {
 }  // namespace
 
 void TEndrundenDlg::EndrundeSpeichern(TIniSitzung& MeineDatei) const {
-    const auto gitter = Gitter();
-    for (int i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < cEndrundenFelder.size(); ++i) {
         const QString name = QString::fromLatin1(cSchluessel[i]);
-        const TStringGrid& g = *gitter[size_t(i)];
-        // Hidden grids too: their rows keep what a later layout shows again.
-        for (int r = 1; r < g.RowCount(); ++r) {
+        const QList<tEndrundenSpiel>& spiele = runde().Spiele(cEndrundenFelder[i]);
+        // Lists not shown too: their games keep what a later layout shows again.
+        for (int r = 1; r <= spiele.size(); ++r) {
+            const tEndrundenSpiel& s = spiele[r - 1];
             const QString nr = QString::number(r);
-            MyWritePrivateProfileString(d.Progname, name + QStringLiteral("Schiri") + nr, g.Cells(cEndrundeSchiri, r),
-                                        MeineDatei);
+            MyWritePrivateProfileString(d.Progname, name + QStringLiteral("Schiri") + nr, s.Schiri, MeineDatei);
             // The goals alone under the key every reader knows (a draw there is the
             // draw of the older rule); the whole text with its shoot-out beside it.
-            const QString ergebnis = g.Cells(cEndrundeErgebnis, r);
-            const QString tore = ErgebnisOhneElfmeter(ergebnis);
+            const QString tore = ErgebnisOhneElfmeter(s.Ergebnis);
             MyWritePrivateProfileString(d.Progname, name + QStringLiteral("Ergebnis") + nr, tore, MeineDatei);
             const QString elfSchluessel = name + QStringLiteral("Elfmeter") + nr;
             QString bisher;
-            if (tore != ergebnis || Profil::lesen(d.Progname, elfSchluessel, bisher, MeineDatei))
-                MyWritePrivateProfileString(d.Progname, elfSchluessel, tore != ergebnis ? ergebnis : QString(),
+            if (tore != s.Ergebnis || Profil::lesen(d.Progname, elfSchluessel, bisher, MeineDatei))
+                MyWritePrivateProfileString(d.Progname, elfSchluessel, tore != s.Ergebnis ? s.Ergebnis : QString(),
                                             MeineDatei);
-            MyWritePrivateProfileString(d.Progname, name + QStringLiteral("Zeit") + nr, g.Cells(cEndrundeZeit, r),
-                                        MeineDatei);
+            MyWritePrivateProfileString(d.Progname, name + QStringLiteral("Zeit") + nr, s.Zeit, MeineDatei);
         }
     }
 }
 
 void TEndrundenDlg::EndrundeLaden(const TIniSitzung& MeineDatei) {
     ZellenzustandVergessen();
-    const auto gitter = Gitter();
     const int G1 = qBound(0, d.Turniergruppe[1].GruppenTeilnehmer, MaxAnzMannschaften);
-    for (int i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < cEndrundenFelder.size(); ++i) {
         const QString name = QString::fromLatin1(cSchluessel[i]);
-        TStringGrid& g = *gitter[size_t(i)];
-        const bool endrunde = i >= 2;
-        const int bis = endrunde ? G1 : g.RowCount() - 1;
-        for (int r = 1; r <= bis && r < g.RowCount(); ++r) {
+        const tEndrundenFeld f = cEndrundenFelder[i];
+        const int bis = IstZwischenrunde(f) ? runde().Anzahl(f) : qMin(G1, runde().Anzahl(f));
+        for (int r = 1; r <= bis; ++r) {
             const QString nr = QString::number(r);
             auto lesen = [&](const char* art) {
                 return MyGetPrivateProfileString(d.Progname, name + QString::fromLatin1(art) + nr, QString(), 255,
                                                  MeineDatei);
             };
-            g.setCells(cEndrundeSchiri, r, lesen("Schiri"));
-            g.setCells(cEndrundeErgebnis, r, ErgebnisMitElfmeter(lesen("Ergebnis"), lesen("Elfmeter")));
-            g.setCells(cEndrundeZeit, r, lesen("Zeit"));
+            tEndrundenSpiel& s = *spiel(f, r);
+            s.Schiri = lesen("Schiri");
+            s.Ergebnis = ErgebnisMitElfmeter(lesen("Ergebnis"), lesen("Elfmeter"));
+            s.Zeit = lesen("Zeit");
         }
     }
+    Zeigen();
 }

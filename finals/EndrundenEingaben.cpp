@@ -36,7 +36,8 @@ void TEndrundenDlg::Platz1MouseUp(TStringGrid& gitter, int X, int Y) {
                                                                                : QStringLiteral("A"));
         // Without a change of the new-time field there is no new time to take.
         if (neu->ShowModal() == mrOk && !neu->NeueStartzeit.isEmpty()) {
-            gitter.setCells(cEndrundeZeit, zeile, neu->NeueStartzeit);
+            spiel(FeldVon(gitter), zeile)->Zeit = neu->NeueStartzeit;
+            Zeigen();
             d.EndrundeGeaendert = true;
         }
         neu->pPlatz = nullptr;
@@ -52,13 +53,17 @@ void TEndrundenDlg::SchiriAuswahl1Click(const QString& caption) {
         return;
     QString name = caption;
     ErsetzeZeichen(name, QStringLiteral("&"), QString());
-    AktuelleTabelle->setCells(cEndrundeSchiri, AktuelleZeileInDerTabelle, name);
+    if (tEndrundenSpiel* s = spiel(FeldVon(*AktuelleTabelle), AktuelleZeileInDerTabelle)) {
+        s->Schiri = name;
+        Zeigen();
+    }
 }
 
 QChar TEndrundenDlg::Platz1KeyPress(TStringGrid& gitter, int zeile, QString& text, QChar key) {
     d.Geaendert = true;
     if (key == u'\r' || key == u'\n') {
-        gitter.setCells(cEndrundeErgebnis, zeile, text);
+        if (tEndrundenSpiel* s = spiel(FeldVon(gitter), zeile))
+            s->Ergebnis = text;
         TeamsEintragen();
         return QChar(0);
     }
@@ -79,24 +84,25 @@ QChar TEndrundenDlg::Platz1KeyPress(TStringGrid& gitter, int zeile, QString& tex
 }
 
 bool TEndrundenDlg::EintragUebernehmen(TStringGrid& gitter, int zeile) {
-    const QString eingabe = gitter.Cells(cEndrundeErgebnis, zeile);
+    const tEndrundenFeld f = FeldVon(gitter);
+    const QString eingabe = runde().Spiel(f, zeile).Ergebnis;
     QString text = eingabe;
     Platz1KeyPress(gitter, zeile, text, u'\r');
-    tErgebnis e;
-    const bool gueltig = ErgebnisLesen(eingabe, e.heim, e.gast, &e.elf);
-    if (!gueltig)
+    int heim = 0, gast = 0;
+    tElfmeter elf;
+    if (!::ErgebnisLesen(eingabe, heim, gast, &elf))
         return eingabe.trimmed().isEmpty();
     // The result now stands for the teams shown with it.
-    Bestaetigen(gitter, zeile);
-    const tZelle zelle = qMakePair(static_cast<const TStringGrid*>(&gitter), zeile);
-    if (e.heim == e.gast && !e.elf.Vorhanden() && !m_remisErklaert.contains(zelle)) {
-        m_remisErklaert.insert(zelle);
+    Bestaetigen(f, zeile);
+    tEndrundenSpiel& s = *spiel(f, zeile);
+    if (heim == gast && !elf.Vorhanden() && !s.RemisErklaert) {
+        s.RemisErklaert = true;
         dienste.Meldung(QStringLiteral("Unentschieden: In der Endrunde kommt bei Gleichstand die zweite Mannschaft "
                                        "weiter, hier ") +
-                            gitter.Cells(cEndrundeAusGr2, zeile) +
+                            s.Gast +
                             QStringLiteral(".\n\nWurde das Spiel im Elfmeterschießen entschieden, tragen Sie dessen "
                                            "Ergebnis in Klammern dahinter ein, zum Beispiel „") +
-                            QString::number(e.heim) + QStringLiteral(" : ") + QString::number(e.gast) +
+                            QString::number(heim) + QStringLiteral(" : ") + QString::number(gast) +
                             QStringLiteral(" (4 : 3)“."),
                         TMsgDlgType::mtInformation, mbOK, Name());
     }

@@ -21,9 +21,10 @@ QString TEndrundenDlg::PlatzTeam(int position) const {
     return d.TeamName(nr >= 1 && nr <= MaxAnzMannschaften ? nr : position);
 }
 
-void TEndrundenDlg::EndergebnisseZerlegen(int EndPlatz, int SpielNr, TStringGrid& pVonPl, bool& KeinErgebnisGefunden) {
-    const tErgebnis e = Ergebnis(pVonPl, SpielNr);
-    if (e.gueltig)
+void TEndrundenDlg::EndergebnisseZerlegen(int EndPlatz, int SpielNr, tEndrundenFeld feld, bool& KeinErgebnisGefunden) {
+    const bool gueltig = ErgebnisLesen(feld, SpielNr);
+    const tEndrundenSpiel& s = runde().Spiel(feld, SpielNr);
+    if (gueltig)
         KeinErgebnisGefunden = false;
     for (TEndergebnisDlg* dlg : {kontext.EndergebnisDlg.get(), kontext.EndergebnisDlg2.get()}) {
         if (!dlg)
@@ -31,13 +32,13 @@ void TEndrundenDlg::EndergebnisseZerlegen(int EndPlatz, int SpielNr, TStringGrid
         TEndstandListe& liste = dlg->TreeViewEndstand;
         if (EndPlatz >= liste.Anzahl())
             continue;
-        if (e.gueltig) {
-            liste.setEintrag(EndPlatz - 1, zeile(EndPlatz - 1, Sieger(pVonPl, SpielNr, e)));
-            liste.setEintrag(EndPlatz, zeile(EndPlatz, Verlierer(pVonPl, SpielNr, e)));
+        if (gueltig) {
+            liste.setEintrag(EndPlatz - 1, zeile(EndPlatz - 1, Sieger(s)));
+            liste.setEintrag(EndPlatz, zeile(EndPlatz, Verlierer(s)));
         } else {
             // Not played yet: both teams share the upper place of the game.
-            liste.setEintrag(EndPlatz - 1, zeile(EndPlatz - 1, pVonPl.Cells(cEndrundeAusGr1, SpielNr)));
-            liste.setEintrag(EndPlatz, zeile(EndPlatz - 1, pVonPl.Cells(cEndrundeAusGr2, SpielNr)));
+            liste.setEintrag(EndPlatz - 1, zeile(EndPlatz - 1, s.Heim));
+            liste.setEintrag(EndPlatz, zeile(EndPlatz - 1, s.Gast));
         }
     }
 }
@@ -60,31 +61,35 @@ void TEndrundenDlg::EndergebnisslisteVervollstaendigen(bool Alle) {
 void TEndrundenDlg::EndergebnisDarstellen() {
     bool KeinErgebnisGefunden = true;
     EndergebnisslisteVervollstaendigen(true);
+    const tEndrundenFeld A = tEndrundenFeld::PlatzA, B = tEndrundenFeld::PlatzB;
     if (!ZweiPlatzLayout()) {
-        const int RC = Platz1.RowCount();
+        const int RC = runde().Anzahl(A) + 1;
         for (int s = 1; s < RC; ++s) {
-            EndergebnisseZerlegen(2 * (RC - s), s, Platz1, KeinErgebnisGefunden);
+            EndergebnisseZerlegen(2 * (RC - s), s, A, KeinErgebnisGefunden);
             EndergebnisslisteVervollstaendigen(KeinErgebnisGefunden);
         }
+        // An unreadable entry has fallen back to its last result.
+        Zeigen();
         return;
     }
-    const int RC1 = Platz1.RowCount();
-    const int RC2 = Platz2.RowCount();
+    const int RC1 = runde().Anzahl(A) + 1;
+    const int RC2 = runde().Anzahl(B) + 1;
     for (int s = 1; s < RC1; ++s) {
         if (RC1 == RC2) {
             const int EndPlatz = 4 * (RC1 - s);
-            EndergebnisseZerlegen(EndPlatz, s, Platz2, KeinErgebnisGefunden);
+            EndergebnisseZerlegen(EndPlatz, s, B, KeinErgebnisGefunden);
             EndergebnisslisteVervollstaendigen(KeinErgebnisGefunden);
-            EndergebnisseZerlegen(EndPlatz - 2, s, Platz1, KeinErgebnisGefunden);
+            EndergebnisseZerlegen(EndPlatz - 2, s, A, KeinErgebnisGefunden);
             EndergebnisslisteVervollstaendigen(KeinErgebnisGefunden);
         } else {
             const int EndPlatz = 4 * (RC1 - s) - 2;
-            EndergebnisseZerlegen(EndPlatz, s, Platz1, KeinErgebnisGefunden);
+            EndergebnisseZerlegen(EndPlatz, s, A, KeinErgebnisGefunden);
             EndergebnisslisteVervollstaendigen(KeinErgebnisGefunden);
             if (EndPlatz > 2) {
-                EndergebnisseZerlegen(EndPlatz - 2, s, Platz2, KeinErgebnisGefunden);
+                EndergebnisseZerlegen(EndPlatz - 2, s, B, KeinErgebnisGefunden);
                 EndergebnisslisteVervollstaendigen(KeinErgebnisGefunden);
             }
         }
     }
+    Zeigen();
 }

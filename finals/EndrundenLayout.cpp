@@ -70,8 +70,50 @@ TEndrundenDlg::TEndrundenDlg(TEndrundenKontext& a)
         g->setHint(QString::fromUtf8(cGitterHint));
     }
     KoepfeSetzen(130);
+    for (const tEndrundenFeld f : cEndrundenFelder)
+        connect(&GitterVon(f), &TStringGrid::zelleGeaendert, this,
+                [this, f](int spalte, int zeile) { ZelleUebernehmen(f, spalte, zeile); });
     BtnOk.OnClick = [this] { BtnOkClick(); };
     BtnDrucken.OnClick = [this] { BtnDruckenClick(); };
+}
+
+tEndrundenFeld TEndrundenDlg::FeldVon(const TStringGrid& gitter) const {
+    const auto g = Gitter();
+    for (size_t i = 0; i < g.size(); ++i)
+        if (g[i] == &gitter)
+            return cEndrundenFelder[i];
+    return tEndrundenFeld::PlatzA;
+}
+
+void TEndrundenDlg::ZelleUebernehmen(tEndrundenFeld f, int spalte, int zeile) {
+    tEndrundenSpiel* s = spiel(f, zeile);
+    if (!s)
+        return;
+    const QString text = GitterVon(f).Cells(spalte, zeile);
+    if (spalte == cEndrundeZeit)
+        s->Zeit = text;
+    else if (spalte == cEndrundeSchiri)
+        s->Schiri = text;
+    else if (spalte == cEndrundeErgebnis)
+        s->Ergebnis = text;
+}
+
+void TEndrundenDlg::Zeigen() {
+    for (const tEndrundenFeld f : cEndrundenFelder) {
+        TEndrundenGitter& g = GitterVon(f);
+        const QList<tEndrundenSpiel>& spiele = runde().Spiele(f);
+        g.setRowCount(int(spiele.size()) + 1);
+        for (int r = 1; r <= spiele.size(); ++r) {
+            const tEndrundenSpiel& s = spiele[r - 1];
+            g.setCells(cEndrundeZeit, r, s.Zeit);
+            g.setCells(cEndrundeSpielUm, r, s.SpielUm);
+            g.setCells(cEndrundeAusGr1, r, s.Heim);
+            g.setCells(cEndrundeAusGr2, r, s.Gast);
+            g.setCells(cEndrundeSchiri, r, s.Schiri);
+            g.setCells(cEndrundeErgebnis, r, s.Ergebnis);
+        }
+        g.setVisible(runde().Sichtbar(f));
+    }
 }
 
 TEndrundenPlanungDlg& TEndrundenDlg::planung() const {
@@ -142,26 +184,23 @@ void TEndrundenDlg::EndrundeInitialisieren() {
     p.Zeitversatz.setValue(kontext.Hauptfenster->Zeitversatz.Value());
     // Every row of every grid: a new tournament must not inherit referees or
     // results of rows the next layout shows again.
-    for (TEndrundenGitter* g : Gitter()) {
-        for (int r = 1; r < g->RowCount(); ++r) {
-            g->setCells(cEndrundeSchiri, r, QString());
-            g->setCells(cEndrundeErgebnis, r, QString());
+    for (const tEndrundenFeld f : cEndrundenFelder) {
+        for (tEndrundenSpiel& s : runde().Spiele(f)) {
+            s.Schiri.clear();
+            s.Ergebnis.clear();
         }
     }
     ZellenzustandVergessen();
+    Zeigen();
 }
 
 // --- layout (FensterGestaltung) -------------------------------------------------------------
 
-void TEndrundenDlg::ZwischenrundenSpiel(int k, TStringGrid*& gitter, int& zeile, bool spielB) {
+TEndrundenDlg::tZiel TEndrundenDlg::ZwischenrundenSpiel(int k, bool spielB) const {
     const int q = k / 4;
-    if (ZweiPlatzLayout()) {
-        gitter = spielB ? &ZwrPlatz2 : &ZwrPlatz1;
-        zeile = q;
-    } else {
-        gitter = &ZwrPlatz1;
-        zeile = spielB ? 2 * q : 2 * q - 1;
-    }
+    if (ZweiPlatzLayout())
+        return {spielB ? tEndrundenFeld::ZwrPlatzB : tEndrundenFeld::ZwrPlatzA, q};
+    return {tEndrundenFeld::ZwrPlatzA, spielB ? 2 * q : 2 * q - 1};
 }
 
 void TEndrundenDlg::KoepfeSetzen(int teamBreite) {
@@ -200,31 +239,30 @@ void TEndrundenDlg::FensterGestaltung() {
     }
     KoepfeSetzen(W >= 115 ? W + 15 : 130);
 
-    // 3. Row counts (before the labels, which need the rows).
+    // 3. Game counts (before the labels, which need the rows).
+    tEndrunde& r = runde();
+    const tEndrundenFeld zwrA = tEndrundenFeld::ZwrPlatzA, zwrB = tEndrundenFeld::ZwrPlatzB;
+    const tEndrundenFeld A = tEndrundenFeld::PlatzA, B = tEndrundenFeld::PlatzB;
     if (zweiPlaetze) {
-        Platz1.setRowCount(platzierung ? (P + 1) / 2 + 1 : (zwr ? Z / 2 + 1 : 2));
-        Platz2.setRowCount(platzierung ? P / 2 + 1 : Z / 2 + 1);
-        ZwrPlatz1.setRowCount(Z / 2 + 1);
-        ZwrPlatz2.setRowCount(Z / 2 + 1);
+        r.setAnzahl(A, platzierung ? (P + 1) / 2 : (zwr ? Z / 2 : 1));
+        r.setAnzahl(B, platzierung ? P / 2 : Z / 2);
+        r.setAnzahl(zwrA, Z / 2);
+        r.setAnzahl(zwrB, Z / 2);
     } else {
-        Platz1.setRowCount(platzierung ? P + 1 : (zwr ? Z + 1 : 2));
-        ZwrPlatz1.setRowCount(Z + 1);
+        r.setAnzahl(A, platzierung ? P : (zwr ? Z : 1));
+        r.setAnzahl(zwrA, Z);
     }
 
     // 2. Which group places meet in the intermediate round.
     if (zwr) {
         for (int k = 4; k <= N; k += 4) {
             const int t = 2 * ((N - k + 4) / 4);
-            TStringGrid* g = nullptr;
-            int z = 0;
-            ZwischenrundenSpiel(k, g, z, false);
-            g->setCells(
-                cZwrSpielUm, z,
-                QString::number(t) + QStringLiteral(".GrA - ") + QString::number(t - 1) + QStringLiteral(".GrB"));
-            ZwischenrundenSpiel(k, g, z, true);
-            g->setCells(
-                cZwrSpielUm, z,
-                QString::number(t - 1) + QStringLiteral(".GrA - ") + QString::number(t) + QStringLiteral(".GrB"));
+            if (const tZiel a = ZwischenrundenSpiel(k, false); tEndrundenSpiel* s = spiel(a.feld, a.nr))
+                s->SpielUm =
+                    QString::number(t) + QStringLiteral(".GrA - ") + QString::number(t - 1) + QStringLiteral(".GrB");
+            if (const tZiel b = ZwischenrundenSpiel(k, true); tEndrundenSpiel* s = spiel(b.feld, b.nr))
+                s->SpielUm =
+                    QString::number(t - 1) + QStringLiteral(".GrA - ") + QString::number(t) + QStringLiteral(".GrB");
         }
     }
 
@@ -241,9 +279,10 @@ void TEndrundenDlg::FensterGestaltung() {
 
     // 5. Visibility, then everything top to bottom, each grid as high as its rows.
     ZwrLabel.setVisible(zwr);
-    ZwrPlatz1.setVisible(zwr);
-    ZwrPlatz2.setVisible(zwr && zweiPlaetze);
-    Platz2.setVisible(zweiPlaetze && Platz2.RowCount() > 1);
+    r.setSichtbar(zwrA, zwr);
+    r.setSichtbar(zwrB, zwr && zweiPlaetze);
+    r.setSichtbar(B, zweiPlaetze && r.Anzahl(B) > 0);
+    Zeigen();
     int oben = cRand;
     int breite = 0;
     auto setzen = [&](TSteuerelement& s, int w, int h) {

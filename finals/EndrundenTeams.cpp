@@ -23,37 +23,39 @@ QString platzText(int platz) {
 
 // --- results ----------------------------------------------------------------------------------
 
-TEndrundenDlg::tErgebnis TEndrundenDlg::Ergebnis(TStringGrid& gitter, int zeile) {
-    const tZelle schluessel = qMakePair(&gitter, zeile);
-    if (m_fuellen) {
-        const auto it = m_ergebnisse.constFind(schluessel);
-        if (it != m_ergebnisse.constEnd())
-            return *it;
-    }
-    tErgebnis e;
-    const QString text = gitter.Cells(cEndrundeErgebnis, zeile);
-    e.gueltig = ErgebnissZerlegen(dienste, text, e.heim, e.gast, &e.elf);
-    if (e.gueltig) {
-        m_gueltigeTexte.insert(schluessel, text);
+bool TEndrundenDlg::ErgebnisLesen(tEndrundenFeld f, int nr) {
+    tEndrundenSpiel* s = spiel(f, nr);
+    if (!s)
+        return false;
+    const QPair<int, int> schluessel{int(f), nr};
+    if (m_fuellen && m_gelesen.contains(schluessel))
+        return s->Gueltig;
+    const QString text = s->Ergebnis;
+    s->ToreHeim = s->ToreGast = 0;
+    s->Elfmeter = {};
+    s->Gueltig = ErgebnissZerlegen(dienste, text, s->ToreHeim, s->ToreGast, &s->Elfmeter);
+    if (s->Gueltig) {
+        s->GueltigerText = text;
     } else if (!text.trimmed().isEmpty()) {
-        const QString alt = m_gueltigeTexte.value(schluessel);
-        gitter.setCells(cEndrundeErgebnis, zeile, alt);
-        e.gueltig = ErgebnisLesen(alt, e.heim, e.gast, &e.elf);
+        s->Ergebnis = s->GueltigerText;
+        s->ToreHeim = s->ToreGast = 0;
+        s->Elfmeter = {};
+        s->Gueltig = ::ErgebnisLesen(s->Ergebnis, s->ToreHeim, s->ToreGast, &s->Elfmeter);
     } else {
-        m_gueltigeTexte.remove(schluessel);
+        s->GueltigerText.clear();
     }
     if (m_fuellen)
-        m_ergebnisse.insert(schluessel, e);
-    return e;
+        m_gelesen.insert(schluessel);
+    return s->Gueltig;
 }
 
 // A draw without shoot-out counts as a win of the second team.
-QString TEndrundenDlg::Sieger(const TStringGrid& gitter, int zeile, const tErgebnis& e) {
-    return gitter.Cells(HeimKommtWeiter(e.heim, e.gast, e.elf) ? cEndrundeAusGr1 : cEndrundeAusGr2, zeile);
+QString TEndrundenDlg::Sieger(const tEndrundenSpiel& s) {
+    return HeimKommtWeiter(s.ToreHeim, s.ToreGast, s.Elfmeter) ? s.Heim : s.Gast;
 }
 
-QString TEndrundenDlg::Verlierer(const TStringGrid& gitter, int zeile, const tErgebnis& e) {
-    return gitter.Cells(HeimKommtWeiter(e.heim, e.gast, e.elf) ? cEndrundeAusGr2 : cEndrundeAusGr1, zeile);
+QString TEndrundenDlg::Verlierer(const tEndrundenSpiel& s) {
+    return HeimKommtWeiter(s.ToreHeim, s.ToreGast, s.Elfmeter) ? s.Gast : s.Heim;
 }
 
 // --- marks ------------------------------------------------------------------------------------
@@ -66,60 +68,70 @@ bool TEndrundenDlg::IstTeam(const QString& name) const {
 }
 
 bool TEndrundenDlg::ErgebnisMarkiert(const TStringGrid& gitter, int zeile) const {
-    return m_markiert.contains(qMakePair(&gitter, zeile));
+    return runde().Spiel(FeldVon(gitter), zeile).Zustand == tSpielZustand::Markiert;
 }
 
 void TEndrundenDlg::MarkierungenPruefen() {
     NeuMarkiert.clear();
-    const QSet<tZelle> vorher = m_markiert;
-    m_markiert.clear();
-    for (TEndrundenGitter* g : Gitter()) {
-        for (int r = 1; r < g->RowCount(); ++r) {
-            const tZelle zelle = qMakePair(static_cast<const TStringGrid*>(g), r);
-            const QPair<QString, QString> teams{g->Cells(cEndrundeAusGr1, r), g->Cells(cEndrundeAusGr2, r)};
-            if (!Ergebnis(*g, r).gueltig) {
-                m_teamsBeiErgebnis.remove(zelle);
-                continue;
+    bool geaendert = false;
+    for (const tEndrundenFeld f : cEndrundenFelder) {
+        for (int nr = 1; nr <= runde().Anzahl(f); ++nr) {
+            const bool gueltig = ErgebnisLesen(f, nr);
+            tEndrundenSpiel& s = *spiel(f, nr);
+            const bool vorher = s.Zustand == tSpielZustand::Markiert;
+            bool markiert = false;
+            if (!gueltig) {
+                s.TeamsGemerkt = false;
+            } else if (IstTeam(s.Heim) && IstTeam(s.Gast)) {
+                // Placeholders ("Sieger ZwR …") are no pairing yet.
+                if (!s.TeamsGemerkt) {
+                    s.TeamsGemerkt = true;
+                    s.ErgebnisHeim = s.Heim;
+                    s.ErgebnisGast = s.Gast;
+                } else if (s.ErgebnisHeim != s.Heim || s.ErgebnisGast != s.Gast) {
+                    markiert = true;
+                    if (!vorher)
+                        NeuMarkiert << s.SpielUm.trimmed() + QStringLiteral(" (") + s.Ergebnis.trimmed() +
+                                           QStringLiteral("): bisher ") + s.ErgebnisHeim + QStringLiteral(" - ") +
+                                           s.ErgebnisGast + QStringLiteral(", jetzt ") + s.Heim +
+                                           QStringLiteral(" - ") + s.Gast;
+                }
             }
-            // Placeholders ("Sieger ZwR …") are no pairing yet.
-            if (!IstTeam(teams.first) || !IstTeam(teams.second))
-                continue;
-            const auto it = m_teamsBeiErgebnis.constFind(zelle);
-            if (it == m_teamsBeiErgebnis.constEnd()) {
-                m_teamsBeiErgebnis.insert(zelle, teams);
-                continue;
-            }
-            if (*it == teams)
-                continue;
-            m_markiert.insert(zelle);
-            if (!vorher.contains(zelle))
-                NeuMarkiert << g->Cells(cEndrundeSpielUm, r).trimmed() + QStringLiteral(" (") +
-                                   g->Cells(cEndrundeErgebnis, r).trimmed() + QStringLiteral("): bisher ") + it->first +
-                                   QStringLiteral(" - ") + it->second + QStringLiteral(", jetzt ") + teams.first +
-                                   QStringLiteral(" - ") + teams.second;
+            s.Zustand = markiert ? tSpielZustand::Markiert : gueltig ? tSpielZustand::Gespielt : tSpielZustand::Offen;
+            geaendert = geaendert || markiert != vorher;
         }
     }
-    if (m_markiert != vorher)
+    if (geaendert)
         Q_EMIT markierungGeaendert();
 }
 
-void TEndrundenDlg::Bestaetigen(TStringGrid& gitter, int zeile) {
-    const tZelle zelle = qMakePair(static_cast<const TStringGrid*>(&gitter), zeile);
-    m_teamsBeiErgebnis.remove(zelle);
-    if (m_markiert.remove(zelle))
+void TEndrundenDlg::Bestaetigen(tEndrundenFeld f, int nr) {
+    tEndrundenSpiel* s = spiel(f, nr);
+    if (!s)
+        return;
+    s->TeamsGemerkt = false;
+    if (s->Zustand == tSpielZustand::Markiert) {
+        s->Zustand = tSpielZustand::Gespielt;
         Q_EMIT markierungGeaendert();
+    }
     MarkierungenPruefen();
 }
 
 void TEndrundenDlg::ZellenzustandVergessen() {
-    m_gueltigeTexte.clear();
-    m_teamsBeiErgebnis.clear();
-    m_remisErklaert.clear();
     NeuMarkiert.clear();
-    if (!m_markiert.isEmpty()) {
-        m_markiert.clear();
-        Q_EMIT markierungGeaendert();
+    bool markiert = false;
+    for (const tEndrundenFeld f : cEndrundenFelder) {
+        for (tEndrundenSpiel& s : runde().Spiele(f)) {
+            markiert = markiert || s.Zustand == tSpielZustand::Markiert;
+            s.GueltigerText.clear();
+            s.TeamsGemerkt = false;
+            s.RemisErklaert = false;
+            if (s.Zustand == tSpielZustand::Markiert)
+                s.Zustand = tSpielZustand::Gespielt;
+        }
     }
+    if (markiert)
+        Q_EMIT markierungGeaendert();
 }
 
 // --- group places -------------------------------------------------------------------------------
@@ -144,12 +156,12 @@ QString TEndrundenDlg::TeamAusGruppe(bool gruppeB, int platz, bool zwischenrunde
 
 void TEndrundenDlg::TeamsEintragen_InZwischenrundenTabelle() {
     NochKeinZwiRundenSpiel = true;
-    QList<TStringGrid*> gitter{&ZwrPlatz1};
+    QList<tEndrundenFeld> felder{tEndrundenFeld::ZwrPlatzA};
     if (ZweiPlatzLayout())
-        gitter << &ZwrPlatz2;
-    for (TStringGrid* g : gitter)
-        for (int r = 1; r < g->RowCount(); ++r)
-            if (Ergebnis(*g, r).gueltig)
+        felder << tEndrundenFeld::ZwrPlatzB;
+    for (const tEndrundenFeld f : felder)
+        for (int nr = 1; nr <= runde().Anzahl(f); ++nr)
+            if (ErgebnisLesen(f, nr))
                 NochKeinZwiRundenSpiel = false;
 
     // Places t and t - 1 of the two groups meet crosswise, from the last pair
@@ -157,14 +169,14 @@ void TEndrundenDlg::TeamsEintragen_InZwischenrundenTabelle() {
     const int N = d.ZwischenrundeBisPlatz;
     for (int k = 4; k <= N; k += 4) {
         const int t = 2 * ((N - k + 4) / 4);
-        TStringGrid* g = nullptr;
-        int z = 0;
-        ZwischenrundenSpiel(k, g, z, false);
-        g->setCells(cZwrAusGr1, z, TeamAusGruppe(false, t, true));
-        g->setCells(cZwrAusGr2, z, TeamAusGruppe(true, t - 1, true));
-        ZwischenrundenSpiel(k, g, z, true);
-        g->setCells(cZwrAusGr1, z, TeamAusGruppe(false, t - 1, true));
-        g->setCells(cZwrAusGr2, z, TeamAusGruppe(true, t, true));
+        if (const tZiel a = ZwischenrundenSpiel(k, false); tEndrundenSpiel* s = spiel(a.feld, a.nr)) {
+            s->Heim = TeamAusGruppe(false, t, true);
+            s->Gast = TeamAusGruppe(true, t - 1, true);
+        }
+        if (const tZiel b = ZwischenrundenSpiel(k, true); tEndrundenSpiel* s = spiel(b.feld, b.nr)) {
+            s->Heim = TeamAusGruppe(false, t - 1, true);
+            s->Gast = TeamAusGruppe(true, t, true);
+        }
     }
 }
 
@@ -186,32 +198,32 @@ void TEndrundenDlg::ZwischenrundeWeitergeben(const std::function<std::pair<tZiel
     for (int k = 4; k <= N; k += 4) {
         const auto [sieger, verlierer] = ziele(k);
         for (const bool spielB : {false, true}) {
-            TStringGrid* g = nullptr;
-            int z = 0;
-            ZwischenrundenSpiel(k, g, z, spielB);
-            const int spalte = spielB ? cEndrundeAusGr2 : cEndrundeAusGr1;
-            const tErgebnis e = Ergebnis(*g, z);
-            const QString spiel = g->Cells(cZwrSpielUm, z);
-            sieger.gitter->setCells(spalte, sieger.zeile,
-                                    e.gueltig && weiter ? Sieger(*g, z, e) : QStringLiteral("Sieger ZwR ") + spiel);
-            verlierer.gitter->setCells(
-                spalte, verlierer.zeile,
-                e.gueltig && weiter ? Verlierer(*g, z, e) : QStringLiteral("Verl. ZwR ") + spiel);
+            const tZiel z = ZwischenrundenSpiel(k, spielB);
+            const bool gueltig = ErgebnisLesen(z.feld, z.nr) && weiter;
+            const tEndrundenSpiel& s = runde().Spiel(z.feld, z.nr);
+            auto setzen = [spielB](tEndrundenSpiel* ziel, const QString& team) {
+                if (ziel)
+                    (spielB ? ziel->Gast : ziel->Heim) = team;
+            };
+            setzen(spiel(sieger.feld, sieger.nr), gueltig ? Sieger(s) : QStringLiteral("Sieger ZwR ") + s.SpielUm);
+            setzen(spiel(verlierer.feld, verlierer.nr),
+                   gueltig ? Verlierer(s) : QStringLiteral("Verl. ZwR ") + s.SpielUm);
         }
     }
 }
 
 void TEndrundenDlg::TeamsEintragen_1Platz_MitPlatzierungsspiele() {
-    const int RC = Platz1.RowCount();
+    const int RC = runde().Anzahl(tEndrundenFeld::PlatzA) + 1;
     const int P = d.AnzPlatzierungsSpiele;
-    // Row r decides places 2 (RC - r) - 1 and 2 (RC - r): the last row is the final.
+    // Game r decides places 2 (RC - r) - 1 and 2 (RC - r): the last one is the final.
     for (int r = 1; r < RC; ++r)
-        Platz1.setCells(cEndrundeSpielUm, r, platzText(2 * (RC - r) - 1));
+        spiel(tEndrundenFeld::PlatzA, r)->SpielUm = platzText(2 * (RC - r) - 1);
     if (MitPlatzierungsspielen() || !MitZwischenrunde()) {
         for (int p = P; p >= 1; --p) {
-            const int r = P - p + 1;
-            Platz1.setCells(cEndrundeAusGr1, r, TeamAusGruppe(false, p, false));
-            Platz1.setCells(cEndrundeAusGr2, r, TeamAusGruppe(true, p, false));
+            if (tEndrundenSpiel* s = spiel(tEndrundenFeld::PlatzA, P - p + 1)) {
+                s->Heim = TeamAusGruppe(false, p, false);
+                s->Gast = TeamAusGruppe(true, p, false);
+            }
         }
     }
     if (!MitZwischenrunde())
@@ -221,37 +233,38 @@ void TEndrundenDlg::TeamsEintragen_1Platz_MitPlatzierungsspiele() {
     const int N = d.ZwischenrundeBisPlatz;
     ZwischenrundeWeitergeben([&](int k) {
         const int t = 2 * ((N - k + 4) / 4);
-        return std::pair{tZiel{&Platz1, RC - t + 1}, tZiel{&Platz1, RC - t}};
+        return std::pair{tZiel{tEndrundenFeld::PlatzA, RC - t + 1}, tZiel{tEndrundenFeld::PlatzA, RC - t}};
     });
 }
 
 void TEndrundenDlg::TeamsEintragen_2Plaetze_MitPlatzierungsspiele() {
-    const int RC1 = Platz1.RowCount();
-    const int RC2 = Platz2.RowCount();
+    const int RC1 = runde().Anzahl(tEndrundenFeld::PlatzA) + 1;
+    const int RC2 = runde().Anzahl(tEndrundenFeld::PlatzB) + 1;
     const int P = d.AnzPlatzierungsSpiele;
-    // The final is the last row of pitch 1, the game for third place the last
-    // row of pitch 2.
+    // The final is the last game of pitch 1, the game for third place the last
+    // game of pitch 2.
     for (int s = 1; s < RC1; ++s)
-        Platz1.setCells(cEndrundeSpielUm, s, platzText(4 * (RC1 - s) - 3));
+        spiel(tEndrundenFeld::PlatzA, s)->SpielUm = platzText(4 * (RC1 - s) - 3);
     for (int s = 1; s < RC2; ++s)
-        Platz2.setCells(cEndrundeSpielUm, s, platzText(4 * (RC2 - s) - 1));
+        spiel(tEndrundenFeld::PlatzB, s)->SpielUm = platzText(4 * (RC2 - s) - 1);
     if (MitPlatzierungsspielen()) {
         for (int c = 1; c <= P; ++c) {
             const int p = P - c + 1;
-            TStringGrid& g = (P - c) % 2 == 0 ? static_cast<TStringGrid&>(Platz1) : Platz2;
-            const int r = (c + 1) / 2;
-            g.setCells(cEndrundeAusGr1, r, TeamAusGruppe(false, p, false));
-            g.setCells(cEndrundeAusGr2, r, TeamAusGruppe(true, p, false));
+            const tEndrundenFeld f = (P - c) % 2 == 0 ? tEndrundenFeld::PlatzA : tEndrundenFeld::PlatzB;
+            if (tEndrundenSpiel* s = spiel(f, (c + 1) / 2)) {
+                s->Heim = TeamAusGruppe(false, p, false);
+                s->Gast = TeamAusGruppe(true, p, false);
+            }
         }
     }
     if (!MitZwischenrunde())
         return;
     // The winners play on pitch 1 and the losers on pitch 2.
-    const int base1 = RC1 - ZwrPlatz1.RowCount() + 1;
-    const int base2 = RC2 - ZwrPlatz2.RowCount() + 1;
+    const int base1 = RC1 - runde().Anzahl(tEndrundenFeld::ZwrPlatzA);
+    const int base2 = RC2 - runde().Anzahl(tEndrundenFeld::ZwrPlatzB);
     ZwischenrundeWeitergeben([&](int k) {
         const int q = k / 4;
-        return std::pair{tZiel{&Platz1, base1 + q - 1}, tZiel{&Platz2, base2 + q - 1}};
+        return std::pair{tZiel{tEndrundenFeld::PlatzA, base1 + q - 1}, tZiel{tEndrundenFeld::PlatzB, base2 + q - 1}};
     });
 }
 
@@ -263,7 +276,7 @@ void TEndrundenDlg::TeamsEintragen() {
     const bool aussen = !m_fuellen;
     if (aussen) {
         m_fuellen = true;
-        m_ergebnisse.clear();
+        m_gelesen.clear();
     }
     if (MitZwischenrunde())
         TeamsEintragen_InZwischenrundenTabelle();
@@ -283,8 +296,9 @@ void TEndrundenDlg::TeamsEintragen() {
     if (aussen) {
         MarkierungenPruefen();
         m_fuellen = false;
-        m_ergebnisse.clear();
+        m_gelesen.clear();
     }
+    Zeigen();
 
     TEndergebnisDlg* endstand = kontext.EndergebnisDlg.get();
     if (endstand && !endstand->Visible() && MitEndrunde()) {

@@ -23,29 +23,33 @@ void TEndrundenDlg::SpielanfangszeitEintragen() {
                                     versatz);
     };
 
+    const tEndrundenFeld zwrA = tEndrundenFeld::ZwrPlatzA, zwrB = tEndrundenFeld::ZwrPlatzB;
+    const tEndrundenFeld A = tEndrundenFeld::PlatzA, B = tEndrundenFeld::PlatzB;
     int offset = 0;
     if (MitZwischenrunde()) {
-        for (int i = 1; i < ZwrPlatz1.RowCount(); ++i) {
-            ZwrPlatz1.setCells(cZwrZeit, i, berechnen(i, halbzeit, p.Zeitversatz.Value()).GrB.Gr_ZS);
-            if (ZwrPlatz2.Visible())
-                ZwrPlatz2.setCells(cZwrZeit, i, berechnen(i, halbzeit, 0).GrA.Gr_ZS);
+        for (int i = 1; i <= runde().Anzahl(zwrA); ++i) {
+            spiel(zwrA, i)->Zeit = berechnen(i, halbzeit, p.Zeitversatz.Value()).GrB.Gr_ZS;
+            if (runde().Sichtbar(zwrB))
+                if (tEndrundenSpiel* s = spiel(zwrB, i))
+                    s->Zeit = berechnen(i, halbzeit, 0).GrA.Gr_ZS;
             offset = i;
         }
     }
     TDateTime letztes = 0.0;
     bool gesetzt = false;
-    for (int i = 1; i < Platz1.RowCount(); ++i) {
+    for (int i = 1; i <= runde().Anzahl(A); ++i) {
         const tSpielanfang a = berechnen(i + offset, halbzeit, p.Zeitversatz.Value());
-        Platz1.setCells(cEndrundeZeit, i, a.GrB.Gr_ZS);
+        spiel(A, i)->Zeit = a.GrB.Gr_ZS;
         letztes = a.GrB.Gr_DT;
         gesetzt = true;
     }
     if (gesetzt)
         zeiten.MarkeSetzen(tliLetztesEndrSpiel, letztes + double(dauer + halbzeit) / (24.0 * 60.0));
-    if (Platz2.Visible()) {
+    if (runde().Sichtbar(B)) {
         // Pitch 2 of the final round runs without the half-time break and with
         // the main window's pitch offset.
-        for (int i = 1; i < Platz2.RowCount(); ++i)
-            Platz2.setCells(cEndrundeZeit, i, berechnen(i + offset, 0, q.Zeitversatz.Value()).GrA.Gr_ZS);
+        for (int i = 1; i <= runde().Anzahl(B); ++i)
+            spiel(B, i)->Zeit = berechnen(i + offset, 0, q.Zeitversatz.Value()).GrA.Gr_ZS;
     }
+    Zeigen();
 }

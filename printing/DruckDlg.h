@@ -252,8 +252,7 @@ private:
     void LogoBreiteChange();
     void LogoHoeheChange();
     void aenderungVermerken();
-    void endrundenZeile(const tSeite& s, const TStringGrid* gitter, int zeile, int y, int h, const QString& prefix,
-                        bool kopf);
+    void endrundenZeile(const tSeite& s, const tEndrundenSpiel& spiel, int y, int h, const QString& prefix, bool kopf);
     bool istMannschaftsName(const QString& text) const;
     QImage& logoBild(bool vLogo) { return vLogo ? LogoVImage : LogoHImage; }
 

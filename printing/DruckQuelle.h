@@ -25,8 +25,6 @@ struct tEndrundenStand {
     bool EinPlatz = false;  // played on one pitch
 };
 
-enum class tEndrundenGitterArt { ZwrPlatz1, ZwrPlatz2, Platz1, Platz2 };
-
 class TDruckQuelle {
 public:
     virtual ~TDruckQuelle() = default;
@@ -49,11 +47,10 @@ public:
     // Rules: minus points are rated.
     virtual bool MitPunktdifferenz() const = 0;
 
-    // Final round: settings, grids, the final standings list (entry 0 is its
-    // heading); EndrundeErstellen builds the games when the final round
-    // window has not done so yet.
+    // Final round: settings, the final standings list (entry 0 is its
+    // heading); EndrundeErstellen builds the games (`TurnierDaten::Endrunde`)
+    // when the final round window has not done so yet.
     virtual tEndrundenStand Endrunde() const = 0;
-    virtual const TStringGrid* EndrundenGitter(tEndrundenGitterArt art) const = 0;
     virtual void EndrundeErstellen() = 0;
     virtual QStringList Endstand() const = 0;
 

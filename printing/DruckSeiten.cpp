@@ -333,8 +333,8 @@ bool TDruckDlg::istMannschaftsName(const QString& text) const {
     return false;
 }
 
-void TDruckDlg::endrundenZeile(const tSeite& s, const TStringGrid* gitter, int zeile, int y, int h,
-                               const QString& prefix, bool kopf) {
+void TDruckDlg::endrundenZeile(const tSeite& s, const tEndrundenSpiel& spiel, int y, int h, const QString& prefix,
+                               bool kopf) {
     QPainter& p = s.Blatt;
     const tRechteck& b = s.Param.DrBereich;
     const int ppiX = Layout.DruBlParam.ppiBreite;
@@ -347,7 +347,6 @@ void TDruckDlg::endrundenZeile(const tSeite& s, const TStringGrid* gitter, int z
                           b.Left + MmZuPixel(ppiX, cTabParam.BrErgebnis, s.Scala),
                           b.Left + MmZuPixel(ppiX, cTabParam.BrSchiri, s.Scala),
                           b.Right};
-    auto feld = [gitter, zeile](int spalte) { return gitter ? gitter->Cells(spalte, zeile) : QString(); };
     QString texte[6];
     if (kopf) {
         texte[0] = QStringLiteral("Spiel um");
@@ -357,12 +356,12 @@ void TDruckDlg::endrundenZeile(const tSeite& s, const TStringGrid* gitter, int z
         texte[4] = QStringLiteral("Ergebnis");
         texte[5] = QStringLiteral("Schiedsrichter");
     } else {
-        texte[0] = feld(cEndrundeSpielUm);
-        texte[1] = quelle.OhneZeiten() ? QString() : prefix + feld(cEndrundeZeit);
-        texte[2] = feld(cEndrundeAusGr1);
-        texte[3] = feld(cEndrundeAusGr2);
-        texte[4] = feld(cEndrundeErgebnis);
-        texte[5] = quelle.MitSchiriListe() ? feld(cEndrundeSchiri) : QString();
+        texte[0] = spiel.SpielUm;
+        texte[1] = quelle.OhneZeiten() ? QString() : prefix + spiel.Zeit;
+        texte[2] = spiel.Heim;
+        texte[3] = spiel.Gast;
+        texte[4] = spiel.Ergebnis;
+        texte[5] = quelle.MitSchiriListe() ? spiel.Schiri : QString();
     }
     DruckSchriftSetzen(p, kopf ? DefNormFontBold : DefNormFont);
     StiftBreiteSetzen(p, PenGroesse(2, s.Scala));
@@ -380,13 +379,11 @@ void TDruckDlg::DruckeEndrunde(const tSeite& s) {
     const tEndrundenStand stand = quelle.Endrunde();
     const int b = stand.MitZwRunde ? d.AnzZwischenrundenSpiele : 0;
     const int spiele = d.AnzEndrundenSpiele;
-    const TStringGrid* zwr1 = quelle.EndrundenGitter(tEndrundenGitterArt::ZwrPlatz1);
-    const TStringGrid* zwr2 = quelle.EndrundenGitter(tEndrundenGitterArt::ZwrPlatz2);
-    const TStringGrid* platz1 = quelle.EndrundenGitter(tEndrundenGitterArt::Platz1);
-    const TStringGrid* platz2 = quelle.EndrundenGitter(tEndrundenGitterArt::Platz2);
+    const tEndrunde& runde = d.Endrunde;
+    using F = tEndrundenFeld;
     p.save();
     if (!quelle.ZweiPlaetze() || stand.EinPlatz) {
-        const int zwrZeilen = zwr1 ? zwr1->RowCount() : 0;
+        const int zwrZeilen = runde.Anzahl(F::ZwrPlatzA) + 1;
         int nr = 0;
         for (int Lv = 0; Lv <= spiele; ++Lv) {
             if (Lv > 0) {
@@ -394,8 +391,8 @@ void TDruckDlg::DruckeEndrunde(const tSeite& s) {
                 if (Lv == zwrZeilen)
                     nr -= b;
             }
-            const TStringGrid* gitter = stand.MitZwRunde && Lv < zwrZeilen ? zwr1 : platz1;
-            endrundenZeile(s, gitter, nr, StartPaarungTop + (Lv + 1) * h, h, QString(), Lv == 0);
+            const F feld = stand.MitZwRunde && Lv < zwrZeilen ? F::ZwrPlatzA : F::PlatzA;
+            endrundenZeile(s, runde.Spiel(feld, nr), StartPaarungTop + (Lv + 1) * h, h, QString(), Lv == 0);
         }
     } else {
         const bool ungerade = spiele % 2 != 0;
@@ -406,9 +403,10 @@ void TDruckDlg::DruckeEndrunde(const tSeite& s) {
             // Pitch B takes the odd rows when the count is odd, pitch A otherwise.
             const bool platzB = (Lv % 2 != 0) == ungerade;
             const bool zwr = stand.MitZwRunde && Lv < b + 2;
-            const TStringGrid* gitter = platzB ? (zwr ? zwr2 : platz2) : (zwr ? zwr1 : platz1);
+            const F feld = platzB ? (zwr ? F::ZwrPlatzB : F::PlatzB) : (zwr ? F::ZwrPlatzA : F::PlatzA);
             const int y = Lv == 0 ? StartPaarungTop + 2 * h : StartPaarungTop + (Lv + 1) * h;
-            endrundenZeile(s, gitter, nr, y, h, platzB ? QStringLiteral("B: ") : QStringLiteral("A: "), Lv == 0);
+            endrundenZeile(s, runde.Spiel(feld, nr), y, h, platzB ? QStringLiteral("B: ") : QStringLiteral("A: "),
+                           Lv == 0);
         }
     }
     p.restore();

@@ -9,6 +9,7 @@
 #include "results/Tabelle.h"
 #include "support/Konventionen.h"
 
+#include <QMap>
 #include <QPainter>
 
 namespace {
@@ -199,20 +200,34 @@ void TDruckDlg::KreuzTabellenDaten(const tSeite& s) {
     StiftBreiteSetzen(p, PenGroesse(4, s.Scala));
     DruckSchriftSetzen(p, DefNormFont);
     const int spiele = qMin(d.Turniergruppe[1].TatsaechlicheSpielanzahl, MaxPaarungen);
+    // A pairing the organiser turned round can put two games into one cell:
+    // both are written there, one after the other, instead of over each other.
+    struct tZelle {
+        QStringList texte;
+        bool gespielt = false;
+    };
+    QMap<QPair<int, int>, tZelle> zellen;
     for (int k = 1; k <= spiele; ++k) {
         const tPaarungen paar = quelle.Paarung(1, k);
         if (paar.Heim < 1 || paar.Heim > n || paar.Gast < 1 || paar.Gast > n)
             continue;
-        const QRect r(spalteLinks(paar.Gast), zeileOben(paar.Heim), spalteLinks(paar.Gast + 1) - spalteLinks(paar.Gast),
-                      zeileOben(paar.Heim + 1) - zeileOben(paar.Heim));
-        fett(p, paar.Heim == veranstalter || paar.Gast == veranstalter);
+        tZelle& z = zellen[{paar.Heim, paar.Gast}];
         if (d.Ergebnisse[1][size_t(k)].Heim < 0) {
             QString tag = quelle.ErgebnisListenZelle(cErgebnisListeSpielTag, k);
             tag.remove(u' ');
-            feld(p, r, tag, false);
+            z.texte.append(tag);
         } else {
-            feld(p, r, quelle.ErgebnisListenZelle(cErgebnisListeErgebnis, k), true);
+            z.texte.append(quelle.ErgebnisListenZelle(cErgebnisListeErgebnis, k));
+            z.gespielt = true;
         }
+    }
+    for (auto it = zellen.cbegin(); it != zellen.cend(); ++it) {
+        const int heim = it.key().first;
+        const int gast = it.key().second;
+        const QRect r(spalteLinks(gast), zeileOben(heim), spalteLinks(gast + 1) - spalteLinks(gast),
+                      zeileOben(heim + 1) - zeileOben(heim));
+        fett(p, heim == veranstalter || gast == veranstalter);
+        feld(p, r, it.value().texte.join(QStringLiteral(" / ")), it.value().gespielt);
     }
     fett(p, false);
     SpielListeUeberschrift(s, l.ListeTop, true);

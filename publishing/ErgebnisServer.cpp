@@ -162,6 +162,8 @@ protected:
         }
         ++m_offen;
         connect(socket, &QObject::destroyed, this, [this] { --m_offen; });
+        // An answer goes out whole at once; nothing to gain from waiting for more.
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         new TWache(socket, m_grenzen);
         addPendingConnection(socket);
     }
@@ -177,6 +179,7 @@ class TErgebnisServerIntern : public QAbstractHttpServer {
 public:
     TErgebnisServerIntern() {
         m_herzschlag.callOnTimeout(this, [this] { allenStroemen(": \n\n"); });
+        AntwortenBauen();
     }
 
     TServerGrenzen Grenzen;
@@ -184,6 +187,10 @@ public:
     QByteArray Dokument = "{}";
     QByteArray ETag = "\"0\"";
     quint64 Stand = 0;
+    // The whole answers to GET /daten.json, built once per document: the
+    // phones of a hall ask again and again, and the answer is always the same.
+    QByteArray DatenAntwort;
+    QByteArray UnveraendertAntwort;
     QByteArray QRPng;
     QList<QPointer<QTcpSocket>> Stroeme;
 
@@ -192,9 +199,17 @@ public:
             return;
         Dokument = dokument;
         ++Stand;
-        ETag = '"' + QByteArray::number(Stand) + '-' +
-               QCryptographicHash::hash(dokument, QCryptographicHash::Sha1).toHex().left(16) + '"';
+        AntwortenBauen();
         allenStroemen("data: " + QByteArray::number(Stand) + "\n\n");
+    }
+    // ETag and the answers of the current document and Stand.
+    void AntwortenBauen() {
+        ETag = '"' + QByteArray::number(Stand) + '-' +
+               QCryptographicHash::hash(Dokument, QCryptographicHash::Sha1).toHex().left(16) + '"';
+        const QByteArray kopf = "\r\nCache-Control: no-cache\r\nX-Content-Type-Options: nosniff\r\nETag: " + ETag;
+        DatenAntwort = "HTTP/1.1 200 OK\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: " +
+                       QByteArray::number(Dokument.size()) + kopf + "\r\n\r\n" + Dokument;
+        UnveraendertAntwort = "HTTP/1.1 304 Not Modified\r\nContent-Length: 0" + kopf + "\r\n\r\n";
     }
     void HerzschlagStarten() { m_herzschlag.start(Grenzen.HerzschlagMs); }
     int OffeneStroeme() {
@@ -219,7 +234,10 @@ protected:
         } else if (pfad == QLatin1String("/anzeige")) {
             antworten(anfrage, socket, tStatus::Ok, "text/html; charset=utf-8", ErgebnisseiteDatei(cAnzeigeSeite));
         } else if (pfad == QLatin1String("/daten.json")) {
-            if (anfrage.value("If-None-Match").contains(ETag))
+            const bool unveraendert = anfrage.value("If-None-Match").contains(ETag);
+            if (!kopf)
+                socket->write(unveraendert ? UnveraendertAntwort : DatenAntwort);
+            else if (unveraendert)
                 antworten(anfrage, socket, tStatus::NotModified, QByteArray(), QByteArray(), {{"ETag", ETag}});
             else
                 antworten(anfrage, socket, tStatus::Ok, "application/json; charset=utf-8", Dokument, {{"ETag", ETag}});
@@ -286,6 +304,9 @@ void TErgebnisServer::setGrenzen(const TServerGrenzen& g) {
 bool TErgebnisServer::Starten(const QString& adresse, quint16 port, QString* fehler) {
     Anhalten();
     auto* tor = new TTorServer(d->Grenzen, d.get());
+    // The phones of a whole hall may connect at once; a connection the queue
+    // drops is tried again by the phone only after a second.
+    tor->setListenBacklogSize(d->Grenzen.Verbindungen);
     const QHostAddress wo = adresse.isEmpty() ? QHostAddress(QHostAddress::AnyIPv4) : QHostAddress(adresse);
     if (!tor->listen(wo, port)) {
         if (fehler)
@@ -310,8 +331,8 @@ void TErgebnisServer::Anhalten() {
     auto alt = std::exchange(d, std::make_unique<TErgebnisServerIntern>());
     d->Grenzen = alt->Grenzen;
     d->Dokument = alt->Dokument;
-    d->ETag = alt->ETag;
     d->Stand = alt->Stand;
+    d->AntwortenBauen();
     d->QRPng = alt->QRPng;
     for (QTcpSocket* s : alt->findChildren<QTcpSocket*>())
         s->abort();

@@ -70,6 +70,10 @@ TIntUpdateDlg::TIntUpdateDlg(TDienste& ds, TurnierDaten& daten, TFTPverwaltungDl
     CheckBox_Hallennetz.setHint(
         QStringLiteral("Zeigt die Ergebnisse im WLAN der Halle: auf Handys (QR-Code) und unter …/anzeige auf einem "
                        "Fernseher. Ohne Internet und ohne Hochladen."));
+    CheckBox_AutoHochladen.setCaption(QStringLiteral("Nach jedem Ergebnis hochladen"));
+    CheckBox_AutoHochladen.setHint(
+        QStringLiteral("Lädt die Turnierdaten nach jeder Änderung im Hintergrund hoch, höchstens alle 30 Sekunden. "
+                       "Die Statusleiste des Hauptfensters zeigt, ob es geklappt hat."));
     SpinEdit_Port.setCaption(QStringLiteral("Port:"));
     SpinEdit_Port.setMinValue(1024);
     SpinEdit_Port.setMaxValue(65535);
@@ -108,13 +112,23 @@ TIntUpdateDlg::TIntUpdateDlg(TDienste& ds, TurnierDaten& daten, TFTPverwaltungDl
     Button_QRsenden.OnClick = [this] { Button_QRsendenClick(); };
     Button_FTPKonfiguration.OnClick = [this] { Button_FTPKonfigurationClick(); };
     CheckBox_Hallennetz.OnClick = [this] { HallennetzSchalten(); };
+    // Switched on, the state as it stands goes up at once.
+    CheckBox_AutoHochladen.OnClick = [this] {
+        if (CheckBox_AutoHochladen.Checked())
+            AutoHochladen.Anstossen();
+        else
+            AutoHochladen.Anhalten();
+    };
+    AutoHochladen.OnErlaubt = [this] { return AutoHochladenErlaubt(); };
+    AutoHochladen.OnAuftrag = [this](QString& fehler) { return HochladeAuftrag(fehler); };
+    AutoHochladen.OnProtokoll = [this](const QString& zeile) { Log(QStringLiteral("Automatisch: ") + zeile); };
     // Another port takes effect at once while the server runs.
     SpinEdit_Port.OnChange = [this] {
         if (Server.Laeuft())
             HallennetzSchalten();
     };
 
-    ftp.OnZugangPruefen = [this] { FTPpruefen(true); };
+    ftp.OnZugangPruefen = [this] { FTPpruefen(); };
     ftp.OnWebseite = [this](TButton& b) { HomePageBtnClick(&b); };
     ftp.DateiGeoeffnet = [this] { return DateiGeoeffnet && DateiGeoeffnet(); };
     const auto schalter = ftp.CheckBox_MitFTPUpload.OnClick;
@@ -164,6 +178,7 @@ void TIntUpdateDlg::EinstellungenLesen() {
     Edit_ProxyPort.setText(r->ReadString(cSektion, QStringLiteral("InternetProxyPort"), QString()));
     Edit_Ergebnisseite.setText(r->ReadString(cSektion, QStringLiteral("InternetErgebnisseite"), QString()));
     SpinEdit_Port.setValue(r->ReadInteger(cSektion, QStringLiteral("HallennetzPort"), 8080));
+    CheckBox_AutoHochladen.setChecked(r->ReadBool(cSektion, QStringLiteral("AutoHochladen"), false));
     ftp.CheckBox_MitFTPUpload.setChecked(r->ReadBool(cSektion, QStringLiteral("MitFTPUpload"), false));
     ftp.CheckBox_MitFTPUploadClick();
     SchalterAnwenden();
@@ -182,6 +197,7 @@ void TIntUpdateDlg::EinstellungenSchreiben() {
     r->WriteString(cSektion, QStringLiteral("InternetVersionURL"), VerURL);
     r->WriteString(cSektion, QStringLiteral("InternetErgebnisseite"), Edit_Ergebnisseite.Text().trimmed());
     r->WriteInteger(cSektion, QStringLiteral("HallennetzPort"), SpinEdit_Port.Value());
+    r->WriteBool(cSektion, QStringLiteral("AutoHochladen"), CheckBox_AutoHochladen.Checked());
 }
 
 void TIntUpdateDlg::SchalterAnwenden() {
@@ -189,6 +205,13 @@ void TIntUpdateDlg::SchalterAnwenden() {
     for (TButton* b : {&Button_QRcode, &Image_QRcode, &Button_QRsenden, &SpeedButton_SpielplanImBrowser})
         b->setEnabled(an);
     ftp.SpeedButton_SpielplanImBrowser.setEnabled(an);
+    CheckBox_AutoHochladen.setEnabled(ftp.ZugangEingerichtet());
+    if (!AutoHochladenErlaubt())
+        AutoHochladen.Anhalten();
+}
+
+bool TIntUpdateDlg::AutoHochladenErlaubt() const {
+    return CheckBox_AutoHochladen.Checked() && ftp.ZugangEingerichtet() && DateiGeoeffnet && DateiGeoeffnet();
 }
 
 // --- results server in the hall network ------------------------------------------------

@@ -6,12 +6,14 @@
 
 #include "core/Fenster.h"
 #include "core/Steuerelemente.h"
+#include "publishing/AutoHochladen.h"
 #include "publishing/ErgebnisServer.h"
 #include "publishing/QREncode.h"
 #include "support/FTPKlient.h"
 #include "support/INITTools.h"
 
 #include <functional>
+#include <optional>
 
 class TurnierDaten;
 class TFTPverwaltungDlg;
@@ -59,6 +61,13 @@ public:
     // the hall. The label names its addresses (or why it did not start), the
     // picture is the QR code of the first one.
     TCheckBox CheckBox_Hallennetz{QStringLiteral("CheckBox_Hallennetz")};
+    // "Nach jedem Ergebnis hochladen": the application hands every change to
+    // AutoHochladen, which uploads in the background while the switch is on
+    // and an account is set up.
+    TCheckBox CheckBox_AutoHochladen{QStringLiteral("CheckBox_AutoHochladen")};
+    TAutoHochladen AutoHochladen;
+    // Whether the automatic upload may run now.
+    bool AutoHochladenErlaubt() const;
     TSpinEdit SpinEdit_Port{QStringLiteral("SpinEdit_Port")};
     TLabel Label_Hallennetz{QStringLiteral("Label_Hallennetz")};
     TQRBild QRBildHalle;
@@ -98,12 +107,14 @@ public:
     void NamenAufbereiten();
     // Sender nullptr: silently (printing, the upload). False when no picture was written.
     bool Button_QRcodeClick(TButton* Sender);
-    // QR code, data file, upload; the sender's caption shows the steps.
-    // True when every file arrived.
+    // QR code, data file, upload; the sender's caption shows the steps, a
+    // message box the outcome. True when every file arrived.
     bool Button_FTPkopierenClick(TButton* Sender);
-    bool FTPpruefen(bool Verbindungstest);
-    QString GotoSubDir(QString SubDir, bool& fertig, int& Ebenen);
-    bool FTP_DateienHochladen(TButton* Sender);
+    // What an upload takes now: the account and the files, the data file
+    // written anew. No value and the German reason when it cannot go up.
+    std::optional<tHochladeAuftrag> HochladeAuftrag(QString& fehler);
+    // The account's connection test; with a directory the results page goes there for a look.
+    bool FTPpruefen();
     // Opens the page the sender stands for (buttons of this window, of the
     // FTP window and of the final round window).
     void HomePageBtnClick(const TSteuerelement* Sender);
@@ -117,7 +128,6 @@ public:
     std::function<bool()> DateiGeoeffnet;
 
 private:
-    bool hochladen(const QString& lokal, const QString& name, TButton* Sender);
     void EinstellungenLesen();
     void EinstellungenSchreiben();
 
@@ -125,8 +135,6 @@ private:
     TFTPverwaltungDlg& ftp;
     TForm_JSon& json;
     TCheckBox& logfileVersenden;
-    // Why the directory walk stopped; empty while it went well.
-    QString m_verzeichnisFehler;
     QStringList m_hallenLinks;
 };
 

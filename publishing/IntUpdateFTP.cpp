@@ -5,10 +5,12 @@
 #include "core/TurnierDefinitionen.h"
 #include "publishing/Ergebnisseite.h"
 #include "publishing/FTPVerwaltung.h"
+#include "publishing/Hochladen.h"
 #include "publishing/IntUpdate.h"
 #include "publishing/Unit_json.h"
 #include "support/Dienste.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QSaveFile>
@@ -104,6 +106,50 @@ bool TIntUpdateDlg::Button_QRcodeClick(TButton* Sender) {
     return ok;
 }
 
+std::optional<tHochladeAuftrag> TIntUpdateDlg::HochladeAuftrag(QString& fehler) {
+    NamenAufbereiten();
+    if (!ftp.ZugangEingerichtet()) {
+        fehler = cKeinFTPZugang;
+        return std::nullopt;
+    }
+    QString grund;
+    if (!json.Btn_ErstelleJSonClick(&grund)) {
+        // Old data must not go out as the current ones.
+        fehler = QStringLiteral("Die Daten für die Internetseite konnten nicht geschrieben werden.\r") + grund;
+        return std::nullopt;
+    }
+    // The shipped page and script, in case the user's copies are gone.
+    ErgebnisseiteBereitstellen(d.IndexHtmlDatei, d.JsonPHPdatei);
+    tHochladeAuftrag a;
+    a.Server = ftp.getFTP_ServerName();
+    a.Benutzer = ftp.getFTP_Benutzer();
+    a.Passwort = ftp.getFTP_PW();
+    a.Verzeichnis = VerzeichnisAufbereiten(ftp.getFTP_ServerVerzeichnis());
+    a.HTTPpfad = ftp.getFTP_HTTPpfad();
+    a.Zeitlimit = FTP.Zeitlimit;
+    a.CAZertifikate = FTP.CAZertifikate;
+    a.BekannteHosts = FTP.BekannteHosts;
+    a.Ordner = d.json_TurnierdatenDateiNameOhneExt;
+    const struct {
+        const QString& pfad;
+        QByteArray& ziel;
+    } dateien[] = {{d.IndexHtmlDatei, a.Ergebnisseite},
+                   {d.JsonPHPdatei, a.JsonSkript},
+                   {d.LetzteDatei, a.Turnierdatei},
+                   {d.json_TurnierdatenDatei, a.Json}};
+    for (const auto& f : dateien) {
+        QFile datei(f.pfad);
+        if (!datei.open(QIODevice::ReadOnly)) {
+            fehler = QStringLiteral("Die Datei „%1“ kann nicht gelesen werden (%2).").arg(f.pfad, datei.errorString());
+            return std::nullopt;
+        }
+        f.ziel = datei.readAll();
+    }
+    a.TurnierdateiName = QFileInfo(d.LetzteDatei).fileName();
+    a.JsonName = jsonDatei;
+    return a;
+}
+
 bool TIntUpdateDlg::Button_FTPkopierenClick(TButton* Sender) {
     Log(QStringLiteral("Button_FTPkopierenClick"));
     if (!ftp.ZugangEingerichtet()) {
@@ -112,22 +158,35 @@ bool TIntUpdateDlg::Button_FTPkopierenClick(TButton* Sender) {
     }
     Button_QRcodeClick(nullptr);
     QString fehler;
-    if (!json.Btn_ErstelleJSonClick(&fehler)) {
-        // Old data must not go out as the current ones.
-        dienste.Meldung(QStringLiteral("Die Daten für die Internetseite konnten nicht geschrieben werden.\r") + fehler,
-                        TMsgDlgType::mtError, mbOK, Name());
+    const std::optional<tHochladeAuftrag> auftrag = HochladeAuftrag(fehler);
+    if (!auftrag) {
+        dienste.Meldung(fehler, TMsgDlgType::mtError, mbOK, Name());
         return false;
     }
-    return FTP_DateienHochladen(Sender);
+    const tHochladeErgebnis ergebnis = TurnierHochladen(
+        *auftrag, [this](const QString& zeile) { Log(zeile); }, [Sender](const QString& s) { beschriften(Sender, s); });
+    ftp.SpeedButton_FTPpruefen.setFontColor(ergebnis.Verbunden ? cSchwarz : cRot);
+    beschriften(Sender, QStringLiteral("FTP hochladen"));
+    if (!ergebnis.Fehler.isEmpty()) {
+        dienste.Meldung(ergebnis.Fehler, TMsgDlgType::mtError, mbOK, Name());
+        if (!ergebnis.Verbunden)
+            dienste.Meldung(
+                QStringLiteral("Es besteht leider keine Verbindung zum FTP Server. Upload nicht möglich !!!"),
+                TMsgDlgType::mtError, mbOK, Name());
+        return false;
+    }
+    dienste.Meldung(
+        QStringLiteral("Die Turnierdaten (") + auftrag->Ordner + QStringLiteral(") wurden in den FTP Bereich kopiert."),
+        TMsgDlgType::mtInformation, mbOK, Name());
+    return true;
 }
 
-bool TIntUpdateDlg::FTPpruefen(bool Verbindungstest) {
+bool TIntUpdateDlg::FTPpruefen() {
     // The password never reaches the log.
     Log(QStringLiteral("FTPpruefen: ") + ftp.getFTP_ServerName() + QStringLiteral(" - ") + ftp.getFTP_Benutzer() +
         QStringLiteral(" - ***"));
     Log(QStringLiteral("FTPpruefen: ") + ftp.getFTP_ServerVerzeichnis() + QStringLiteral(" - ") +
         ftp.getFTP_HTTPpfad());
-    m_verzeichnisFehler.clear();
     FTP.Host = ftp.getFTP_ServerName();
     FTP.Username = ftp.getFTP_Benutzer();
     FTP.Password = ftp.getFTP_PW();
@@ -143,21 +202,7 @@ bool TIntUpdateDlg::FTPpruefen(bool Verbindungstest) {
         return false;
     Log(QStringLiteral("FTPpruefen: Verbindung ") + FTP.Verbindungsart());
     const QString verzeichnis = VerzeichnisAufbereiten(ftp.getFTP_ServerVerzeichnis());
-    bool fertig = false;
-    int ebenen = 0;
-    if (!Verbindungstest) {
-        Log(QStringLiteral("FTP Pfad: ") + FTP.RetrieveCurrentDir());
-        GotoSubDir(verzeichnis, fertig, ebenen);
-        if (!m_verzeichnisFehler.isEmpty()) {
-            dienste.Meldung(QStringLiteral("Das Verzeichnis „%1“ konnte auf dem FTP Server nicht erreicht "
-                                           "werden.\r\rMeldung: ")
-                                    .arg(verzeichnis) +
-                                m_verzeichnisFehler,
-                            TMsgDlgType::mtError, mbOK, Name());
-            return false;
-        }
-        return true;
-    }
+    const auto protokoll = [this](const QString& zeile) { Log(zeile); };
     // The test writes the results page into the account's directory only: in
     // the login directory an index.html is often the club's own home page.
     bool seite = false;
@@ -166,16 +211,16 @@ bool TIntUpdateDlg::FTPpruefen(bool Verbindungstest) {
             QStringLiteral("FTP_IndexDatei: kein FTP Server Verzeichnis eingetragen, die Seite wird nicht ins "
                            "Startverzeichnis geschrieben."));
     } else {
-        GotoSubDir(verzeichnis, fertig, ebenen);
+        const QString fehler = VerzeichnisBetreten(FTP, verzeichnis, protokoll);
         Log(QStringLiteral("FTP_IndexDatei hochladen: ") + d.IndexHtmlDatei);
         Log(QStringLiteral("FTP Pfad: ") + FTP.RetrieveCurrentDir());
         ErgebnisseiteBereitstellen(d.IndexHtmlDatei, d.JsonPHPdatei);
-        seite = m_verzeichnisFehler.isEmpty() && FTP.Put(d.IndexHtmlDatei, cErgebnisseite);
+        seite = fehler.isEmpty() && FTP.Put(d.IndexHtmlDatei, cErgebnisseite);
         if (seite)
             Log(QStringLiteral("FTP_IndexDatei hochladen erfolgreich."));
         else
             dienste.Meldung(QStringLiteral("Es konnte die INDEX.html nicht hochgeladen werden.\r\rMeldung: ") +
-                                (m_verzeichnisFehler.isEmpty() ? FTP.Meldung() : m_verzeichnisFehler),
+                                (fehler.isEmpty() ? FTP.Meldung() : fehler),
                             TMsgDlgType::mtError, mbOK, Name());
     }
     const QString art = FTP.Verbindungsart();
@@ -188,111 +233,4 @@ bool TIntUpdateDlg::FTPpruefen(bool Verbindungstest) {
                        : QString()),
             TMsgDlgType::mtInformation, mbOK, Name());
     return verbunden;
-}
-
-QString TIntUpdateDlg::GotoSubDir(QString SubDir, bool& fertig, int& Ebenen) {
-    if (SubDir.isEmpty() || fertig) {
-        fertig = true;
-        return FTP.RetrieveCurrentDir();
-    }
-    if (SubDir.startsWith(u'/'))
-        SubDir.remove(0, 1);
-    if (!SubDir.endsWith(u'/'))
-        SubDir += u'/';
-    if (SubDir.contains(u'/') && !fertig) {
-        const qsizetype schnitt = SubDir.indexOf(u'/');
-        const QString teil = SubDir.left(schnitt);
-        SubDir.remove(0, schnitt + 1);
-        if (!teil.isEmpty()) {
-            ++Ebenen;
-            if (!FTP.MakeDir(teil))
-                Log(QStringLiteral("GotoSubDir: Pfad existiert schon, nur ins Verzeichnis wechseln.  Ebene ") +
-                    QString::number(Ebenen) + QStringLiteral(". \r\rMeldung: ") + FTP.Meldung());
-            // A level that cannot be entered ends the walk; the caller reports it.
-            if (!FTP.ChangeDir(teil)) {
-                m_verzeichnisFehler = FTP.Meldung();
-                fertig = true;
-            }
-        }
-        return GotoSubDir(SubDir, fertig, Ebenen);
-    }
-    Log(QStringLiteral("GotoSubDir: Ebene ") + QString::number(Ebenen) + QStringLiteral(" erreicht: ") +
-        FTP.RetrieveCurrentDir());
-    return FTP.RetrieveCurrentDir();
-}
-
-bool TIntUpdateDlg::hochladen(const QString& lokal, const QString& name, TButton* Sender) {
-    beschriften(Sender, name);
-    Log(QStringLiteral("FTP hochladen: ") + lokal + QStringLiteral(" als ") + name + QStringLiteral(" nach ") +
-        FTP.RetrieveCurrentDir());
-    if (!FTP.Put(lokal, name)) {
-        Log(QStringLiteral("FTP hochladen fehlgeschlagen: ") + FTP.Meldung());
-        return false;
-    }
-    Log(QStringLiteral("Erfolgreich.") + FTP.RetrieveCurrentDir());
-    return true;
-}
-
-bool TIntUpdateDlg::FTP_DateienHochladen(TButton* Sender) {
-    Log(QStringLiteral("FTP_DateienHochladen"));
-    beschriften(Sender, QStringLiteral("FTP login"));
-    bool ergebnis = false;
-    if (!FTPpruefen(false)) {
-        if (!FTP.Connected())
-            dienste.Meldung(
-                QStringLiteral("Es besteht leider keine Verbindung zum FTP Server. Upload nicht möglich !!!"),
-                TMsgDlgType::mtError, mbOK, Name());
-    } else {
-        const QString name = d.json_TurnierdatenDateiNameOhneExt;
-        bool ordner = true;
-        if (FTP.ChangeDir(name)) {
-            Log(QStringLiteral("FTP Pfad ") + name + QStringLiteral(" existiert: ") + FTP.RetrieveCurrentDir());
-        } else {
-            Log(QStringLiteral("FTP Pfad ") + name + QStringLiteral(" anlegen: ") + FTP.RetrieveCurrentDir());
-            FTP.MakeDir(name);
-            ordner = FTP.ChangeDir(name);
-            Log(QStringLiteral("FTP Pfad, dorthin wechseln: ") + FTP.RetrieveCurrentDir());
-        }
-        if (ordner) {
-            Log(QStringLiteral("FTP Pfad, versuchen ins >logos< Verzeichnis zu wechseln."));
-            if (FTP.ChangeDir(QStringLiteral("logos"))) {
-                Log(QStringLiteral("FTP Pfad >logos< existiert: ") + FTP.RetrieveCurrentDir());
-            } else {
-                Log(QStringLiteral("FTP Pfad >logos< anlegen: ") + FTP.RetrieveCurrentDir());
-                FTP.MakeDir(QStringLiteral("logos"));
-                ordner = FTP.ChangeDir(QStringLiteral("logos"));
-            }
-            ordner = ordner && FTP.ChangeDirUp();
-        }
-        // The shipped page and script, in case the user's copies are gone.
-        ErgebnisseiteBereitstellen(d.IndexHtmlDatei, d.JsonPHPdatei);
-        const bool seiten = ordner && hochladen(d.IndexHtmlDatei, cErgebnisseite, Sender) &&
-                            hochladen(d.JsonPHPdatei, cJsonSkript, Sender) &&
-                            hochladen(d.LetzteDatei, QFileInfo(d.LetzteDatei).fileName(), Sender) &&
-                            FTP.ChangeDir(QStringLiteral("logos")) &&
-                            hochladen(d.IndexHtmlDatei, cErgebnisseite, Sender) && FTP.ChangeDirUp();
-        if (!seiten) {
-            dienste.Meldung(QStringLiteral("Die Datei index.html/loadJson.php konnten nicht in den FTP Bereich kopiert "
-                                           "werden.\r\rMeldung: ") +
-                                FTP.Meldung(),
-                            TMsgDlgType::mtError, mbOK, Name());
-        } else if (hochladen(d.json_TurnierdatenDatei, jsonDatei, Sender)) {
-            ergebnis = true;
-            dienste.Meldung(
-                QStringLiteral("Die Turnierdaten (") + name + QStringLiteral(") wurden in den FTP Bereich kopiert."),
-                TMsgDlgType::mtInformation, mbOK, Name());
-        } else {
-            dienste.Meldung(QStringLiteral("Die Turnierdaten (") + name +
-                                QStringLiteral(") konnten nicht in den FTP Bereich kopiert werden.\r\rMeldung: ") +
-                                FTP.Meldung(),
-                            TMsgDlgType::mtError, mbOK, Name());
-        }
-    }
-    if (FTP.Connected()) {
-        FTP.Disconnect();
-        ftp.SpeedButton_FTPpruefen.setFontColor(cSchwarz);
-    }
-    beschriften(Sender, QStringLiteral("FTP hochladen"));
-    Log(QStringLiteral("FTP_DateienHochladen: erfolgreich=") + wahr(ergebnis));
-    return ergebnis;
 }

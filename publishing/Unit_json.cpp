@@ -65,28 +65,28 @@ QString AdressObjekt(tVereinInfo& verein) {
 
 namespace {
 
-QString rundenSpiel(const TStringGrid& g, int r, const QString& platzname) {
+QString rundenSpiel(const tEndrundenSpiel& s, const QString& platzname) {
     return JsonText::Objekt({{feld("SpielNr"), Text(QStringLiteral("-"))},
-                             {feld("Zeit"), Text(g.Cells(cEndrundeZeit, r).trimmed())},
-                             {feld("SpielUm"), Text(g.Cells(cEndrundeSpielUm, r))},
+                             {feld("Zeit"), Text(s.Zeit.trimmed())},
+                             {feld("SpielUm"), Text(s.SpielUm)},
                              {feld("Platzname"), Text(platzname)},
-                             {feld("Heim"), Text(g.Cells(cEndrundeAusGr1, r))},
-                             {feld("Gast"), Text(g.Cells(cEndrundeAusGr2, r))},
-                             {feld("Schiri"), Text(g.Cells(cEndrundeSchiri, r))},
-                             {feld("Ergebnis"), Text(g.Cells(cEndrundeErgebnis, r))}});
+                             {feld("Heim"), Text(s.Heim)},
+                             {feld("Gast"), Text(s.Gast)},
+                             {feld("Schiri"), Text(s.Schiri)},
+                             {feld("Ergebnis"), Text(s.Ergebnis)}});
 }
 
 }  // namespace
 
-QString RundenSpiele(const tEndrundenGitter& platz1, const tEndrundenGitter& platz2, const QString& name1,
+QString RundenSpiele(const tEndrundenListe& platz1, const tEndrundenListe& platz2, const QString& name1,
                      const QString& name2) {
     QStringList spiele;
-    if (!platz1.Gitter)
+    if (!platz1.Spiele)
         return JsonText::Liste(spiele);
-    for (int r = 1; r < platz1.Gitter->RowCount(); ++r) {
-        if (platz2.Gitter && platz2.Sichtbar && r < platz2.Gitter->RowCount())
-            spiele << rundenSpiel(*platz2.Gitter, r, name2);
-        spiele << rundenSpiel(*platz1.Gitter, r, name1);
+    for (qsizetype r = 0; r < platz1.Spiele->size(); ++r) {
+        if (platz2.Spiele && platz2.Sichtbar && r < platz2.Spiele->size())
+            spiele << rundenSpiel(platz2.Spiele->at(r), name2);
+        spiele << rundenSpiel(platz1.Spiele->at(r), name1);
     }
     return JsonText::Liste(spiele);
 }
@@ -227,11 +227,14 @@ tEndrundenDaten TForm_JSon::Endrunde() const {
         e.MitEndrunde = kontext.EndrundenPlanungDlg->MitEndrunde.Checked();
         e.MitZwRunde = kontext.EndrundenPlanungDlg->MitZwRunde.Checked();
     }
-    if (const TEndrundenDlg* r = kontext.EndrundenDlg.get()) {
-        e.ZwrPlatz1 = {&r->ZwrPlatz1, r->ZwrPlatz1.Visible()};
-        e.ZwrPlatz2 = {&r->ZwrPlatz2, r->ZwrPlatz2.Visible()};
-        e.Platz1 = {&r->Platz1, r->Platz1.Visible()};
-        e.Platz2 = {&r->Platz2, r->Platz2.Visible()};
+    // Without the final-round window there are no games to show.
+    if (kontext.EndrundenDlg) {
+        const tEndrunde& r = d.Endrunde;
+        auto liste = [&r](tEndrundenFeld f) { return tEndrundenListe{&r.Spiele(f), r.Sichtbar(f)}; };
+        e.ZwrPlatz1 = liste(tEndrundenFeld::ZwrPlatzA);
+        e.ZwrPlatz2 = liste(tEndrundenFeld::ZwrPlatzB);
+        e.Platz1 = liste(tEndrundenFeld::PlatzA);
+        e.Platz2 = liste(tEndrundenFeld::PlatzB);
     }
     return e;
 }

@@ -5,6 +5,7 @@
 // whenever the user prints or uploads. The window only carries the last text
 // built; it has no view.
 
+#include "core/Endrunde.h"
 #include "core/Fenster.h"
 #include "core/Steuerelemente.h"
 
@@ -28,20 +29,20 @@ tJsonDateiNamen JsonDateiNamen(const QString& LetzteDatei);
 // The address object; stores the map address into the record's Maps first.
 QString AdressObjekt(tVereinInfo& verein);
 
-// One grid of the final round as the export sees it.
-struct tEndrundenGitter {
-    const TStringGrid* Gitter = nullptr;
+// One list of final-round games as the export sees it.
+struct tEndrundenListe {
+    const QList<tEndrundenSpiel>* Spiele = nullptr;
     bool Sichtbar = false;
 };
 struct tEndrundenDaten {
     bool MitZwRunde = false;
     bool MitEndrunde = false;
-    tEndrundenGitter ZwrPlatz1, ZwrPlatz2, Platz1, Platz2;
+    tEndrundenListe ZwrPlatz1, ZwrPlatz2, Platz1, Platz2;
     QString Platzname1, Platzname2;
 };
-// The round array of one phase: pitch-2 row r before pitch-1 row r, pitch 1
-// alone where pitch 2 has no such row.
-QString RundenSpiele(const tEndrundenGitter& platz1, const tEndrundenGitter& platz2, const QString& name1,
+// The round array of one phase: pitch-2 game r before pitch-1 game r, pitch 1
+// alone where pitch 2 has no such game.
+QString RundenSpiele(const tEndrundenListe& platz1, const tEndrundenListe& platz2, const QString& name1,
                      const QString& name2);
 // The "Endrunde" array: the intermediate round object (an empty object when
 // its grid shows without a planned intermediate round), then the final round.

@@ -2,16 +2,11 @@
 // Parsing of a typed result ("3 : 1"), shared by the result lists and the
 // final round, where a drawn game may carry its shoot-out: "2 : 2 (4 : 3)".
 
+#include "core/Endrunde.h"
+
 #include <QString>
 
 class TDienste;
-
-// The shoot-out of a drawn knock-out game; -1 when there was none.
-struct tElfmeter {
-    int Heim = -1;
-    int Gast = -1;
-    bool Vorhanden() const { return Heim >= 0 && Gast >= 0; }
-};
 
 // A hyphen or blanks between two numbers without a ":" stand for it ("3-1",
 // "3 1" are "3 : 1").

@@ -3,6 +3,7 @@
 #include "support/Curl.h"
 
 #include <curl/curl.h>
+#include <QBuffer>
 #include <QFile>
 #include <QStringList>
 #include <QUrl>
@@ -91,7 +92,9 @@ struct tFTPAnfrage {
     QStringList befehle;
     QStringList antworten;
     bool antwortErwartet = false;
-    QFile* datei = nullptr;
+    QIODevice* datei = nullptr;
+    QString quelle;  // the local file's name, for the message
+    const std::atomic<bool>* abbruch = nullptr;
     bool lesefehler = false;
     bool schluesselGeaendert = false;
 
@@ -142,6 +145,11 @@ size_t lesen(char* puffer, size_t groesse, size_t anzahl, void* quelle) {
 
 size_t verwerfen(char*, size_t groesse, size_t anzahl, void*) {
     return groesse * anzahl;
+}
+
+int fortschritt(void* quelle, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    const auto* a = static_cast<tFTPAnfrage*>(quelle);
+    return a->abbruch && a->abbruch->load() ? 1 : 0;
 }
 
 int hostSchluessel(CURL*, const curl_khkey*, const curl_khkey*, curl_khmatch treffer, void* ziel) {
@@ -211,10 +219,14 @@ QString meldungFuer(CURLcode rc, const tFTPAnfrage& a, const tFTPServer& s, int 
         case CURLE_REMOTE_DISK_FULL:
             text = QStringLiteral("Der Server hat die Datei nicht angenommen.");
             break;
-        case CURLE_READ_ERROR:
         case CURLE_ABORTED_BY_CALLBACK:
-            text = QStringLiteral("Die Datei „%1“ kann nicht gelesen werden.")
-                       .arg(a.datei ? a.datei->fileName() : QString());
+            if (a.abbruch && a.abbruch->load()) {
+                text = QStringLiteral("Abgebrochen.");
+                break;
+            }
+            [[fallthrough]];
+        case CURLE_READ_ERROR:
+            text = QStringLiteral("Die Datei „%1“ kann nicht gelesen werden.").arg(a.quelle);
             break;
         case CURLE_QUOTE_ERROR:
             text = QStringLiteral("Der Server hat den Befehl abgelehnt.");
@@ -317,6 +329,12 @@ bool TFTPKlient::ausfuehren(tFTPAnfrage& a, const QString& adresse, const std::f
     // even the size lines of a file query.
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, verwerfen);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, verwerfen);
+    if (Abbruch) {
+        a.abbruch = Abbruch;
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, fortschritt);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &a);
+    }
     if (m_server->Art == tFTPArt::SFTP) {
         curl_easy_setopt(curl, CURLOPT_SSH_AUTH_TYPES, long(CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD));
         if (!BekannteHosts.isEmpty()) {
@@ -479,13 +497,14 @@ bool TFTPKlient::MakeDir(const QString& verzeichnis) {
     return ok;
 }
 
-bool TFTPKlient::hochladen(QFile& datei, const QString& adresse) {
+bool TFTPKlient::hochladen(QIODevice& datei, const QString& quelle, const QString& adresse) {
     if (!datei.seek(0)) {
-        m_meldung = QStringLiteral("Die Datei „%1“ kann nicht gelesen werden.").arg(datei.fileName());
+        m_meldung = QStringLiteral("Die Datei „%1“ kann nicht gelesen werden.").arg(quelle);
         return false;
     }
     tFTPAnfrage a;
     a.datei = &datei;
+    a.quelle = quelle;
     CURL* curl = static_cast<CURL*>(m_curl);
     const curl_off_t groesse = datei.size();
     return ausfuehren(a, adresse, [curl, &a, groesse] {
@@ -515,6 +534,19 @@ bool TFTPKlient::Put(const QString& lokaleDatei, const QString& entfernterName) 
             QStringLiteral("Die Datei „%1“ kann nicht gelesen werden (%2).").arg(lokaleDatei, datei.errorString());
         return false;
     }
+    return ablegen(datei, lokaleDatei, entfernterName);
+}
+
+bool TFTPKlient::Put(const QByteArray& daten, const QString& entfernterName) {
+    if (!bereit(entfernterName))
+        return false;
+    QBuffer puffer;
+    puffer.setData(daten);
+    puffer.open(QIODevice::ReadOnly);
+    return ablegen(puffer, entfernterName, entfernterName);
+}
+
+bool TFTPKlient::ablegen(QIODevice& datei, const QString& quelle, const QString& entfernterName) {
     const QString adresse = url(m_aktuell + u'/' + entfernterName, false);
     const qint64 groesse = datei.size();
     // The server's own size of the file is the proof that all of it arrived
@@ -523,7 +555,7 @@ bool TFTPKlient::Put(const QString& lokaleDatei, const QString& entfernterName) 
     // second try keeps to TLS 1.2.
     qint64 angekommen = -1;
     for (int versuch = 0; versuch < 2; ++versuch) {
-        if (!hochladen(datei, adresse))
+        if (!hochladen(datei, quelle, adresse))
             return false;
         angekommen = entfernteGroesse(adresse);
         if (angekommen < 0 || angekommen == groesse)

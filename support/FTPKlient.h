@@ -7,10 +7,11 @@
 // answered or the time limit has passed.
 
 #include <QString>
+#include <atomic>
 #include <functional>
-
-class QFile;
 #include <optional>
+
+class QIODevice;
 
 enum class tFTPArt { FTP, FTPS, SFTP };
 
@@ -45,6 +46,9 @@ public:
     // Host keys of SFTP servers: a new server's key is added, a server whose
     // key has changed is refused. Empty: no check.
     QString BekannteHosts;
+    // Set from another thread, it ends the current and every later request
+    // within about a second ("Abgebrochen."). Null: never.
+    const std::atomic<bool>* Abbruch = nullptr;
 
     bool Connect();
     bool Connected() const { return m_verbunden; }
@@ -56,6 +60,8 @@ public:
     QString RetrieveCurrentDir() const { return m_aktuell; }
     // Stores a local file under the name in the current directory.
     bool Put(const QString& lokaleDatei, const QString& entfernterName);
+    // Stores these bytes under the name in the current directory.
+    bool Put(const QByteArray& daten, const QString& entfernterName);
 
     // Why the last call failed, in German; empty after a success.
     QString Meldung() const { return m_meldung; }
@@ -77,7 +83,9 @@ private:
     // The address of a path below the server; a directory ends in "/".
     QString url(const QString& pfad, bool verzeichnis) const;
 
-    bool hochladen(QFile& datei, const QString& adresse);
+    // quelle: what the message calls the data when they cannot be read.
+    bool ablegen(QIODevice& datei, const QString& quelle, const QString& entfernterName);
+    bool hochladen(QIODevice& datei, const QString& quelle, const QString& adresse);
     // The size the server reports for a file; -1 when it tells none.
     qint64 entfernteGroesse(const QString& adresse);
 

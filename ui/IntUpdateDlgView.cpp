@@ -101,6 +101,7 @@ TIntUpdateDlgView::TIntUpdateDlgView(TIntUpdateDlg& m) : TFensterView(m) {
     seite->setPlaceholderText(QStringLiteral("die hochgeladene Seite"));
     eigene->addRow(m.Edit_Ergebnisseite.Caption(), seite);
     linkSpalte->addLayout(eigene);
+    linkSpalte->addWidget(Bausteine::haken(m.CheckBox_AutoHochladen, link));
 
     auto* halle = new QGroupBox(QStringLiteral("Live im Hallennetz"), this);
     auto* halleZeile = new QHBoxLayout(halle);

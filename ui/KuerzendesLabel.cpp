@@ -21,6 +21,7 @@ void TKuerzendesLabel::paintEvent(QPaintEvent* e) {
         return;
     }
     QPainter p(this);
+    drawFrame(&p);
     style()->drawItemText(&p, textRechteck(), QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
                           isEnabled(), kurz, foregroundRole());
 }

@@ -4,6 +4,7 @@
 #include "ui/Bausteine.h"
 #include "ui/Bilder.h"
 #include "ui/Bindung.h"
+#include "ui/KuerzendesLabel.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -152,11 +153,16 @@ TQuorvelView::TQuorvelView(TQuorvel& modell) : TFensterView(modell), m(modell) {
     m_statusBar->setSizeGripEnabled(false);
     QList<QLabel*> panels;
     for (int i = 0; i < m.StatusBar.PanelCount(); ++i) {
-        auto* l = new QLabel(m_statusBar);
+        // The upload's state may be a long reason: it ends in "…" with the whole
+        // text as tooltip instead of pushing the other panels aside.
+        const bool hochladen = i == cStaFeld_Frei;
+        QLabel* l = hochladen ? new TKuerzendesLabel(m_statusBar) : new QLabel(m_statusBar);
         l->setFrameShape(QFrame::Panel);
         l->setFrameShadow(QFrame::Sunken);
-        l->setMinimumWidth(i == cStaFeld_Feiertage ? 210 : (i == cStaFeld_MatrixDatei ? 140 : 70));
-        m_statusBar->addWidget(l, i == cStaFeld_Feiertage ? 1 : 0);
+        l->setMinimumWidth(i == cStaFeld_Feiertage ? 150 : (i == cStaFeld_MatrixDatei ? 140 : hochladen ? 180 : 70));
+        if (hochladen)
+            l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        m_statusBar->addWidget(l, i == cStaFeld_Feiertage || hochladen ? 1 : 0);
         panels << l;
     }
     Bindung::statusBar(m.StatusBar, panels);

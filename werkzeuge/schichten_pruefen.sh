@@ -2,9 +2,10 @@
 # Checks the one-way layers of the code (ARCHITECTURE.md): a folder includes
 # headers only of its own layer and the layers below it, its library links only
 # libraries below it, and only the layers that draw use more of Qt than QtCore.
-# Prints every offence and fails when there is one.
+# Prints every offence and fails when there is one. An optional argument names
+# the tree to check (its own test plants offences in a small one).
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "${1:-$(dirname "$0")/..}"
 
 # Bottom to top. Folders not listed here (tests, bench, resources, the other
 # programs) sit above all of them; nothing listed may include them.
@@ -39,12 +40,44 @@ qt_pruefen() {
         datei=${treffer%%:*}
         rest=${treffer#*:}
         zeile=${rest%%:*}
-        kopf=$(sed -E 's/.*<(Q[A-Za-z]+)>.*/\1/' <<<"${rest#*:}")
-        modul=$(qt_modul "$kopf")
+        kopf=$(sed -E 's/.*<((Qt[A-Za-z]+\/)?Q[A-Za-z]+)>.*/\1/' <<<"${rest#*:}")
+        # <QtGui/QImage> names its module; <QImage> is looked up.
+        if [[ $kopf == */* ]]; then
+            modul=${kopf%%/*}
+        else
+            modul=$(qt_modul "$kopf")
+        fi
         if [ -n "$modul" ] && [[ $erlaubt != *" $modul "* ]]; then
             melden "$datei:$zeile: $wer darf $modul nicht verwenden (<$kopf>)"
         fi
-    done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q[A-Za-z]+>' "$ordner" \
+    done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<(Qt[A-Za-z]+/)?Q[A-Za-z]+>' "$ordner" \
+                 --include='*.h' --include='*.cpp' "$@" || true)
+}
+
+# The top folders of the tree: an include <folder/…> in angle brackets is a
+# project header only when its first part is one of them (<QtCore/…>, <sys/…>
+# are not).
+declare -A projekt
+for d in */; do
+    projekt[${d%/}]=1
+done
+
+# Project includes of a folder as "file:line:target folder", whether written
+# "folder/File.h" or <folder/File.h> (further arguments go to grep).
+einbindungen() {
+    local ordner=$1 treffer datei rest zeile ziel
+    shift
+    while IFS= read -r treffer; do
+        datei=${treffer%%:*}
+        rest=${treffer#*:}
+        zeile=${rest%%:*}
+        rest=${rest#*:}
+        ziel=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]([^/">]+)\/.*/\1/' <<<"$rest")
+        if [[ $rest =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\< ]] && [ -z "${projekt[$ziel]+x}" ]; then
+            continue
+        fi
+        echo "$datei:$zeile:$ziel"
+    done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*("[^"/]+|<[^>/]+)/' "$ordner" \
                  --include='*.h' --include='*.cpp' "$@" || true)
 }
 
@@ -68,11 +101,7 @@ for ordner in "${SCHICHTEN[@]}"; do
     [ -d "$ordner" ] || continue
     eigener=${rang[$ordner]}
     # Project headers: "folder/File.h".
-    while IFS= read -r treffer; do
-        datei=${treffer%%:*}
-        rest=${treffer#*:}
-        zeile=${rest%%:*}
-        ziel=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^/"]+)\/.*/\1/' <<<"${rest#*:}")
+    while IFS=: read -r datei zeile ziel; do
         if [ -z "${rang[$ziel]+x}" ]; then
             melden "$datei:$zeile: $ordner/ bindet $ziel/ ein, das über allen Schichten liegt"
         elif [ "${rang[$ziel]}" -gt "$eigener" ]; then
@@ -82,8 +111,7 @@ for ordner in "${SCHICHTEN[@]}"; do
                 melden "$datei:$zeile: $ordner/ bindet die höhere Schicht $ziel/ ein"
             fi
         fi
-    done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"/]+/' "$ordner" \
-                 --include='*.h' --include='*.cpp' || true)
+    done < <(einbindungen "$ordner")
 
     # Qt headers: <QName>.
     if [ -n "${QT_MODULE[$ordner]+x}" ]; then
@@ -115,19 +143,14 @@ declare -A PROGRAMM_QT=([chronolix]="QtCore QtNetwork" [paarwerk]="QtCore")
 for prog in "${!PROGRAMM_BIS[@]}"; do
     [ -d "$prog" ] || continue
     grenze=${rang[${PROGRAMM_BIS[$prog]}]}
-    while IFS= read -r treffer; do
-        datei=${treffer%%:*}
-        rest=${treffer#*:}
-        zeile=${rest%%:*}
-        ziel=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^/"]+)\/.*/\1/' <<<"${rest#*:}")
+    while IFS=: read -r datei zeile ziel; do
         [ "$ziel" = "$prog" ] && continue
         if [ -n "${PROGRAMM_BIS[$ziel]+x}" ] || [ -z "${rang[$ziel]+x}" ]; then
             melden "$datei:$zeile: $prog/ bindet $ziel/ ein"
         elif [[ $datei != "$prog/ui/"* && $datei != "$prog/main.cpp" ]] && [ "${rang[$ziel]}" -gt "$grenze" ]; then
             melden "$datei:$zeile: die Logik von $prog bindet $ziel/ ein (erlaubt bis ${PROGRAMM_BIS[$prog]}/)"
         fi
-    done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"/]+/' "$prog" \
-                 --include='*.h' --include='*.cpp' || true)
+    done < <(einbindungen "$prog")
     qt_pruefen "${PROGRAMM_QT[$prog]}" "die Logik von $prog" "$prog" --exclude=main.cpp --exclude-dir=ui
     logik=$(tr '\n' ' ' <"$prog/CMakeLists.txt" | grep -oE "target_link_libraries\(${prog}_logik[^)]*\)" || true)
     for lib in $(grep -oE 'turnier_[a-z]+' <<<"$logik" | grep -v '^turnier_flags$' || true); do
@@ -156,7 +179,7 @@ for ordner in "${SCHICHTEN[@]}"; do
         done < <(grep -oE 'turnier_[a-z]+' <<<"${aufruf#turnier_test(}" || true)
     done < <(tr '\n' ' ' <"$liste" | grep -oE 'turnier_test\([^)]*\)' || true)
 done
-hilfe=$(tr '\n' ' ' <tests/CMakeLists.txt | grep -oE 'target_link_libraries\(turnier_testhilfe[^)]*\)' || true)
+hilfe=$([ -f tests/CMakeLists.txt ] && tr '\n' ' ' <tests/CMakeLists.txt | grep -oE 'target_link_libraries\(turnier_testhilfe[^)]*\)' || true)
 for lib in $(grep -oE 'turnier_[a-z]+' <<<"${hilfe#target_link_libraries(turnier_testhilfe}" || true); do
     [ "$lib" = turnier_flags ] || [ "$lib" = turnier_support ] ||
         melden "tests/CMakeLists.txt: die Testhilfe linkt $lib (nur support/ erlaubt)"

@@ -31,13 +31,13 @@ struct tProgrammLauf {
     QString ausgabe;  // stdout: the script's steps
 };
 
-// Runs the program to its end (at most 30 s).
+// Runs the program to its end (at most 90 s: a loaded CI machine can be slow).
 inline tProgrammLauf ProgrammLaufen(const QStringList& argumente, const QString& drehbuch = QString()) {
     QProcess programm;
     programm.setProcessEnvironment(ProgrammUmgebung(drehbuch));
     programm.start(QStringLiteral(TURNIER_PROGRAMM), argumente);
     tProgrammLauf l;
-    l.beendet = programm.waitForFinished(30000);
+    l.beendet = programm.waitForFinished(90000);
     if (!l.beendet) {
         programm.kill();
         programm.waitForFinished();

@@ -184,6 +184,12 @@ TEST_F(HauptfensterTest, BerechnenBehaeltUngespeicherteAenderungen) {
     EXPECT_EQ(q().StatusBar.Panel(cStaFeld_Geaendert), QStringLiteral("-"));
 }
 
+TEST_F(HauptfensterTest, StartOhneDateiZeigtKeineAenderung) {
+    q().AufrufParameterAuswerten({});
+    EXPECT_FALSE(d().Geaendert);
+    EXPECT_EQ(q().StatusBar.Panel(cStaFeld_Geaendert), QStringLiteral("-"));
+}
+
 TEST_F(HauptfensterTest, NeuesTurnierSchliesstAuchDenSaisonverlauf) {
     app->SpinnenDlg->Show();
     app->TabelleDlg->Show();

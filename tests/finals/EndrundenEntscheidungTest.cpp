@@ -2,6 +2,7 @@
 // played games whose teams a later group result changes.
 
 #include "application/TurnierMain.h"
+#include "publishing/Unit_json.h"
 #include "scheduling/Uebersicht.h"
 #include "support/INITutils.h"
 #include "tests/finals/EndrundenUmgebung.h"
@@ -115,6 +116,32 @@ TEST_F(EndrundenEntscheidungTest, DateiHaeltDasElfmeterschiessenLesbarFuerAelter
     EXPECT_TRUE(DateiLesen(pfad).contains("PlatzAEndrundenElfmeter2=\r\n"));
 }
 
+// The games are data: entered through a grid they stand in the tournament data
+// with their teams, the result read and its state; the file and the export
+// read the data, and the grids show what the data holds.
+TEST_F(EndrundenEntscheidungTest, SpieleSindDatenDieDateiExportUndGitterLesen) {
+    finale();
+    EXPECT_TRUE(eintragen(e().Platz1, 2, "2 : 2 (4 : 3)"));
+    const tEndrundenSpiel& endspiel = d().Endrunde.Spiel(tEndrundenFeld::PlatzA, 2);
+    EXPECT_EQ(endspiel.SpielUm, QStringLiteral(" 1 .Platz"));
+    EXPECT_EQ(endspiel.Heim, QStringLiteral("A1"));
+    EXPECT_EQ(endspiel.Gast, QStringLiteral("B1"));
+    EXPECT_TRUE(endspiel.Gueltig);
+    EXPECT_EQ(std::make_pair(endspiel.ToreHeim, endspiel.ToreGast), std::make_pair(2, 2));
+    EXPECT_EQ(std::make_pair(endspiel.Elfmeter.Heim, endspiel.Elfmeter.Gast), std::make_pair(4, 3));
+    EXPECT_EQ(endspiel.Zustand, tSpielZustand::Gespielt);
+    EXPECT_EQ(d().Endrunde.Spiel(tEndrundenFeld::PlatzA, 1).Zustand, tSpielZustand::Offen);
+
+    d().Endrunde.SpielAendern(tEndrundenFeld::PlatzA, 1)->Schiri = QStringLiteral("Nur in den Daten");
+    const QString pfad = datei(QStringLiteral("daten.qvo"));
+    ASSERT_TRUE(q().TurnierSpeichern(pfad));
+    EXPECT_TRUE(DateiLesen(pfad).contains("PlatzAEndrundenSchiri1=Nur in den Daten\r\n"));
+    app->Form_JSon->JSON_DatenErfassen();
+    EXPECT_TRUE(app->Form_JSon->Memo_JS.join(QString()).contains(QStringLiteral(R"("Schiri":"Nur in den Daten")")));
+    e().TeamsEintragen();
+    EXPECT_EQ(e().Platz1.Cells(cEndrundeSchiri, 1), QStringLiteral("Nur in den Daten"));
+}
+
 class EndrundenNachGruppenaenderungTest : public EndrundenEntscheidungTest {
 protected:
     static constexpr int cFinale = 2;
@@ -184,6 +211,10 @@ TEST_F(EndrundenNachGruppenaenderungTest, JaMarkiertDasErgebnisBisEsBestaetigtIs
     EXPECT_EQ(spiel(e().Platz1, cFinale), QStringLiteral(" 1 .Platz | T2 | T5"));
     EXPECT_EQ(e().Platz1.Cells(cEndrundeErgebnis, cFinale), QStringLiteral("2 : 1"));
     EXPECT_TRUE(e().ErgebnisMarkiert(e().Platz1, cFinale));
+    // The mark is the game's state; it remembers the teams the result was entered for.
+    const tEndrundenSpiel& spielFinale = d().Endrunde.Spiel(tEndrundenFeld::PlatzA, cFinale);
+    EXPECT_EQ(spielFinale.Zustand, tSpielZustand::Markiert);
+    EXPECT_EQ(spielFinale.ErgebnisHeim + u'-' + spielFinale.ErgebnisGast, QStringLiteral("T1-T5"));
     // Recomputing asks no second time; the mark stays.
     liste(1).CloseBtnClick();
     EXPECT_EQ(fragen(), 1);
@@ -191,6 +222,7 @@ TEST_F(EndrundenNachGruppenaenderungTest, JaMarkiertDasErgebnisBisEsBestaetigtIs
     // Entered again for the new teams, the result is no longer marked.
     EXPECT_TRUE(eintragen(e().Platz1, cFinale, "2 : 1"));
     EXPECT_FALSE(e().ErgebnisMarkiert(e().Platz1, cFinale));
+    EXPECT_EQ(spielFinale.Zustand, tSpielZustand::Gespielt);
     // A group change that leaves the final's teams alone asks nothing.
     liste(2).ErgebnisseDerGruppe.setCells(cErgebnisListeErgebnis, 1, QStringLiteral("3 : 3"));
     liste(2).EintragUebernehmen(1);

@@ -261,9 +261,20 @@ TEST(Pruefen, FairnessDerEingebautenReihenfolgen) {
     EXPECT_TRUE(vier.Hinweise.join(u'\n').contains(QStringLiteral("direkt hintereinander")));
     // Two teams: the referee plays, as it must.
     EXPECT_TRUE(MatrixPruefen(EingebauteMatrix(2, cQuorvelMatrix)).inOrdnung());
-    // The built-in 10-team order lets team 4 referee its own match 33 (9 against 4).
-    EXPECT_EQ(MatrixPruefen(EingebauteMatrix(10, cQuorvelMatrix)).Fehler,
-              QStringList{QStringLiteral("Spiel 33: Mannschaft 4 soll pfeifen, spielt aber selbst.")});
+    // No built-in order lets a team referee its own match (the 9- and 10-team ones once did).
+    for (int n = 3; n <= 10; ++n) {
+        EXPECT_EQ(MatrixPruefen(EingebauteMatrix(n, cQuorvelMatrix)).Fehler, QStringList{}) << n;
+        EXPECT_EQ(MatrixPruefen(EingebauteMatrix(n, cDHB_Matrix)).Fehler, QStringList{}) << "DHB " << n;
+    }
+    for (int n : {9, 10}) {
+        int pfiffe = 0;
+        for (const auto& t : MatrixPruefen(EingebauteMatrix(n, cQuorvelMatrix)).Teams) {
+            EXPECT_GE(t.Schiri, 3) << n;
+            EXPECT_LE(t.Schiri, 5) << n;
+            pfiffe += t.Schiri;
+        }
+        EXPECT_EQ(pfiffe, n * (n - 1) / 2);
+    }
 }
 
 }  // namespace

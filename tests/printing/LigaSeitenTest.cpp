@@ -118,6 +118,25 @@ TEST_F(LigaSeitenTest, KreuztabelleErgebnisseUndSpieltage) {
         EXPECT_GE(text.count(d().TeamName(t)), 2) << "Zeile und gedrehte Spalte";
 }
 
+TEST_F(LigaSeitenTest, KreuztabelleZweiSpieleInEinerZelle) {
+    liga(6, 4);
+    // The organiser turned the return match of match 1 round: both games have
+    // the same home team and share one cell, which shows both, not one over the other.
+    TUebersichtDlg& plan = *app->UebersichtDlg;
+    const int rueck = 16;
+    plan.Sortiert[size_t(rueck)] = plan.Sortiert[1];
+    seiten(false, true, false, false);
+    const QString text = PdfText(drucken());
+    const QString r1 = app->ErgebnisListeDlg->ErgebnisseDerGruppe.Cells(cErgebnisListeErgebnis, 1);
+    QString tag = app->ErgebnisListeDlg->ErgebnisseDerGruppe.Cells(cErgebnisListeSpielTag, rueck);
+    tag.remove(u' ');
+    ASSERT_EQ(tag, QStringLiteral("6."));
+    const QString muster = QRegularExpression::escape(r1).replace(QStringLiteral("\\ "), QStringLiteral("\\s*")) +
+                           QStringLiteral(R"(\s*/\s*6\.)");
+    EXPECT_TRUE(QRegularExpression(muster).match(text).hasMatch()) << muster.toStdString() << "\n"
+                                                                   << text.toStdString();
+}
+
 TEST_F(LigaSeitenTest, SpieltageNeunJeSeiteMitSpielfreiUndDatum) {
     struct Fall {
         int n, tage, seitenDerTage;

@@ -3,6 +3,7 @@
 // an organiser meets (wrong password, a server that never answers), the update
 // check over HTTP, and the mails.
 
+#include "application/LiveDaten.h"
 #include "core/TurnierDefinitionen.h"
 #include "finals/Endrunden.h"
 #include "printing/DruckQuelle.h"
@@ -11,14 +12,17 @@
 #include "publishing/IntUpdate.h"
 #include "results/Ergebnisliste.h"
 #include "settings/Einstell.h"
+#include "support/WinReg.h"
 #include "tests/common/AnwendungsTest.h"
 #include "tests/common/TestServer.h"
 #include "tests/publishing/QRPruefung.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -431,4 +435,174 @@ TEST_F(IntUpdate, DruckseiteBekommtDenLinkAlsQR) {
     const tGelesen gelesen = QRLesen(bild.scaled(bild.size() * 3));
     ASSERT_TRUE(gelesen.Ok) << gelesen.Fehler.toStdString();
     EXPECT_EQ(QString::fromUtf8(gelesen.Bytes), internet().QR_htmlPfad);
+}
+
+// --- "Nach jedem Ergebnis hochladen" ------------------------------------------------------
+
+namespace {
+
+// Runs the event loop until the condition holds or the time is up.
+bool warten(const std::function<bool()>& bedingung, int ms) {
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!bedingung() && uhr.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return bedingung();
+}
+
+// When each upload began and when each ended, in ms since the recording began.
+struct tUploadZeiten {
+    QElapsedTimer uhr;
+    QList<qint64> beginn;
+    QList<qint64> ende;
+    explicit tUploadZeiten(TAutoHochladen& a) {
+        uhr.start();
+        QObject::connect(&a, &TAutoHochladen::begonnen, &a, [this] { beginn << uhr.elapsed(); });
+        QObject::connect(&a, &TAutoHochladen::statusGeaendert, &a, [this](const QString& s) {
+            if (!s.isEmpty())
+                ende << uhr.elapsed();
+        });
+    }
+};
+
+}  // namespace
+
+TEST_F(IntUpdate, AutomatischHoechstensEinmalJeAbstandMitNeuestemStand) {
+    if (const QString fehlt = TestServerFehlt(u8("ftp")); !fehlt.isEmpty())
+        GTEST_SKIP() << fehlt.toStdString();
+    tServerMitOrdner s(u8("ftp"));
+    ASSERT_TRUE(s.server().laeuft()) << s.server().fehler().toStdString();
+    oeffnen(u8("Winter Cup.qvo"));
+    zugang(s.adresse(), u8("turniere"));
+    TAutoHochladen& autom = internet().AutoHochladen;
+    autom.Takt = {800, 200, 800};
+    tUploadZeiten zeiten(autom);
+    TErgebnisListeDlg& liste = *app->ErgebnisListeDlg;
+    liste.FormShow();
+    const auto ergebnis = [&](int zeile, const char* text) {
+        liste.ErgebnisseDerGruppe.setCells(cErgebnisListeErgebnis, zeile, u8(text));
+        liste.CloseBtnClick();
+        liste.FormShow();
+        app->Live->Pruefen();
+    };
+
+    // Switched on, the state as it stands goes up at once, and typing goes on meanwhile.
+    QElapsedTimer eingabe;
+    eingabe.start();
+    internet().CheckBox_AutoHochladen.setChecked(true);
+    ASSERT_TRUE(warten([&] { return zeiten.beginn.size() == 1; }, 2000));
+    EXPECT_TRUE(autom.Laeuft());
+    ergebnis(1, "7 : 0");
+    ergebnis(2, "8 : 1");
+    EXPECT_LT(eingabe.elapsed(), 700) << "die Eingabe wartet auf das Hochladen";
+
+    // Both changes go up together with the second upload, not before the interval.
+    ASSERT_TRUE(warten([&] { return zeiten.beginn.size() == 2 && !autom.Laeuft(); }, 15000));
+    EXPECT_GE(zeiten.beginn.at(1) - zeiten.beginn.at(0), 800);
+    warten([] { return false; }, 1800);
+    EXPECT_EQ(zeiten.beginn.size(), 2) << "ohne Änderung kein weiteres Hochladen";
+    const QByteArray daten = DateiLesen(s.wurzel() + u8("/turniere/winter_cup/winter_cup.json"));
+    EXPECT_TRUE(daten.contains("\"Ergebnis\":\"7 : 0\"") && daten.contains("\"Ergebnis\":\"8 : 1\""))
+        << daten.left(400).toStdString();
+    EXPECT_TRUE(
+        QRegularExpression(u8("^Hochgeladen \\d\\d:\\d\\d$")).match(q().StatusBar.Panel(cStaFeld_Frei)).hasMatch())
+        << q().StatusBar.Panel(cStaFeld_Frei).toStdString();
+    EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(u8(" | ")).toStdString();
+    EXPECT_TRUE(logDatei().contains("Automatisch: FTP_DateienHochladen: erfolgreich=True"));
+    ohnePasswortImLog();
+
+    // The switch is a program setting.
+    internet().FormClose();
+    EXPECT_TRUE(d().Registrierung->ReadBool(u8("Quorvel"), u8("AutoHochladen"), false));
+}
+
+TEST_F(IntUpdate, AutomatischFehlschlagGezeigtUndMitWachsenderPauseWiederholt) {
+    if (const QString fehlt = TestServerFehlt(u8("ftp")); !fehlt.isEmpty())
+        GTEST_SKIP() << fehlt.toStdString();
+    tServerMitOrdner s(u8("ftp"), u8("richtig"));
+    ASSERT_TRUE(s.server().laeuft()) << s.server().fehler().toStdString();
+    oeffnen(u8("Winter Cup.qvo"));
+    zugang(s.adresse(), u8("turniere"));
+    TAutoHochladen& autom = internet().AutoHochladen;
+    autom.Takt = {50, 200, 400};
+    tUploadZeiten zeiten(autom);
+    internet().CheckBox_AutoHochladen.setChecked(true);
+    ASSERT_TRUE(warten([&] { return zeiten.ende.size() >= 4; }, 20000)) << zeiten.ende.size();
+    EXPECT_EQ(autom.Fehlschlaege(), 4);
+    const QString status = q().StatusBar.Panel(cStaFeld_Frei);
+    EXPECT_TRUE(status.startsWith(
+        u8("Hochladen fehlgeschlagen: Die Anmeldung wurde abgelehnt: Benutzername oder Passwort ist falsch.")))
+        << status.toStdString();
+    // The pause after each failure: 200, 400, then no longer than 400.
+    const qint64 pausen[] = {zeiten.beginn.at(1) - zeiten.ende.at(0), zeiten.beginn.at(2) - zeiten.ende.at(1),
+                             zeiten.beginn.at(3) - zeiten.ende.at(2)};
+    EXPECT_GE(pausen[0], 190);
+    EXPECT_GE(pausen[1], 390);
+    EXPECT_GE(pausen[2], 390);
+    EXPECT_LT(pausen[2], 780) << "die Pause wächst über ihre Grenze";
+    // In the background no message box ever waits for a click.
+    EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(u8(" | ")).toStdString();
+    EXPECT_TRUE(baum(s.wurzel()).isEmpty());
+
+    // The password mended: the next try goes through without another change.
+    zugang(s.adresse(), u8("turniere"), u8("richtig"));
+    ASSERT_TRUE(warten([&] { return q().StatusBar.Panel(cStaFeld_Frei).startsWith(u8("Hochgeladen ")); }, 10000))
+        << q().StatusBar.Panel(cStaFeld_Frei).toStdString();
+    EXPECT_EQ(autom.Fehlschlaege(), 0);
+    EXPECT_TRUE(baum(s.wurzel()).contains(u8("turniere/winter_cup/winter_cup.json")))
+        << baum(s.wurzel()).join(u8(" ")).toStdString();
+}
+
+TEST_F(IntUpdate, AutomatischNieOhneZugang) {
+    if (const QString fehlt = TestServerFehlt(u8("ftp")); !fehlt.isEmpty())
+        GTEST_SKIP() << fehlt.toStdString();
+    tServerMitOrdner s(u8("ftp"), u8("richtig"));
+    ASSERT_TRUE(s.server().laeuft()) << s.server().fehler().toStdString();
+    TAutoHochladen& autom = internet().AutoHochladen;
+    autom.Takt = {20, 20, 20};
+    tUploadZeiten zeiten(autom);
+    const struct {
+        const char* name;
+        std::function<void()> einstellen;
+    } faelle[] = {
+        {"keine Datei offen", [&] { zugang(s.adresse(), u8("turniere"), u8("richtig")); }},
+        {"nur Platzhalter",
+         [&] {
+             oeffnen(u8("Winter Cup.qvo"));
+             d().FTPzugaenge[1] = {u8("FTP - Zugang 1"),    u8("Server_1"),         u8("Benutzer_1"),
+                                   u8("FTP_Verzeichnis_1"), u8("http://Weblink_1"), u8("PW_1")};
+             konten().RadioGroup_FTPzugangClick();
+             konten().CheckBox_MitFTPUpload.setChecked(true);
+         }},
+        {"Veröffentlichen aus",
+         [&] {
+             zugang(s.adresse(), u8("turniere"), u8("richtig"));
+             konten().CheckBox_MitFTPUpload.setChecked(false);
+         }},
+    };
+    for (const auto& f : faelle) {
+        f.einstellen();
+        internet().CheckBox_AutoHochladen.setChecked(false);
+        internet().CheckBox_AutoHochladen.setChecked(true);
+        app->ErgebnisListeDlg->ErgebnisseDerGruppe.setCells(cErgebnisListeErgebnis, 1, u8("3 : 3"));
+        app->Live->Pruefen();
+        warten([] { return false; }, 300);
+        EXPECT_TRUE(zeiten.beginn.isEmpty()) << f.name;
+        EXPECT_EQ(q().StatusBar.Panel(cStaFeld_Frei), QString()) << f.name;
+    }
+    EXPECT_TRUE(baum(s.wurzel()).isEmpty());
+
+    // Publishing switched off while failures are being retried: the retries stop.
+    zugang(s.adresse(), u8("turniere"));
+    autom.Takt = {20, 100, 100};
+    internet().CheckBox_AutoHochladen.setChecked(false);
+    internet().CheckBox_AutoHochladen.setChecked(true);
+    ASSERT_TRUE(warten([&] { return zeiten.ende.size() >= 2; }, 10000));
+    konten().CheckBox_MitFTPUpload.setChecked(false);
+    warten([&] { return !autom.Laeuft(); }, 10000);
+    const qsizetype versuche = zeiten.beginn.size();
+    warten([] { return false; }, 500);
+    EXPECT_EQ(zeiten.beginn.size(), versuche);
+    EXPECT_EQ(q().StatusBar.Panel(cStaFeld_Frei), QString());
+    EXPECT_TRUE(baum(s.wurzel()).isEmpty());
 }

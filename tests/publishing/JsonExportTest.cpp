@@ -51,20 +51,18 @@ TEST(JsonDateiNamen, KleinbuchstabenUnterstricheUndUmlauteBleiben) {
 }
 
 TEST(JsonEndrunde, PlatzZweiVorPlatzEinsUndLeeresObjekt) {
-    // Rows "<grid><row>" in every column, so each match names its origin.
-    auto gitter = [](TStringGrid& g, const QString& kennung, int zeilen) {
-        g.setColCount(6);
-        g.setRowCount(zeilen + 1);
-        for (int r = 1; r <= zeilen; ++r)
-            for (int c = 0; c < 6; ++c)
-                g.setCells(c, r, (c == 0 ? QStringLiteral("  ") : QString()) + kennung + QString::number(r));
+    // Games "<list><game>" in every field, so each match names its origin.
+    auto liste = [](const QString& kennung, int anzahl) {
+        QList<tEndrundenSpiel> l;
+        for (int r = 1; r <= anzahl; ++r) {
+            const QString t = kennung + QString::number(r);
+            l.append(
+                {.Zeit = QStringLiteral("  ") + t, .SpielUm = t, .Heim = t, .Gast = t, .Schiri = t, .Ergebnis = t});
+        }
+        return l;
     };
-    TStringGrid zwr1{QStringLiteral("ZwrPlatz1")}, zwr2{QStringLiteral("ZwrPlatz2")};
-    TStringGrid end1{QStringLiteral("Platz1")}, end2{QStringLiteral("Platz2")};
-    gitter(zwr1, QStringLiteral("z"), 2);
-    gitter(zwr2, QStringLiteral("y"), 2);
-    gitter(end1, QStringLiteral("e"), 3);
-    gitter(end2, QStringLiteral("f"), 2);
+    const QList<tEndrundenSpiel> zwr1 = liste(QStringLiteral("z"), 2), zwr2 = liste(QStringLiteral("y"), 2);
+    const QList<tEndrundenSpiel> end1 = liste(QStringLiteral("e"), 3), end2 = liste(QStringLiteral("f"), 2);
     auto herkunft = [](const QJsonArray& spiele) {
         QStringList l;
         for (const auto& s : spiele)
@@ -104,8 +102,8 @@ TEST(JsonEndrunde, PlatzZweiVorPlatzEinsUndLeeresObjekt) {
         }
         EXPECT_EQ(runden.join(QStringLiteral(" | ")), u8(f.erwartet));
     }
-    // every key in order, time trimmed, the others as the cells hold them
-    tEndrundenGitter eins{&end1, true};
+    // every key in order, time trimmed, the others as the games hold them
+    tEndrundenListe eins{&end1, true};
     EXPECT_EQ(RundenSpiele(eins, {}, QStringLiteral("A"), QStringLiteral("B")).section(u'}', 0, 0) + u'}',
               QStringLiteral(R"J([{"SpielNr":"-","Zeit":"e1","SpielUm":"e1","Platzname":"A","Heim":"e1",)J"
                              R"J("Gast":"e1","Schiri":"e1","Ergebnis":"e1"})J"));

@@ -51,5 +51,6 @@ void TEndrundenDlg::SpielanfangszeitEintragen() {
         for (int i = 1; i <= runde().Anzahl(B); ++i)
             spiel(B, i)->Zeit = berechnen(i + offset, 0, q.Zeitversatz.Value()).GrA.Gr_ZS;
     }
-    Zeigen();
+    if (!m_fuellen)
+        Zeigen();
 }

@@ -23,13 +23,18 @@ bool JsonExportieren(TPlattform& plattform, const QString& datei, const QString&
     TAnwendung app(plattform);
     app.dienste.Befehl = QStringLiteral("--export-json");
     app.Starten({datei}, false);
+    const bool ok = JsonSchreiben(app, ausgabe, geschrieben, fehler);
+    app.Beenden();
+    return ok;
+}
+
+bool JsonSchreiben(TAnwendung& app, const QString& ausgabe, QString* geschrieben, QString* fehler) {
     app.Quorvel->ErgebnisBtnClick();
     TForm_JSon& json = *app.Form_JSon;
     json.JSON_DatenErfassen();
     const bool ok = ausgabe.isEmpty() ? json.JSON_DateiErstellen(fehler) : json.MemoSpeichern(ausgabe, fehler);
     if (geschrieben)
         *geschrieben = ausgabe.isEmpty() ? app.daten.json_TurnierdatenDatei : ausgabe;
-    app.Beenden();
     return ok;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+class TAnwendung;
 class TPlattform;
 
 // The command's work, on the QGuiApplication the caller made: opens DATEI.qvo
@@ -16,6 +17,9 @@ class TPlattform;
 // could not be written; geschrieben names the file.
 bool JsonExportieren(TPlattform& plattform, const QString& datei, const QString& ausgabe, QString* geschrieben,
                      QString* fehler);
+// The second half of it, on the tournament the application has open: takes the
+// results and writes the document (beside the open file when ausgabe is empty).
+bool JsonSchreiben(TAnwendung& app, const QString& ausgabe, QString* geschrieben, QString* fehler);
 
 // argc/argv: the program's own arguments, argv[1] being "--export-json".
 // Returns the exit code: 0 when written; 2 with one German line on stderr when

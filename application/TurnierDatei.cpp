@@ -208,6 +208,12 @@ void TQuorvel::TurnierSchreiben(TIniSitzung& sitzung) {
 // --- loading ---------------------------------------------------------------------------
 
 void TQuorvel::TurnierLaden(const QString& MeineDatei, const std::optional<QString>& gehoertZu) {
+    TIniSitzung sitzung(MeineDatei);
+    TurnierLaden(sitzung, gehoertZu);
+}
+
+void TQuorvel::TurnierLaden(TIniSitzung& sitzung, const std::optional<QString>& gehoertZu) {
+    const QString& MeineDatei = sitzung.DateiName();
     app.Log(Name(), QStringLiteral("Datei öffnen ") + MeineDatei);
     d.LadenOderInit = true;
     // Every field set here rewrites the match clock's data; the store takes them once, at the end.
@@ -218,7 +224,6 @@ void TQuorvel::TurnierLaden(const QString& MeineDatei, const std::optional<QStri
         app.EinstellDlg->PlayerTesten(false);
     Turnierdatei = gehoertZu.value_or(MeineDatei);
     setCaption(Turnierdatei.isEmpty() ? cKeineDatei : CaptionFuerPfad(Turnierdatei));
-    TIniSitzung sitzung(MeineDatei);
     const Datei f(sitzung);
 
     SplitVersionNr(f.text(QStringLiteral("Version"), QStringLiteral("Version"), QStringLiteral("1.0.0.0"), 80),
@@ -526,7 +531,8 @@ void TQuorvel::TurnierOeffnenBtnClick(bool mitSender) {
         datei = QFileInfo(QDir(d.LetzterPfad), QFileInfo(d.LetzteDatei).fileName()).absoluteFilePath();
     }
     // Checked before the reset: a file that is no tournament leaves the open one as it was.
-    if (const QString grund = TurnierdateiLeseFehler(datei); !grund.isEmpty()) {
+    TIniDatei gelesen;
+    if (const QString grund = TurnierdateiLeseFehler(datei, &gelesen); !grund.isEmpty()) {
         dienste.Meldung(grund + QStringLiteral("\nDas geöffnete Turnier bleibt unverändert."), TMsgDlgType::mtError,
                         mbOK, Name());
         TurnierOeffnenBtn.setEnabled(true);
@@ -534,16 +540,26 @@ void TQuorvel::TurnierOeffnenBtnClick(bool mitSender) {
     }
     d.LetzteDatei = datei;
     d.LetzterPfad = QFileInfo(datei).path() + u'/';
-    DateiEinlesen(d.LetzteDatei);
+    TIniSitzung sitzung(datei, std::move(gelesen));
+    DateiEinlesen(sitzung);
     TurnierOeffnenBtn.setEnabled(true);
 }
 
 void TQuorvel::DateiEinlesen(const QString& datei, const std::optional<QString>& gehoertZu) {
+    TIniSitzung sitzung(datei);
+    DateiEinlesen(sitzung, gehoertZu);
+}
+
+void TQuorvel::DateiEinlesen(TIniSitzung& sitzung, const std::optional<QString>& gehoertZu) {
+    // Reset and load rewrite the match clock's data; it reaches the store once.
+    std::optional<TWinRegistry::Stapel> einmalSpeichern;
+    if (d.Registrierung)
+        einmalSpeichern.emplace(*d.Registrierung);
     TurnierInitialisieren(false);
-    TurnierLaden(datei, gehoertZu);
+    TurnierLaden(sitzung, gehoertZu);
     BerechnenBtnClick();
     if (app.EndrundenDlg)
-        app.EndrundenDlg->EndrundeLaden(TIniSitzung(datei));
+        app.EndrundenDlg->EndrundeLaden(sitzung);
     // Standings and the final round stand right before any window shows them.
     ErgebnisseAuswerten();
     AenderungsVermerkZuruecknehmen();

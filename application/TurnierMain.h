@@ -78,6 +78,7 @@ public:
     // gehoertZu: the file the tournament belongs to when it is read from
     // elsewhere (a recovery copy; empty: a new tournament).
     void TurnierLaden(const QString& MeineDatei, const std::optional<QString>& gehoertZu = std::nullopt);
+    void TurnierLaden(TIniSitzung& sitzung, const std::optional<QString>& gehoertZu = std::nullopt);
     void TurnierInitialisieren(bool LigaPlan);
     void LogoDateiPruefen(QString& LogoName);
     void AenderungVermerken() override;
@@ -112,6 +113,7 @@ private:
     void DruckTexteLaden(TIniSitzung& MeineDatei);
     // What opening runs on a file: reset, load, plan, final round.
     void DateiEinlesen(const QString& datei, const std::optional<QString>& gehoertZu = std::nullopt);
+    void DateiEinlesen(TIniSitzung& sitzung, const std::optional<QString>& gehoertZu = std::nullopt);
     // The printer of the last run, from the printer selection file.
     void DruckerEinstellen();
 

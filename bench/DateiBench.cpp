@@ -1,6 +1,8 @@
 // Saving and opening a full tournament file: a 20-team league with return
 // games and every result, and a tournament of two groups of nine teams.
 // Opening runs what the open command runs (reset, load, plan computation).
+// Beside the time on the clock the processor time of the thread: on a busy
+// machine that one still tells a change in the code from the neighbours' load.
 
 #include "application/Anwendung.h"
 #include "application/TurnierMain.h"
@@ -11,14 +13,21 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
 
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 void messen(TAnwendung& app, const char* name, int laeufe) {
     TQuorvel& q = *app.Quorvel;
     const QString datei = app.daten.MyDocDir + QStringLiteral("bench.qvo");
-    std::vector<double> speichern, oeffnen;
+    std::vector<double> speichern, oeffnen, oeffnenCpu;
     for (int i = 0; i < laeufe; ++i) {
         QElapsedTimer t;
         t.start();
@@ -29,11 +38,14 @@ void messen(TAnwendung& app, const char* name, int laeufe) {
         speichern.push_back(double(t.nsecsElapsed()) / 1e6);
         app.daten.LetzteDatei = datei;
         app.daten.LetzterPfad = app.daten.MyDocDir;
+        const double cpu = cpuMs();
         t.restart();
         q.TurnierOeffnenBtnClick(false);
         oeffnen.push_back(double(t.nsecsElapsed()) / 1e6);
+        oeffnenCpu.push_back(cpuMs() - cpu);
     }
-    std::printf("%-40s speichern Median %6.2f ms   öffnen Median %6.2f ms\n", name, median(speichern), median(oeffnen));
+    std::printf("%-40s speichern Median %6.2f ms   öffnen Median %6.2f ms (Prozessorzeit %5.2f ms)\n", name,
+                median(speichern), median(oeffnen), median(oeffnenCpu));
 }
 
 }  // namespace

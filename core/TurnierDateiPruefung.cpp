@@ -26,14 +26,17 @@ bool hatTurnierSchluessel(const TIniDatei& ini) {
 
 }  // namespace
 
-QString TurnierdateiLeseFehler(const QString& pfad) {
+QString TurnierdateiLeseFehler(const QString& pfad, TIniDatei* gelesen) {
     const QFileInfo info(pfad);
     if (!info.exists())
         return QStringLiteral("Die Turnierdatei „%1“ existiert nicht.").arg(pfad);
     QFile f(pfad);
     if (info.isDir() || !f.open(QIODevice::ReadOnly))
         return QStringLiteral("Die Turnierdatei „%1“ kann nicht gelesen werden.").arg(pfad);
-    if (!hatTurnierSchluessel(TIniDatei::ausBytes(f.readAll())))
+    TIniDatei ini = TIniDatei::ausBytes(f.readAll());
+    if (!hatTurnierSchluessel(ini))
         return QStringLiteral("Die Datei „%1“ ist keine Turnierdatei.").arg(pfad);
+    if (gelesen)
+        *gelesen = std::move(ini);
     return QString();
 }

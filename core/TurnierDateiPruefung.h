@@ -6,7 +6,10 @@
 
 #include <QString>
 
+class TIniDatei;
+
 // Why the file cannot be opened as a tournament, or nothing: it is missing or
 // unreadable, or it has no "Turnier" section with one of the keys every tournament
 // file of any version writes there (empty files and binary data have none).
-QString TurnierdateiLeseFehler(const QString& pfad);
+// gelesen receives the document, so that opening reads the file once.
+QString TurnierdateiLeseFehler(const QString& pfad, TIniDatei* gelesen = nullptr);

@@ -69,7 +69,7 @@ TAnwendung& FuzzAnwendung() {
     static TStillePlattform* plattform = new TStillePlattform;
     static TAnwendung* app = [] {
         auto* a = new TAnwendung(*plattform);
-        a->ModelleErzeugen();
+        a->Starten({}, false);
         a->dienste.LogFileName = QStringLiteral("/dev/null");
         return a;
     }();

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (clang, AddressSanitizer + UBSan) in build-fuzz, runs
 # the reader tests once under the same sanitizers, then fuzzes each target for
-# SEKUNDEN seconds, one after the other, from its seeds in fuzz/korpus (and the
-# test fixtures). Inputs found on the way go to build-fuzz/korpus/ZIEL, a
-# finding to build-fuzz/funde/ZIEL-*; the first finding ends the run with 1.
+# SEKUNDEN seconds, as many at a time as there are cores, from its seeds in
+# fuzz/korpus (and the test fixtures), and prints each one's inputs per second.
+# Inputs found on the way go to build-fuzz/korpus/ZIEL, a finding to
+# build-fuzz/funde/ZIEL-*; any finding ends the run with 1.
 #   fuzz/fuzzen.sh [SEKUNDEN [ZIEL...]]      (default 600 s, every target)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,29 +26,56 @@ export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0
 build-fuzz/tests/support/support_tests --gtest_brief=1
 
 mkdir -p build-fuzz/funde
-for ziel in "${ziele[@]}"; do
-  korpus=(build-fuzz/korpus/"$ziel" fuzz/korpus/"$ziel")
-  woerterbuch=fuzz/woerterbuch/$ziel.dict
+# The inputs and what the targets write go to memory where there is some:
+# every input is written to a file and read back.
+[ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
+
+fuzzen() {
+  local ziel=$1
+  local korpus=(build-fuzz/korpus/"$ziel" fuzz/korpus/"$ziel")
+  local woerterbuch=fuzz/woerterbuch/$ziel.dict
   # Whole tournament files for the tournament; the other readers' faults show
   # in short inputs, which run many times faster.
-  laenge=4096
+  local laenge=4096
+  local mehr=()
   case $ziel in
-    turnierdatei) korpus+=(tests/data); laenge=32768 ;;
+    # One program for all inputs keeps what a program keeps between two files
+    # (caches, the settings store); libFuzzer would take that for a leak after
+    # nearly every input and run it twice. Lost memory still shows at the end.
+    turnierdatei) korpus+=(tests/data); laenge=32768; mehr=(-detect_leaks=0) ;;
     inidatei) korpus+=(tests/data); woerterbuch=fuzz/woerterbuch/turnierdatei.dict ;;
     einstellungen) laenge=8192 ;;
     # The editor reads the same files as the plan.
     paarwerk) korpus+=(fuzz/korpus/spielmatrix); woerterbuch=fuzz/woerterbuch/spielmatrix.dict ;;
   esac
   mkdir -p "${korpus[0]}"
+  local rc=0
+  build-fuzz/fuzz/"$ziel"_fuzz -max_total_time="$sekunden" -max_len="$laenge" -timeout=120 -rss_limit_mb=4096 \
+    -dict="$woerterbuch" -artifact_prefix=build-fuzz/funde/"$ziel"- -print_final_stats=1 -print_funcs=0 \
+    "${mehr[@]}" "${korpus[@]}" >build-fuzz/fuzz-"$ziel".log 2>&1 || rc=$?
+  echo "$rc" >build-fuzz/fuzz-"$ziel".rc
+}
+
+# One target per core at a time.
+kerne=$(nproc)
+echo "Fuzzen: ${ziele[*]} (je $sekunden s, $kerne gleichzeitig)"
+for ziel in "${ziele[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$kerne" ]; do wait -n || true; done
+  rm -f build-fuzz/fuzz-"$ziel".rc
+  fuzzen "$ziel" &
+done
+wait
+
+befund=0
+for ziel in "${ziele[@]}"; do
   log=build-fuzz/fuzz-$ziel.log
-  echo "Fuzzen: $ziel ($sekunden s)"
-  if ! build-fuzz/fuzz/"$ziel"_fuzz -max_total_time="$sekunden" -max_len="$laenge" -timeout=120 -rss_limit_mb=4096 \
-      -dict="$woerterbuch" -artifact_prefix=build-fuzz/funde/"$ziel"- -print_final_stats=1 -print_funcs=0 \
-      "${korpus[@]}" >"$log" 2>&1; then
+  wert() { grep -E "^stat::$1:" "$log" | awk '{print $2}' || true; }
+  echo "$ziel: $(wert number_of_executed_units) Eingaben, $(wert average_exec_per_sec)/s," \
+    "Spitzenspeicher $(wert peak_rss_mb) MB, Korpus $(ls build-fuzz/korpus/"$ziel" | wc -l) Dateien"
+  if [ "$(cat build-fuzz/fuzz-"$ziel".rc 2>/dev/null || echo 1)" != 0 ]; then
     tail -n 60 "$log"
     echo "Befund in $ziel: build-fuzz/funde/ (Protokoll $log)" >&2
-    exit 1
+    befund=1
   fi
-  grep -E '^stat::(number_of_executed_units|peak_rss_mb)' "$log" | tr '\n' ' ' || true
-  echo "Korpus $(ls "${korpus[0]}" | wc -l) Dateien"
 done
+exit $befund

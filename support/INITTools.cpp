@@ -69,8 +69,13 @@ void DebugFileInitialisieren(TPlattform& plattform, QString& FileName, const QSt
 void DebugFileEintrag(TPlattform& plattform, const QString& Modul, QString& FileName, const QString& Text) {
     if (FileName.isEmpty())
         DebugFileInitialisieren(plattform, FileName);
+    const QString zeile = LogZeile(plattform.Jetzt(), Modul, Text);
+    // The folder is looked for only when a line cannot be written: opening a
+    // file logs dozens of lines.
+    if (zeileSchreiben(FileName, zeile, QIODevice::Append))
+        return;
     ordnerSicherstellen(plattform, FileName, QStringLiteral("DebugFileEintrag !"));
-    zeileSchreiben(FileName, LogZeile(plattform.Jetzt(), Modul, Text), QIODevice::Append);
+    zeileSchreiben(FileName, zeile, QIODevice::Append);
 }
 
 // --- versions, dates, numbers ------------------------------------------------

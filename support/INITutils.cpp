@@ -179,6 +179,9 @@ TIniSitzung::TIniSitzung(const QString& dateiName) : m_dateiName(dateiName), m_d
 
 TIniSitzung::TIniSitzung(const QString& dateiName, Neu) : m_dateiName(dateiName) {}
 
+TIniSitzung::TIniSitzung(const QString& dateiName, TIniDatei gelesen)
+    : m_dateiName(dateiName), m_datei(std::move(gelesen)) {}
+
 TIniDatei TIniSitzung::uebernehmen() {
     m_abgeschlossen = true;
     return std::move(m_datei);

@@ -17,6 +17,8 @@ public:
     // A session that starts from an empty document (a file written as a whole).
     struct Neu {};
     TIniSitzung(const QString& dateiName, Neu);
+    // A session on the document of the file, already read.
+    TIniSitzung(const QString& dateiName, TIniDatei gelesen);
     ~TIniSitzung();
     TIniSitzung(const TIniSitzung&) = delete;
     TIniSitzung& operator=(const TIniSitzung&) = delete;

@@ -9,18 +9,50 @@
 #include <optional>
 #include <tuple>
 
+// The character loops below decide nothing a fuzzer could learn from; traced
+// comparisons there would cost it most of its time on every input.
+#if defined(__clang__)
+#define OHNE_ABDECKUNG __attribute__((no_sanitize("coverage")))
+#else
+#define OHNE_ABDECKUNG
+#endif
+
 namespace {
 
 const char* const cp1252Name = "windows-1252";
 
+OHNE_ABDECKUNG bool nurAscii(const QByteArray& bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+}
+
+// The end of the line from ab on: the next CR or LF, or the end of the text.
+OHNE_ABDECKUNG qsizetype zeilenEnde(QStringView text, qsizetype ab) {
+    const char16_t* z = text.utf16();
+    while (ab < text.size() && z[ab] != u'\n' && z[ab] != u'\r')
+        ++ab;
+    return ab;
+}
+
+// s lower case in ASCII; false (and nothing written) when s has other characters.
+OHNE_ABDECKUNG bool asciiKlein(QStringView s, char16_t* ziel) {
+    const char16_t* z = s.utf16();
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t c = z[i];
+        if (c >= 0x80)
+            return false;
+        ziel[i] = c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+    }
+    return true;
+}
+
 QString wertAusZeile(const QString& zeile, int ab) {
-    QString w = zeile.mid(ab).trimmed();
+    QStringView w = QStringView(zeile).mid(ab).trimmed();
     if (w.size() >= 2) {
         const QChar a = w.front();
         if ((a == u'"' || a == u'\'') && w.back() == a)
             w = w.mid(1, w.size() - 2);
     }
-    return w;
+    return w.toString();
 }
 
 }  // namespace
@@ -49,10 +81,13 @@ QString TIniDatei::dekodieren(const QByteArray& bytes, Kodierung& kodierung) {
         // Files edited with a Linux text editor arrive as UTF-8 without a BOM; a
         // real cp1252 text is practically never valid UTF-8 with non-ASCII bytes.
         // They are written back as cp1252 for the Windows version.
+        const bool ascii = nurAscii(bytes);
         QStringDecoder utf8(QStringDecoder::Utf8);
-        const QString alsUtf8 = utf8(bytes);
-        const bool nurAscii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
-        if (!nurAscii && !utf8.hasError()) {
+        const QString alsUtf8 = ascii ? QString() : utf8(bytes);
+        if (ascii) {
+            // The same text in every one of these encodings.
+            text = QString::fromLatin1(bytes);
+        } else if (!utf8.hasError()) {
             text = alsUtf8;
         } else {
             QStringDecoder dec(cp1252Name);
@@ -70,35 +105,47 @@ QString TIniDatei::dekodieren(const QByteArray& bytes, Kodierung& kodierung) {
 TIniDatei TIniDatei::ausBytes(const QByteArray& bytes) {
     TIniDatei d;
     const QString text = dekodieren(bytes, d.m_kodierung);
-    qsizetype start = 0;
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i <= n; ++i) {
-        if (i == n || text[i] == u'\n' || text[i] == u'\r') {
-            if (i == n && start == n)
-                break;
-            d.zeileAnfuegen(text.mid(start, i - start));
-            if (i < n && text[i] == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-                ++i;
-            start = i + 1;
-        }
+    for (qsizetype start = 0; start < n;) {
+        const qsizetype ende = zeilenEnde(text, start);
+        d.zeileAnfuegen(QStringView(text).mid(start, ende - start));
+        start = ende + (ende + 1 < n && text[ende] == u'\r' && text[ende + 1] == u'\n' ? 2 : 1);
     }
     return d;
 }
 
-void TIniDatei::zeileAnfuegen(const QString& zeile) {
-    const QString t = zeile.trimmed();
+QString TIniDatei::normiert(QStringView s) {
+    s = s.trimmed();
+    // Names are ASCII nearly always; Qt's Unicode rules only for the others.
+    QString klein(s.size(), Qt::Uninitialized);
+    if (asciiKlein(s, reinterpret_cast<char16_t*>(klein.data())))
+        return klein;
+    return s.toString().toLower();
+}
+
+QString TIniDatei::Suchname::text(QStringView s) {
+    s = s.trimmed();
+    // A lookup keeps the lower-case name on the stack: the string only refers to it.
+    m_puffer.resize(s.size());
+    if (asciiKlein(s, m_puffer.data()))
+        return QString::fromRawData(reinterpret_cast<const QChar*>(m_puffer.constData()), s.size());
+    return s.toString().toLower();
+}
+
+void TIniDatei::zeileAnfuegen(QStringView zeile) {
+    const QStringView t = zeile.trimmed();
     if (t.startsWith(u'[')) {
         const qsizetype zu = t.indexOf(u']');
         if (zu > 0) {
             const QString name = normiert(t.mid(1, zu - 1));
-            m_sektionen.append(Sektion{zeile, {}, {}});
+            m_sektionen.append(Sektion{zeile.toString(), {}, {}});
             if (!m_sektionsIndex.contains(name))
                 m_sektionsIndex.insert(name, int(m_sektionen.size() - 1));
             return;
         }
     }
     Sektion& s = m_sektionen.last();
-    Eintrag e{zeile, {}, -1};
+    Eintrag e{zeile.toString(), {}, -1};
     const qsizetype gleich = zeile.indexOf(u'=');
     if (gleich > 0 && !t.startsWith(u';')) {
         e.schluessel = normiert(zeile.left(gleich));
@@ -110,15 +157,17 @@ void TIniDatei::zeileAnfuegen(const QString& zeile) {
 }
 
 bool TIniDatei::hatSektion(const QString& sektion) const {
-    return m_sektionsIndex.contains(normiert(sektion));
+    Suchname name;
+    return m_sektionsIndex.contains(name.text(sektion));
 }
 
 bool TIniDatei::wert(const QString& sektion, const QString& schluessel, QString& ergebnis) const {
-    const auto si = m_sektionsIndex.constFind(normiert(sektion));
+    Suchname sName, kName;
+    const auto si = m_sektionsIndex.constFind(sName.text(sektion));
     if (si == m_sektionsIndex.constEnd())
         return false;
     const Sektion& s = m_sektionen[*si];
-    const auto ki = s.index.constFind(normiert(schluessel));
+    const auto ki = s.index.constFind(kName.text(schluessel));
     if (ki == s.index.constEnd())
         return false;
     const Eintrag& e = s.eintraege[*ki];

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QVector>
 
 class TIniDatei {
@@ -55,8 +56,18 @@ private:
     };
 
     static QString dekodieren(const QByteArray& bytes, Kodierung& kodierung);
-    static QString normiert(const QString& s) { return s.trimmed().toLower(); }
-    void zeileAnfuegen(const QString& zeile);
+    // Trimmed and lower case: the form names are compared in.
+    static QString normiert(QStringView s);
+    // The same for one lookup, without a copy on the heap for ASCII names:
+    // the string refers to the buffer and lives no longer than it.
+    class Suchname {
+    public:
+        QString text(QStringView s);
+
+    private:
+        QVarLengthArray<char16_t, 64> m_puffer;
+    };
+    void zeileAnfuegen(QStringView zeile);
 
     QVector<Sektion> m_sektionen;
     QHash<QString, int> m_sektionsIndex;  // lower-case name -> first section

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <utility>
 
 namespace Konventionen {
 
@@ -45,21 +46,33 @@ double ZeitTeil(TDateTime dt) {
     return std::fabs(dt - std::trunc(dt));
 }
 
-QDateTime zuQDateTime(TDateTime dt) {
+namespace {
+
+std::pair<QDate, QTime> datumUndZeit(TDateTime dt) {
     qint64 tage = qint64(std::trunc(dt));
     qint64 ms = std::llround(ZeitTeil(dt) * double(msProTag));
     if (ms >= msProTag) {
         ms -= msProTag;
         tage += dt < 0 ? -1 : 1;
     }
-    return QDateTime(nullTag().addDays(tage), QTime::fromMSecsSinceStartOfDay(int(ms)));
+    return {nullTag().addDays(tage), QTime::fromMSecsSinceStartOfDay(int(ms))};
 }
 
+}  // namespace
+
+QDateTime zuQDateTime(TDateTime dt) {
+    const auto [datum, zeit] = datumUndZeit(dt);
+    return QDateTime(datum, zeit);
+}
+
+// Date and time alone need no time zone: a QDateTime in local time looks it
+// up (a file access each time), and the plan computes thousands of them.
 QDate zuQDate(TDateTime dt) {
-    return zuQDateTime(dt).date();
+    return datumUndZeit(dt).first;
 }
 QTime zuQTime(TDateTime dt) {
-    return zuQDateTime(dt).time();
+    const auto [datum, zeit] = datumUndZeit(dt);
+    return datum.isValid() ? zeit : QDateTime(datum, zeit).time();
 }
 
 TDateTime EncodeDate(int jahr, int monat, int tag) {

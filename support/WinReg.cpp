@@ -17,6 +17,7 @@ QString LiveDatenDatei() {
 TWinRegistry::TWinRegistry(const QString& keyPath) : FFileName(keyPath) {
     m_pfad = EinstellungsOrdner() + u'/' + keyPath + QStringLiteral(".ini");
     m_daten = TIniDatei::lesen(m_pfad);
+    m_geschrieben = m_daten.alsBytes();
 }
 
 QString TWinRegistry::ReadString(const QString& Section, const QString& Ident, const QString& Default) const {
@@ -65,8 +66,17 @@ void TWinRegistry::schreiben(const QString& Section, const QString& Ident, const
 void TWinRegistry::speichern() {
     if (!m_daten.geaendert())
         return;
+    // Values that a batch changed and changed back (opening a file resets the
+    // tournament, then loads the same names) leave the file as it is.
+    const QByteArray text = m_daten.alsBytes();
+    if (text == m_geschrieben) {
+        m_daten.alsGespeichertMarkieren();
+        return;
+    }
     QDir().mkpath(QFileInfo(m_pfad).absolutePath());
     // The store keeps the FTP passwords: nobody else may read it.
-    if (m_daten.speichern(m_pfad, nullptr, true))
+    if (m_daten.speichern(m_pfad, nullptr, true)) {
         m_daten.alsGespeichertMarkieren();
+        m_geschrieben = text;
+    }
 }

@@ -51,4 +51,5 @@ private:
 
     QString m_pfad;
     TIniDatei m_daten;
+    QByteArray m_geschrieben;  // the file's text as last read or written
 };

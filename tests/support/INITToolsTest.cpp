@@ -171,6 +171,26 @@ TEST_F(WinRegTest, DreiWertArtenMitVorgabenUndDateiImConfigOrdner) {
     EXPECT_FALSE(r.ReadBool(QStringLiteral("Quorvel"), QStringLiteral("MitSong"), true));
 }
 
+// Opening a file resets the match clock's data, then loads the same names: the
+// file is written only for what a batch really changed.
+TEST_F(WinRegTest, StapelSchreibtNurWasSichGeaendertHat) {
+    const QString s = QStringLiteral("Quorvel"), k = QStringLiteral("Team1");
+    TWinRegistry r(QStringLiteral("Software"));
+    r.WriteString(s, k, QStringLiteral("Rot-Weiß"));
+    ASSERT_TRUE(QFile::remove(r.dateiPfad()));
+    {
+        const TWinRegistry::Stapel stapel(r);
+        r.WriteString(s, k, QStringLiteral("1. Team"));
+        r.WriteString(s, k, QStringLiteral("Rot-Weiß"));
+    }
+    EXPECT_FALSE(QFile::exists(r.dateiPfad()));
+    {
+        const TWinRegistry::Stapel stapel(r);
+        r.WriteString(s, k, QStringLiteral("1. Team"));
+    }
+    EXPECT_EQ(TWinRegistry(QStringLiteral("Software")).ReadString(s, k, QString()), QStringLiteral("1. Team"));
+}
+
 TEST_F(WinRegTest, KaputteDateiLiestVorgaben) {
     QFile f(datei(QStringLiteral(".config/Quorvel/Software.ini")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -28,40 +28,52 @@ QString fehlerText(QMediaPlayer::Error fehler, const QString& technisch) {
 
 }  // namespace
 
-TQtKlangSpieler::TQtKlangSpieler() {
-    m_player.setAudioOutput(&m_ausgabe);
-    QObject::connect(&m_player, &QMediaPlayer::mediaStatusChanged, &m_player, [this](QMediaPlayer::MediaStatus s) {
+TQtKlangSpieler::TQtKlangSpieler() = default;
+
+QMediaPlayer& TQtKlangSpieler::player() {
+    if (m_player)
+        return *m_player;
+    m_ausgabe = std::make_unique<QAudioOutput>();
+    m_player = std::make_unique<QMediaPlayer>();
+    QMediaPlayer& p = *m_player;
+    p.setAudioOutput(m_ausgabe.get());
+    QObject::connect(&p, &QMediaPlayer::mediaStatusChanged, &p, [this](QMediaPlayer::MediaStatus s) {
         if (s != QMediaPlayer::EndOfMedia || !m_spielt)
             return;
         m_spielt = false;
         if (BeiEnde)
             BeiEnde();
     });
-    QObject::connect(&m_player, &QMediaPlayer::errorOccurred, &m_player,
-                     [this](QMediaPlayer::Error fehler, const QString& text) {
-                         if (!m_spielt)
-                             return;
-                         // The backend may keep reporting "playing" after an error.
-                         m_spielt = false;
-                         m_player.stop();
-                         if (BeiFehler)
-                             BeiFehler({cKlangWiedergabeFehler, fehlerText(fehler, text)});
-                     });
+    QObject::connect(&p, &QMediaPlayer::errorOccurred, &p, [this](QMediaPlayer::Error fehler, const QString& text) {
+        if (!m_spielt)
+            return;
+        // The backend may keep reporting "playing" after an error.
+        m_spielt = false;
+        m_player->stop();
+        if (BeiFehler)
+            BeiFehler({cKlangWiedergabeFehler, fehlerText(fehler, text)});
+    });
+    return p;
 }
 
 TQtKlangSpieler::~TQtKlangSpieler() {
-    QObject::disconnect(&m_player, nullptr, nullptr, nullptr);
-    m_player.stop();
+    if (!m_player)
+        return;
+    QObject::disconnect(m_player.get(), nullptr, nullptr, nullptr);
+    m_player->stop();
 }
 
 void TQtKlangSpieler::Schliessen() {
     m_spielt = false;
-    m_player.stop();
-    m_player.setSource(QUrl());
+    if (!m_player)
+        return;
+    m_player->stop();
+    m_player->setSource(QUrl());
 }
 
 TKlangFehler TQtKlangSpieler::Zustand() const {
-    if (!m_player.isAvailable())
+    // Only a player can tell whether there is a backend.
+    if (!const_cast<TQtKlangSpieler*>(this)->player().isAvailable())
         return {cKlangKeineWiedergabe, QStringLiteral("Keine Medienwiedergabe verfügbar")};
     return {};
 }
@@ -69,16 +81,17 @@ TKlangFehler TQtKlangSpieler::Zustand() const {
 TKlangFehler TQtKlangSpieler::Oeffnen() {
     if (const TKlangFehler f = KlangDateiPruefen(m_datei))
         return f;
-    m_player.setSource(QUrl::fromLocalFile(m_datei));
+    player().setSource(QUrl::fromLocalFile(m_datei));
     return {};
 }
 
 void TQtKlangSpieler::Abspielen() {
     m_spielt = true;
-    m_player.play();
+    player().play();
 }
 
 void TQtKlangSpieler::Anhalten() {
     m_spielt = false;
-    m_player.stop();
+    if (m_player)
+        m_player->stop();
 }

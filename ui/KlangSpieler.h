@@ -7,6 +7,7 @@
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
+#include <memory>
 
 class TQtKlangSpieler : public TKlangSpieler {
 public:
@@ -22,9 +23,12 @@ public:
     bool Spielt() const override { return m_spielt; }
 
 private:
+    // Qt Multimedia loads its backend with the first player: made when a sound
+    // is first wanted, not with the window (most days play none).
+    QMediaPlayer& player();
     // The output outlives the player that plays into it.
-    QAudioOutput m_ausgabe;
-    QMediaPlayer m_player;
+    std::unique_ptr<QAudioOutput> m_ausgabe;
+    std::unique_ptr<QMediaPlayer> m_player;
     QString m_datei;
     bool m_spielt = false;
 };

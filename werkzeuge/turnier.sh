@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-PAKETE=(build-essential cmake ninja-build pkg-config git ccache
+PAKETE=(build-essential cmake ninja-build pkg-config git ccache lld
   libgtest-dev libgmock-dev clang libclang-rt-14-dev
   qt6-base-dev qt6-charts-dev qt6-multimedia-dev qt6-tools-dev qt6-translations-l10n qt6-svg-dev qt6-httpserver-dev qt6-websockets-dev
   libcurl4-openssl-dev libqrencode-dev gstreamer1.0-plugins-good

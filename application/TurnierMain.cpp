@@ -51,7 +51,7 @@ const char* const cTeamHint =
 
 }  // namespace
 
-TQuorvel::TQuorvel(TAnwendung& a) : THauptfenster(a.dienste, a.plattform), app(a), d(a.daten) {
+TQuorvel::TQuorvel(TAnwendung& a) : THauptfenster(a.dienste, a.plattform, a.daten.Parameter), app(a), d(a.daten) {
     AnzMannschaften.setCaption(QStringLiteral("Mannschaften"));
     AnzMannschaften.setHint(QStringLiteral("Anzahl der am Turnier teilnehmenden Mannschaften"));
     AnzMannschaften.setMinValue(3);

@@ -12,8 +12,10 @@
 
 class THauptfenster : public TForm {
 public:
-    THauptfenster(TDienste& d, TPlattform& p)
-        : TForm(d, QStringLiteral("Quorvel")), FeiertagTimer(QStringLiteral("FeiertagTimer"), p) {}
+    THauptfenster(TDienste& d, TPlattform& p, tTurnierParameter& parameter)
+        : TForm(d, QStringLiteral("Quorvel")), FeiertagTimer(QStringLiteral("FeiertagTimer"), p) {
+        ParameterBinden(parameter);
+    }
 
     // --- parameter controls ---
     TSpinEdit AnzMannschaften{QStringLiteral("AnzMannschaften")};
@@ -82,4 +84,34 @@ public:
     // Captions of the result lists and standings windows (group names, pitches,
     // tournament name and subtitle).
     virtual void ErgebnisFensterBeschriften() = 0;
+
+private:
+    // Every parameter control writes its value into the record when it changes,
+    // before its handler runs (the views and the handler are told after it).
+    void ParameterBinden(tTurnierParameter& par) {
+        auto zahl = [this, &par](TSpinEdit& s, int tTurnierParameter::*feld) {
+            auto schreiben = [&s, &par, feld] { par.*feld = s.Value(); };
+            schreiben();
+            connect(&s, &TSteuerelement::geaendert, this, schreiben);
+        };
+        auto schalter = [this, &par](TCheckBox& c, bool tTurnierParameter::*feld) {
+            auto schreiben = [&c, &par, feld] { par.*feld = c.Checked(); };
+            schreiben();
+            connect(&c, &TSteuerelement::geaendert, this, schreiben);
+        };
+        zahl(AnzMannschaften, &tTurnierParameter::AnzMannschaften);
+        zahl(Spieldauer, &tTurnierParameter::Spieldauer);
+        zahl(AnzHalbzeiten, &tTurnierParameter::AnzHalbzeiten);
+        zahl(HalbzeitPause, &tTurnierParameter::HalbzeitPause);
+        zahl(SpielPause, &tTurnierParameter::SpielPause);
+        zahl(Zeitversatz, &tTurnierParameter::Zeitversatz);
+        schalter(ManuellePlanerstellung, &tTurnierParameter::ManuellePlanerstellung);
+        schalter(ZweiGruppen, &tTurnierParameter::ZweiGruppen);
+        schalter(ZweiPlaetze, &tTurnierParameter::ZweiPlaetze);
+        schalter(MitHinRueckSpielen, &tTurnierParameter::MitHinRueckSpielen);
+        schalter(OhneZeiten, &tTurnierParameter::OhneZeiten);
+        auto tag = [this, &par] { par.Turniertag = Turniertag.Wert(); };
+        tag();
+        connect(&Turniertag, &TSteuerelement::geaendert, this, tag);
+    }
 };

@@ -211,6 +211,24 @@ private:
 };
 
 // The whole tournament state. One instance, owned by the application object.
+// The tournament's parameters as the main window shows and changes them: each
+// of its controls writes its value here before its handler runs, and the
+// other windows read them here, not from the controls.
+struct tTurnierParameter {
+    int AnzMannschaften = 0;
+    int Spieldauer = 0;
+    int AnzHalbzeiten = 0;
+    int HalbzeitPause = 0;
+    int SpielPause = 0;
+    int Zeitversatz = 0;
+    bool ManuellePlanerstellung = false;  // a league
+    bool ZweiGruppen = false;
+    bool ZweiPlaetze = false;
+    bool MitHinRueckSpielen = false;
+    bool OhneZeiten = false;
+    double Turniertag = 0.0;
+};
+
 class TurnierDaten {
 public:
     TurnierDaten();
@@ -252,6 +270,8 @@ public:
     int AnzZwischenrundenSpiele = 0;
     int AnzPlatzierungsSpiele = 0;
     int AnzEndrundenSpiele = 0;
+    // The main window's parameters (its controls show and change them).
+    tTurnierParameter Parameter;
     // The games of the final round (the window shows and edits them).
     tEndrunde Endrunde;
     const double TurnierTag1 = 2.0;

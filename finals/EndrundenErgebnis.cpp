@@ -68,8 +68,9 @@ void TEndrundenDlg::EndergebnisDarstellen() {
             EndergebnisseZerlegen(2 * (RC - s), s, A, KeinErgebnisGefunden);
             EndergebnisslisteVervollstaendigen(KeinErgebnisGefunden);
         }
-        // An unreadable entry has fallen back to its last result.
-        Zeigen();
+        // An unreadable entry has fallen back to its last result (a refill shows it at its end).
+        if (!m_fuellen)
+            Zeigen();
         return;
     }
     const int RC1 = runde().Anzahl(A) + 1;
@@ -91,5 +92,6 @@ void TEndrundenDlg::EndergebnisDarstellen() {
             }
         }
     }
-    Zeigen();
+    if (!m_fuellen)
+        Zeigen();
 }

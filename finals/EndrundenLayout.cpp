@@ -163,7 +163,7 @@ void TEndrundenDlg::SchiriMenueAufbauen() {
         SchiriMenue = kontext.SchiriwahlDlg->AusgewaehlteSchiris.Items();
         return;
     }
-    const int n = kontext.Hauptfenster->Teamanzahl();
+    const int n = kontext.daten.Parameter.AnzMannschaften;
     for (int i = 1; i <= n; ++i)
         SchiriMenue << d.TeamName(i);
 }
@@ -179,9 +179,9 @@ void TEndrundenDlg::EndrundenFensterAktualisieren() {
 void TEndrundenDlg::EndrundeInitialisieren() {
     TEndrundenPlanungDlg& p = planung();
     p.CheckBoxEndrundenZeitManuell.setChecked(false);
-    p.Spieldauer.setValue(kontext.Hauptfenster->Spieldauer.Value());
-    p.SpielPause.setValue(kontext.Hauptfenster->SpielPause.Value());
-    p.Zeitversatz.setValue(kontext.Hauptfenster->Zeitversatz.Value());
+    p.Spieldauer.setValue(kontext.daten.Parameter.Spieldauer);
+    p.SpielPause.setValue(kontext.daten.Parameter.SpielPause);
+    p.Zeitversatz.setValue(kontext.daten.Parameter.Zeitversatz);
     // Every row of every grid: a new tournament must not inherit referees or
     // results of rows the next layout shows again.
     for (const tEndrundenFeld f : cEndrundenFelder) {
@@ -311,7 +311,7 @@ void TEndrundenDlg::FensterGestaltung() {
     Q_EMIT layoutGeaendert();
 
     // 6. Both final standings views follow the tournament.
-    const int teams = kontext.Hauptfenster->Teamanzahl();
+    const int teams = kontext.daten.Parameter.AnzMannschaften;
     for (TEndergebnisDlg* e : {kontext.EndergebnisDlg.get(), kontext.EndergebnisDlg2.get()})
         if (e)
             e->TeilnehmerzahlSetzen(d.DerTurniername, teams);

@@ -70,7 +70,7 @@ void TEndrundenPlanungDlg::AenderungImHauptfenster() {
 }
 
 bool TEndrundenPlanungDlg::AufZweiPlaetzen() const {
-    return kontext.Hauptfenster->ZweiPlaetze.Checked() && !CheckBoxEndrEinPlatz.Checked();
+    return kontext.daten.Parameter.ZweiPlaetze && !CheckBoxEndrEinPlatz.Checked();
 }
 
 // --- creation and showing ------------------------------------------------------------------
@@ -88,7 +88,7 @@ void TEndrundenPlanungDlg::FormCreate() {
 }
 
 void TEndrundenPlanungDlg::GrenzenAnTeilnehmerzahl() {
-    const int n = kontext.Hauptfenster->Teamanzahl();
+    const int n = kontext.daten.Parameter.AnzMannschaften;
     AdvSpinEditAnzZwiRundenPlaetze.setMaxValue(n / 4 * 4);
     AdvSpinEditAnzPlatzierungsPlaetze.setMaxValue(n / 2 * 2);
     if (AdvSpinEditAnzZwiRundenPlaetze.Value() > AdvSpinEditAnzZwiRundenPlaetze.MaxValue())
@@ -102,7 +102,7 @@ void TEndrundenPlanungDlg::FormShow() {
     GrenzenAnTeilnehmerzahl();
     // With two halves the match length stays even. Showing the window is no
     // change of the tournament, and an earlier unsaved change stays marked.
-    if (kontext.Hauptfenster->AnzHalbzeiten.Value() == 2) {
+    if (kontext.daten.Parameter.AnzHalbzeiten == 2) {
         Spieldauer.setIncrement(2);
         if (Spieldauer.Value() % 2 != 0)
             Spieldauer.setValue(Spieldauer.Value() + 1);
@@ -123,7 +123,7 @@ void TEndrundenPlanungDlg::Initialisieren(bool InitMitEndrunde) {
     MitZwRunde.setEnabled(InitMitEndrunde);
     AdvSpinEditAnzZwiRundenPlaetze.setEnabled(MitZwRunde.Checked());
     AdvSpinEditAnzPlatzierungsPlaetze.setEnabled(MitPlatzierungsspielen.Checked());
-    const bool bildWahl = InitMitEndrunde && kontext.Hauptfenster->ZweiPlaetze.Checked();
+    const bool bildWahl = InitMitEndrunde && kontext.daten.Parameter.ZweiPlaetze;
     CheckBoxEndrEinPlatz.setEnabled(bildWahl);
     ImagePlatz1.setEnabled(bildWahl);
     ImagePlatz2.setEnabled(bildWahl);
@@ -197,7 +197,7 @@ void TEndrundenPlanungDlg::AdvSpinEditAnzZwiRundenPlaetzeChange() {
 }
 
 void TEndrundenPlanungDlg::AdvSpinEditAnzPlatzierungsPlaetzeChange() {
-    const int n = kontext.Hauptfenster->Teamanzahl();
+    const int n = kontext.daten.Parameter.AnzMannschaften;
     TSpinEdit& s = AdvSpinEditAnzPlatzierungsPlaetze;
     s.setMaxValue(n / 2 * 2);
     if (s.Value() > s.MaxValue())
@@ -243,7 +243,7 @@ void TEndrundenPlanungDlg::MitPlatzierungsspielenClick() {
 }
 
 void TEndrundenPlanungDlg::CheckBoxEndrEinPlatzClick() {
-    const bool frei = kontext.Hauptfenster->ZweiPlaetze.Checked() && !CheckBoxEndrEinPlatz.Checked();
+    const bool frei = kontext.daten.Parameter.ZweiPlaetze && !CheckBoxEndrEinPlatz.Checked();
     Zeitversatz.setEnabled(frei);
     if (!frei)
         Zeitversatz.setValue(0);
@@ -299,7 +299,7 @@ void TEndrundenPlanungDlg::TurnierLaden(const QString& ProgName, const TIniSitzu
     };
     // A final round belongs to a tournament in two groups; a file that says
     // otherwise would pair teams of a group B that does not exist.
-    const bool zweiGruppen = kontext.Hauptfenster->ZweiGruppen.Checked();
+    const bool zweiGruppen = kontext.daten.Parameter.ZweiGruppen;
     Schalten(MitEndrunde, ja("MitEndrunde") && zweiGruppen, &TEndrundenPlanungDlg::MitEndrundeClick);
     Schalten(MitZwRunde, ja("MitZwRunde") && zweiGruppen, &TEndrundenPlanungDlg::MitZwRundeClick);
     Schalten(MitPlatzierungsspielen, ja("MitPlatzierungsspielen") && zweiGruppen,

@@ -12,12 +12,12 @@ void TEndrundenDlg::SpielanfangszeitEintragen() {
     if (p.CheckBoxEndrundenZeitManuell.Checked())
         return;
     TTurnierdauerDlg& zeiten = *kontext.TurnierdauerDlg;
-    const THauptfenster& q = *kontext.Hauptfenster;
+    const tTurnierParameter& par = kontext.daten.Parameter;
     const TDateTime start = zeiten.AdvDateTimePickerErstesEndrSpiel.Wert();
-    const bool liga = q.ManuellePlanerstellung.Checked();
+    const bool liga = par.ManuellePlanerstellung;
     const int dauer = p.Spieldauer.Value();
     const int pause = p.SpielPause.Value();
-    const int halbzeit = q.HalbzeitPause.Value();
+    const int halbzeit = par.HalbzeitPause;
     auto berechnen = [&](int spiel, int halbzeitPause, int versatz) {
         return zeiten.ZeitBerechnen(zpEndrunde, quint16(spiel), liga, true, true, start, dauer, halbzeitPause, pause,
                                     versatz);
@@ -49,7 +49,8 @@ void TEndrundenDlg::SpielanfangszeitEintragen() {
         // Pitch 2 of the final round runs without the half-time break and with
         // the main window's pitch offset.
         for (int i = 1; i <= runde().Anzahl(B); ++i)
-            spiel(B, i)->Zeit = berechnen(i + offset, 0, q.Zeitversatz.Value()).GrA.Gr_ZS;
+            spiel(B, i)->Zeit = berechnen(i + offset, 0, par.Zeitversatz).GrA.Gr_ZS;
     }
-    Zeigen();
+    if (!m_fuellen)
+        Zeigen();
 }

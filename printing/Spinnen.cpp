@@ -27,7 +27,7 @@ void TSpinnenDlg::FormShow() {
 
 void TSpinnenDlg::Darstellen() {
     const TurnierDaten& d = kontext.daten;
-    const int n = qBound(0, kontext.Hauptfenster->AnzMannschaften.Value(), MaxAnzMannschaften);
+    const int n = qBound(0, kontext.daten.Parameter.AnzMannschaften, MaxAnzMannschaften);
     // The whole season: with return matches twice the days of one round.
     const int tage = qBound(0, d.Turniergruppe[1].TatsaechlicheAnzahlSpieltage, MaxSpieltage);
     const int heute = kontext.TabelleDlg->WelcherSpieltagIstHeute;

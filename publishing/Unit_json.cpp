@@ -247,7 +247,7 @@ QString TForm_JSon::Fusszeile() const {
 }
 
 void TForm_JSon::JSON_DatenErfassen() {
-    const THauptfenster& q = *kontext.Hauptfenster;
+    const tTurnierParameter& par = kontext.daten.Parameter;
     tFelder dokument{
         {feld("Quorvel"), Text(d.ProgrammVersionsNummer.Version)},
         {feld("Turnier"), Text(d.DerTurniername)},
@@ -257,11 +257,11 @@ void TForm_JSon::JSON_DatenErfassen() {
         {feld("Adresse_Spielort"), AdressObjekt(d.SpielOrt)},
     };
     QStringList gruppen{GruppenObjekt(1)};
-    if (q.ZweiGruppen.Checked())
+    if (par.ZweiGruppen)
         gruppen << GruppenObjekt(2);
     dokument.append({feld("Gruppen"), JsonText::Liste(gruppen)});
     const tEndrundenDaten endrunde = Endrunde();
-    if (!q.ManuellePlanerstellung.Checked() && endrunde.MitEndrunde)
+    if (!par.ManuellePlanerstellung && endrunde.MitEndrunde)
         dokument.append({feld("Endrunde"), EndrundeJson(endrunde)});
     dokument.append({feld("Fusszeile"), Fusszeile()});
     Memo_JS = QStringList{JsonText::Objekt(dokument)};

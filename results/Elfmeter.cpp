@@ -36,7 +36,7 @@ void TElfmeterDlg::InitialisiereLayout() {
     Log(QStringLiteral("InitialisiereLayout"));
     Geaendert = 0;
     const TurnierDaten& d = kontext.daten;
-    const bool zweiGruppen = kontext.Hauptfenster->ZweiGruppen.Checked();
+    const bool zweiGruppen = kontext.daten.Parameter.ZweiGruppen;
     int letzteUnterkante = 5;
     int rechts = 5;
     for (int i = 1; i <= MaxAnzMannschaften; ++i) {

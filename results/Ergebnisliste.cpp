@@ -49,7 +49,7 @@ void TErgebnisListeDlg::FormShow() {
         Log(QStringLiteral("Update: Fehler, noch keine Gruppe festgelegt!"));
         return;
     }
-    Update(WelcheGruppe, kontext.Hauptfenster->ZweiGruppen.Checked());
+    Update(WelcheGruppe, kontext.daten.Parameter.ZweiGruppen);
     Button_FTPkopieren.setVisible(kontext.Veroeffentlichung.moeglich());
 }
 
@@ -66,7 +66,7 @@ void TErgebnisListeDlg::InitialisiereLayout(int AktGruppe, int AnzGrSpiele, bool
     const TurnierDaten& d = kontext.daten;
     TStringGrid& g = ErgebnisseDerGruppe;
     g.setRowCount(AnzGrSpiele + 1);
-    const bool liga = kontext.Hauptfenster->ManuellePlanerstellung.Checked();
+    const bool liga = kontext.daten.Parameter.ManuellePlanerstellung;
     g.setCells(cErgebnisListeSpielNr, cErgebnislisteUeberschrift, QStringLiteral(" Nr."));
     g.setCells(cErgebnisListeSpielTag, cErgebnislisteUeberschrift,
                liga ? QStringLiteral("Spieltag") : QStringLiteral("Anfang"));
@@ -132,7 +132,7 @@ void TErgebnisListeDlg::InitialisiereTabelle(int AktGruppe, int AnzGrSpiele, boo
     TStringGrid& g = ErgebnisseDerGruppe;
     const TUebersichtDlg* plan = kontext.UebersichtDlg.get();
     const TStringGrid* planGitter = plan ? plan->pUebersichtGruppe[AktGruppe] : nullptr;
-    const bool liga = kontext.Hauptfenster->ManuellePlanerstellung.Checked();
+    const bool liga = kontext.daten.Parameter.ManuellePlanerstellung;
     const bool schiri = mitSchiriListe();
     const int versatz = d.Turniergruppe[AktGruppe - 1].TatsaechlicheSpielanzahl;
     ErsteOffeneZeile = 0;
@@ -173,7 +173,7 @@ void TErgebnisListeDlg::ErgebnissePruefen(bool ZweiGruppen) {
     NochKeinVorrundenSpiel = true;
     ZaehlerZuruecksetzen(d);
     const TUebersichtDlg* plan = kontext.UebersichtDlg.get();
-    const bool liga = kontext.Hauptfenster->ManuellePlanerstellung.Checked();
+    const bool liga = kontext.daten.Parameter.ManuellePlanerstellung;
     const tWertung wertung = kontext.RegelnDlg ? kontext.RegelnDlg->Wertung() : tWertung{};
     for (int g = 1; g <= (ZweiGruppen ? 2 : 1); ++g) {
         TErgebnisListeDlg* liste = g == 1 ? kontext.ErgebnisListeDlg.get() : kontext.ErgebnisListeDlg2.get();
@@ -214,7 +214,7 @@ void TErgebnisListeDlg::ErgebnissePruefen(bool ZweiGruppen) {
             if (liga && proTagA > 0 && row % proTagA == 0 && spieltag <= MaxSpieltage) {
                 if (spieltagKomplett)
                     PlatzierungBestimmen(d, ZweiGruppen, wertung);
-                for (int t = 1; t <= kontext.Hauptfenster->AnzMannschaften.Value() && t <= MaxAnzMannschaften; ++t) {
+                for (int t = 1; t <= kontext.daten.Parameter.AnzMannschaften && t <= MaxAnzMannschaften; ++t) {
                     const int nr = spieltagKomplett ? d.SortierteTabelle[t].Nr : t;
                     if (nr >= 1 && nr <= MaxAnzMannschaften)
                         d.Mannschaften[nr].TabellenPlatz[size_t(spieltag)] = spieltagKomplett ? t : 0;
@@ -283,7 +283,7 @@ bool TErgebnisListeDlg::ErgebnisseDerGruppeKeyPress(QChar& Key, QString& editorT
 }
 
 void TErgebnisListeDlg::CloseBtnClick() {
-    ErgebnissePruefen(kontext.Hauptfenster->ZweiGruppen.Checked());
+    ErgebnissePruefen(kontext.daten.Parameter.ZweiGruppen);
 }
 
 bool TErgebnisListeDlg::EintragUebernehmen(int zeile) {
@@ -303,12 +303,12 @@ void TErgebnisListeDlg::TimerElferTimer() {
     TElfmeterDlg* elf = kontext.ElfmeterDlg.get();
     if (elf && elf->Visible() && elf->Geaendert != 0) {
         elf->ElferUebernehmen();
-        ErgebnissePruefen(kontext.Hauptfenster->ZweiGruppen.Checked());
+        ErgebnissePruefen(kontext.daten.Parameter.ZweiGruppen);
     }
 }
 
 void TErgebnisListeDlg::Button_FTPkopierenClick() {
-    ErgebnissePruefen(kontext.Hauptfenster->ZweiGruppen.Checked());
+    ErgebnissePruefen(kontext.daten.Parameter.ZweiGruppen);
     if (kontext.Veroeffentlichung.Hochladen)
         kontext.Veroeffentlichung.Hochladen(&Button_FTPkopieren);
 }

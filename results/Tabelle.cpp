@@ -122,7 +122,7 @@ void TTabelleDlg::Initialisieren() {
 }
 
 TColor TTabelleDlg::FarbeAendern(int Platz, TColor NeueFarbe) const {
-    if (!OnLigaPlatzFarbe || !kontext.Hauptfenster->ManuellePlanerstellung.Checked())
+    if (!OnLigaPlatzFarbe || !kontext.daten.Parameter.ManuellePlanerstellung)
         return NeueFarbe;
     return OnLigaPlatzFarbe(Platz, NeueFarbe);
 }
@@ -198,7 +198,7 @@ void TTabelleDlg::ErgebnissLabelAusrichten() {
         heimAuswToreB = 60;
     }
     const bool heimAusw = MitHeimAusw();
-    const bool zweiGruppen = kontext.Hauptfenster->ZweiGruppen.Checked();
+    const bool zweiGruppen = kontext.daten.Parameter.ZweiGruppen;
     const int ersteB = d.Turniergruppe[1].GruppenTeilnehmer + 1;
     int oben = 5;
     for (int i = 0; i <= MaxAnzMannschaften; ++i) {

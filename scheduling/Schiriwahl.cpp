@@ -84,8 +84,7 @@ void TSchiriwahlDlg::SetmitSchiriListe(int modus) {
     if (modus == SchirisVonTeams) {
         SchiriAuswahl.setItemIndex(SchirisVonTeams);
         // Swapping pitches needs two groups of equal size.
-        const bool moeglich =
-            kontext.Hauptfenster->ZweiGruppen.Checked() && kontext.Hauptfenster->AnzMannschaften.Value() % 2 == 0;
+        const bool moeglich = kontext.daten.Parameter.ZweiGruppen && kontext.daten.Parameter.AnzMannschaften % 2 == 0;
         CheckBox_SchiriPlatztausch.setEnabled(moeglich);
         if (!moeglich)
             CheckBox_SchiriPlatztausch.setChecked(false);

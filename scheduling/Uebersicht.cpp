@@ -76,12 +76,12 @@ void TUebersichtDlg::Fehler(const QString& text) {
 // --- group records -----------------------------------------------------------------------
 
 void TUebersichtDlg::BerechnenInitialisieren() {
-    const THauptfenster& q = *kontext.Hauptfenster;
-    const int T = q.AnzMannschaften.Value();
+    const tTurnierParameter& par = kontext.daten.Parameter;
+    const int T = par.AnzMannschaften;
     d.Teilnehmer = T;
     tTurniergruppen& G1 = d.Turniergruppe[1];
     tTurniergruppen& G2 = d.Turniergruppe[2];
-    if (q.ZweiGruppen.Checked()) {
+    if (par.ZweiGruppen) {
         G1.GruppenTeilnehmer = (T + 1) / 2;
         G2.GruppenTeilnehmer = T - G1.GruppenTeilnehmer;
         G1.TeamAnfNr = 1;
@@ -101,7 +101,7 @@ void TUebersichtDlg::BerechnenInitialisieren() {
     G1.TatsaechlicheAnzahlSpieltage = G1.AnzahlSpieltage;
     G2.AnzahlSpieltage = 0;
     G2.TatsaechlicheAnzahlSpieltage = 0;
-    const bool rueckspiele = q.MitHinRueckSpielen.Checked();
+    const bool rueckspiele = par.MitHinRueckSpielen;
     if (rueckspiele)
         G1.TatsaechlicheAnzahlSpieltage = 2 * G1.AnzahlSpieltage;
     for (tTurniergruppen* G : {&G1, &G2}) {
@@ -121,7 +121,7 @@ void TUebersichtDlg::GitterVorbereiten(TStringGrid& gitter, int zeilen, const QS
         for (int c = 1; c <= 3; ++c)
             gitter.setCells(c, r, QString());
     gitter.setRowCount(zeilen);
-    const bool liga = kontext.Hauptfenster->ManuellePlanerstellung.Checked();
+    const bool liga = kontext.daten.Parameter.ManuellePlanerstellung;
     gitter.setCells(0, 0, QStringLiteral("SpielNr."));
     gitter.setCells(1, 0, liga ? QStringLiteral("Spieltag") : QStringLiteral("Anfang"));
     gitter.setCells(2, 0, spalte2);
@@ -129,16 +129,16 @@ void TUebersichtDlg::GitterVorbereiten(TStringGrid& gitter, int zeilen, const QS
 }
 
 void TUebersichtDlg::Zeitfenster() {
-    const THauptfenster& q = *kontext.Hauptfenster;
+    const tTurnierParameter& par = kontext.daten.Parameter;
     TTurnierdauerDlg& zeiten = *kontext.TurnierdauerDlg;
     const int NA = d.Turniergruppe[1].TatsaechlicheSpielanzahl;
     const int NB = d.Turniergruppe[2].TatsaechlicheSpielanzahl;
-    const bool zweiGruppen = q.ZweiGruppen.Checked();
+    const bool zweiGruppen = par.ZweiGruppen;
     const TDateTime start = zeiten.AdvDateTimePickerTag1_Beginn.Wert();
     for (int r = 1; r <= NA; ++r) {
-        const tSpielanfang s = zeiten.ZeitBerechnen(
-            zpHauptrunde, quint16(r), q.ManuellePlanerstellung.Checked(), q.ZweiPlaetze.Checked(), zweiGruppen, start,
-            q.Spieldauer.Value(), q.HalbzeitPause.Value(), q.SpielPause.Value(), q.Zeitversatz.Value());
+        const tSpielanfang s =
+            zeiten.ZeitBerechnen(zpHauptrunde, quint16(r), par.ManuellePlanerstellung, par.ZweiPlaetze, zweiGruppen,
+                                 start, par.Spieldauer, par.HalbzeitPause, par.SpielPause, par.Zeitversatz);
         const QString nr = QString::number(r);
         GruppeA.setCells(0, r, cEinzug + nr + u')');
         GruppeA.setCells(1, r, anstossZelle(s.GrA.Gr_ZS));
@@ -153,8 +153,8 @@ void TUebersichtDlg::Zeitfenster() {
 }
 
 bool TUebersichtDlg::Berechnen() {
-    const THauptfenster& q = *kontext.Hauptfenster;
-    const bool liga = q.ManuellePlanerstellung.Checked();
+    const tTurnierParameter& par = kontext.daten.Parameter;
+    const bool liga = par.ManuellePlanerstellung;
     for (int g = 1; g <= 2; ++g)
         GitterVorbereiten(*pUebersichtGruppe[size_t(g)], d.Turniergruppe[g].TatsaechlicheSpielanzahl + 1,
                           QStringLiteral("Heimmannschaft"), QStringLiteral("Gastmannschaft"));
@@ -168,7 +168,7 @@ bool TUebersichtDlg::Berechnen() {
         const int a = d.Turniergruppe[g].AnzahlSpiele;
         if (!liga && !PaarungenSortieren(g))
             return false;
-        if (q.MitHinRueckSpielen.Checked() && !liga)
+        if (par.MitHinRueckSpielen && !liga)
             for (int k = 1; k <= a; ++k)
                 Sortiert[size_t(p + a + k)] =
                     tPaarungen{Sortiert[size_t(p + k)].Gast, Sortiert[size_t(p + k)].Heim, false};
@@ -180,12 +180,12 @@ bool TUebersichtDlg::Berechnen() {
 }
 
 void TUebersichtDlg::SchirisEintragen(int g) {
-    const THauptfenster& q = *kontext.Hauptfenster;
+    const tTurnierParameter& par = kontext.daten.Parameter;
     TSchiriwahlDlg& wahl = *kontext.SchiriwahlDlg;
     const SchiriListenTyp modus = wahl.GetmitSchiriListe();
     const bool tausch = wahl.CheckBox_SchiriPlatztausch.Checked();
-    const bool zweiGruppen = q.ZweiGruppen.Checked();
-    const bool einGruppeZweiPlaetze = !zweiGruppen && q.ZweiPlaetze.Checked();
+    const bool zweiGruppen = par.ZweiGruppen;
+    const bool einGruppeZweiPlaetze = !zweiGruppen && par.ZweiPlaetze;
     const int p = d.Turniergruppe[g - 1].TatsaechlicheSpielanzahl;
     const int a = d.Turniergruppe[g].AnzahlSpiele;
     const bool hatTeams = d.Turniergruppe[g].GruppenTeilnehmer > 0;
@@ -204,7 +204,7 @@ void TUebersichtDlg::SchirisEintragen(int g) {
             SchiriPlan.setCells(3, k, wahl.NaechsterSchiri(2));
     }
     // A return match keeps the referee of its first-leg match.
-    if (q.MitHinRueckSpielen.Checked() && !q.ManuellePlanerstellung.Checked())
+    if (par.MitHinRueckSpielen && !par.ManuellePlanerstellung)
         for (int k = 1; k <= a; ++k)
             SchiriPlan.setCells(spalte, a + k, SchiriPlan.Cells(spalte, k));
 }
@@ -233,7 +233,7 @@ void TUebersichtDlg::LichtTimerTimer() {
 
 void TUebersichtDlg::CaptionTimerTimer() {
     ++CaptionZaehler;
-    const bool liga = kontext.Hauptfenster->ManuellePlanerstellung.Checked();
+    const bool liga = kontext.daten.Parameter.ManuellePlanerstellung;
     switch (CaptionZaehler) {
         case 1:
             GruppenBtn.setCaption(liga ? QStringLiteral("Liganame") : QStringLiteral("Turniername"));
@@ -264,7 +264,7 @@ void TUebersichtDlg::GruppenNamenAktualisieren() {
 void TUebersichtDlg::FormShow() {
     TForm::FormShow();
     PageControl.setActivePageIndex(cSeiteGruppeA);
-    PageControl.setSeiteWaehlbar(cSeiteGruppeB, kontext.Hauptfenster->ZweiGruppen.Checked());
+    PageControl.setSeiteWaehlbar(cSeiteGruppeB, kontext.daten.Parameter.ZweiGruppen);
     PageControl.setSeiteWaehlbar(cSeiteSchiri, kontext.SchiriwahlDlg->GetmitSchiriListe() != keineSchiriListe);
     GruppenNamenAktualisieren();
     LichtTimerTimer();

@@ -32,6 +32,60 @@ TEST_F(HauptfensterTest, LigaUndGruppenSetzenDieHoechstzahlDerMannschaften) {
     EXPECT_EQ(q().Zeitversatz.Value(), 0);
 }
 
+// The parameters are data the other windows read: every control writes its
+// value into the record before its handler runs, so the handler (and each
+// window it calls) already sees the new value.
+TEST_F(HauptfensterTest, ParameterStehenImSatzBevorDerHandlerLaeuft) {
+    tTurnierParameter& par = d().Parameter;
+    const std::pair<TCheckBox*, bool tTurnierParameter::*> schalter[] = {
+        {&q().ZweiGruppen, &tTurnierParameter::ZweiGruppen},
+        {&q().ZweiPlaetze, &tTurnierParameter::ZweiPlaetze},
+        {&q().MitHinRueckSpielen, &tTurnierParameter::MitHinRueckSpielen},
+        {&q().OhneZeiten, &tTurnierParameter::OhneZeiten},
+        {&q().ManuellePlanerstellung, &tTurnierParameter::ManuellePlanerstellung},
+    };
+    for (const auto& [box, feld] : schalter) {
+        const bool neu = !box->Checked();
+        bool gesehen = !neu;
+        const THandler alt = box->OnClick;
+        box->OnClick = [&, feld = feld, alt] {
+            gesehen = par.*feld;
+            if (alt)
+                alt();
+        };
+        box->setChecked(neu);
+        box->OnClick = alt;
+        EXPECT_EQ(gesehen, neu) << box->objectName().toStdString();
+        EXPECT_EQ(par.*feld, box->Checked()) << box->objectName().toStdString();
+        box->setChecked(!neu);
+    }
+    const std::pair<TSpinEdit*, int tTurnierParameter::*> zahlen[] = {
+        {&q().AnzMannschaften, &tTurnierParameter::AnzMannschaften},
+        {&q().Spieldauer, &tTurnierParameter::Spieldauer},
+        {&q().SpielPause, &tTurnierParameter::SpielPause},
+    };
+    for (const auto& [feld, wert] : zahlen) {
+        int gesehen = -1;
+        const THandler alt = feld->OnChange;
+        feld->OnChange = [&, wert = wert, alt] {
+            gesehen = par.*wert;
+            if (alt)
+                alt();
+        };
+        feld->setValue(feld->Value() + 1);
+        feld->OnChange = alt;
+        EXPECT_EQ(gesehen, feld->Value()) << feld->objectName().toStdString();
+        EXPECT_EQ(par.*wert, feld->Value()) << feld->objectName().toStdString();
+    }
+    // A handler that changes another control (a league sets the team count) keeps the record whole.
+    q().ManuellePlanerstellung.setChecked(true);
+    EXPECT_TRUE(par.ManuellePlanerstellung);
+    EXPECT_TRUE(par.MitHinRueckSpielen);
+    EXPECT_EQ(par.AnzMannschaften, q().AnzMannschaften.Value());
+    q().Turniertag.setWert(q().Turniertag.Wert() + 1);
+    EXPECT_EQ(par.Turniertag, q().Turniertag.Wert());
+}
+
 TEST_F(HauptfensterTest, HalbzeitenHaltenDieSpieldauerGerade) {
     q().Spieldauer.setValue(11);
     q().AnzHalbzeiten.setValue(2);

@@ -34,6 +34,14 @@ QString u8(const char* s) {
 
 const QString cPasswort = QStringLiteral("Geheim 123");
 
+// Skips the test when this machine has no FTP test server; otherwise starts
+// one serving a fresh folder as `name` (further arguments: the password).
+#define MIT_FTP_SERVER(name, ...)                                           \
+    if (const QString fehlt = TestServerFehlt(u8("ftp")); !fehlt.isEmpty()) \
+        GTEST_SKIP() << fehlt.toStdString();                                \
+    tServerMitOrdner name(u8("ftp") __VA_OPT__(, ) __VA_ARGS__);            \
+    ASSERT_TRUE(name.server().laeuft()) << name.server().fehler().toStdString()
+
 class IntUpdate : public TAnwendungsTest {
 protected:
     void SetUp() override {
@@ -152,10 +160,7 @@ TEST_F(IntUpdate, QRBildIstEinJpegMitDemLink) {
 }
 
 TEST_F(IntUpdate, HochladenLegtDasVerzeichnisAnUndWiederholt) {
-    if (const QString fehlt = TestServerFehlt(u8("ftp")); !fehlt.isEmpty())
-        GTEST_SKIP() << fehlt.toStdString();
-    tServerMitOrdner s(u8("ftp"));
-    ASSERT_TRUE(s.server().laeuft()) << s.server().fehler().toStdString();
+    MIT_FTP_SERVER(s);
     const QString turnier = oeffnen(u8("Winter Cup.qvo"));
     zugang(s.adresse(), u8("Meine Turniere/Hallen Cup 2017"));
     // The result list's button is the sender and shows the steps.
@@ -193,10 +198,7 @@ TEST_F(IntUpdate, HochladenLegtDasVerzeichnisAnUndWiederholt) {
 }
 
 TEST_F(IntUpdate, LeeresKontoverzeichnisUndZugangPruefen) {
-    if (const QString fehlt = TestServerFehlt(u8("ftp")); !fehlt.isEmpty())
-        GTEST_SKIP() << fehlt.toStdString();
-    tServerMitOrdner s(u8("ftp"));
-    ASSERT_TRUE(s.server().laeuft()) << s.server().fehler().toStdString();
+    MIT_FTP_SERVER(s);
     oeffnen(u8("Winter Cup.qvo"));
     zugang(s.adresse(), QString());
     EXPECT_TRUE(internet().Button_FTPkopierenClick(nullptr));
@@ -221,10 +223,7 @@ TEST_F(IntUpdate, LeeresKontoverzeichnisUndZugangPruefen) {
 }
 
 TEST_F(IntUpdate, FalschesPasswortMeldetNurDenFehler) {
-    if (const QString fehlt = TestServerFehlt(u8("ftp")); !fehlt.isEmpty())
-        GTEST_SKIP() << fehlt.toStdString();
-    tServerMitOrdner s(u8("ftp"), u8("richtig"));
-    ASSERT_TRUE(s.server().laeuft()) << s.server().fehler().toStdString();
+    MIT_FTP_SERVER(s, u8("richtig"));
     oeffnen(u8("Winter Cup.qvo"));
     zugang(s.adresse(), u8("turniere"));
     TButton knopf{u8("knopf")};
@@ -468,10 +467,7 @@ struct tUploadZeiten {
 }  // namespace
 
 TEST_F(IntUpdate, AutomatischHoechstensEinmalJeAbstandMitNeuestemStand) {
-    if (const QString fehlt = TestServerFehlt(u8("ftp")); !fehlt.isEmpty())
-        GTEST_SKIP() << fehlt.toStdString();
-    tServerMitOrdner s(u8("ftp"));
-    ASSERT_TRUE(s.server().laeuft()) << s.server().fehler().toStdString();
+    MIT_FTP_SERVER(s);
     oeffnen(u8("Winter Cup.qvo"));
     zugang(s.adresse(), u8("turniere"));
     TAutoHochladen& autom = internet().AutoHochladen;
@@ -517,10 +513,7 @@ TEST_F(IntUpdate, AutomatischHoechstensEinmalJeAbstandMitNeuestemStand) {
 }
 
 TEST_F(IntUpdate, AutomatischFehlschlagGezeigtUndMitWachsenderPauseWiederholt) {
-    if (const QString fehlt = TestServerFehlt(u8("ftp")); !fehlt.isEmpty())
-        GTEST_SKIP() << fehlt.toStdString();
-    tServerMitOrdner s(u8("ftp"), u8("richtig"));
-    ASSERT_TRUE(s.server().laeuft()) << s.server().fehler().toStdString();
+    MIT_FTP_SERVER(s, u8("richtig"));
     oeffnen(u8("Winter Cup.qvo"));
     zugang(s.adresse(), u8("turniere"));
     TAutoHochladen& autom = internet().AutoHochladen;
@@ -554,10 +547,7 @@ TEST_F(IntUpdate, AutomatischFehlschlagGezeigtUndMitWachsenderPauseWiederholt) {
 }
 
 TEST_F(IntUpdate, AutomatischNieOhneZugang) {
-    if (const QString fehlt = TestServerFehlt(u8("ftp")); !fehlt.isEmpty())
-        GTEST_SKIP() << fehlt.toStdString();
-    tServerMitOrdner s(u8("ftp"), u8("richtig"));
-    ASSERT_TRUE(s.server().laeuft()) << s.server().fehler().toStdString();
+    MIT_FTP_SERVER(s, u8("richtig"));
     TAutoHochladen& autom = internet().AutoHochladen;
     autom.Takt = {20, 20, 20};
     tUploadZeiten zeiten(autom);

@@ -32,6 +32,7 @@ int gui(int argc, char** argv) {
     // "turnier -- -Finale.qvo": what follows is a file, even with a leading dash.
     if (!argumente.isEmpty() && argumente.first() == QStringLiteral("--"))
         argumente.removeFirst();
+    plattform.StartBeginnt();
     app.Starten(argumente);
     // Only the desktop program keeps a recovery copy and offers left-over ones.
     TWiederherstellung wiederherstellung(app);
@@ -62,6 +63,7 @@ int gui(int argc, char** argv) {
             QCoreApplication::quit();
         });
     }
+    plattform.StartBeendet();
     const int rc = QApplication::exec();
     // Closed normally: saved, or the save declined.
     wiederherstellung.Beenden();

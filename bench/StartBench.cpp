@@ -2,8 +2,9 @@
 // program prints a line then and quits), without the splash pauses, offscreen.
 // Side by side, run for run, the smallest Qt Widgets window (KleinstesFenster)
 // as the yardstick: prints the median time and the peak memory of both and the
-// program's multiple of the yardstick.
-//   start_bench [LÄUFE]   (default 15)
+// program's multiple of the yardstick. A second build of the program (an older
+// one, to compare) runs in the same rounds.
+//   start_bench [LÄUFE] [PROGRAMM]   (default 15 runs)
 
 #include "bench/Messung.h"
 
@@ -69,11 +70,14 @@ int main(int argc, char** argv) {
     const char* home = mkdtemp(vorlage);
     if (!home)
         return 1;
-    TLaeufe programm, mass;
+    const char* vergleich = argc > 2 ? argv[2] : nullptr;
+    TLaeufe programm, mass, anderes;
     // The first runs create the folders and the settings store and fill the caches.
-    bool ok = starten(TURNIER_PROGRAMM, home, nullptr) && starten(TURNIER_KLEINSTES_FENSTER, home, nullptr);
+    bool ok = starten(TURNIER_PROGRAMM, home, nullptr) && starten(TURNIER_KLEINSTES_FENSTER, home, nullptr) &&
+              (!vergleich || starten(vergleich, home, nullptr));
     for (int i = 0; ok && i < laeufe; ++i)
-        ok = starten(TURNIER_PROGRAMM, home, &programm) && starten(TURNIER_KLEINSTES_FENSTER, home, &mass);
+        ok = starten(TURNIER_PROGRAMM, home, &programm) && starten(TURNIER_KLEINSTES_FENSTER, home, &mass) &&
+             (!vergleich || starten(vergleich, home, &anderes));
     const std::string aufraeumen = std::string("rm -rf ") + home;
     if (std::system(aufraeumen.c_str()) != 0 || !ok)
         return 1;
@@ -85,5 +89,10 @@ int main(int argc, char** argv) {
         "Quorvel: %.1ffache Zeit des kleinsten Fensters (Ziel höchstens 3fach), %.1ffacher Speicher"
         " (Ziel höchstens 45 MB)\n",
         p.median / k.median, double(programm.maxRssKb) / double(std::max(1L, mass.maxRssKb)));
+    if (vergleich) {
+        const TStreuung v = zeigen(vergleich, anderes);
+        std::printf("%s: %.1ffache Zeit des kleinsten Fensters, %.1ffacher Speicher\n", vergleich, v.median / k.median,
+                    double(anderes.maxRssKb) / double(std::max(1L, mass.maxRssKb)));
+    }
     return 0;
 }

@@ -20,7 +20,19 @@ void TForm::sichtbarSetzen(bool v) {
     }
 }
 
+IAnsicht* TForm::Ansicht() {
+    if (!m_ansicht && m_ansichtBeiBedarf) {
+        // The view sets itself, which drops the function while it runs: called from a copy.
+        const std::function<void()> erzeugen = std::move(m_ansichtBeiBedarf);
+        m_ansichtBeiBedarf = nullptr;
+        erzeugen();
+    }
+    return m_ansicht;
+}
+
 void TForm::Show() {
+    // The view comes before FormShow, whose changes it follows as they happen.
+    Ansicht();
     if (!m_visible) {
         sichtbarSetzen(true);
         FormShow();
@@ -30,6 +42,7 @@ void TForm::Show() {
 }
 
 TModalResult TForm::ShowModal() {
+    Ansicht();
     ModalResult = mrNone;
     m_modal = true;
     sichtbarSetzen(true);

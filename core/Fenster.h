@@ -37,8 +37,16 @@ public:
     void Hide();
     TModalResult ModalResult = mrNone;
 
-    void setAnsicht(IAnsicht* ansicht) { m_ansicht = ansicht; }
-    IAnsicht* Ansicht() const { return m_ansicht; }
+    // Set by the view itself; setting one (or none) drops a view left for later.
+    void setAnsicht(IAnsicht* ansicht) {
+        m_ansicht = ansicht;
+        m_ansichtBeiBedarf = nullptr;
+    }
+    // A view made when it is first needed: at the first show, or when a caller
+    // asks for it. Most windows of a day are never opened.
+    void setAnsichtBeiBedarf(std::function<void()> erzeugen) { m_ansichtBeiBedarf = std::move(erzeugen); }
+    // The view, made now if it was left for first need.
+    IAnsicht* Ansicht();
 
     virtual void FormCreate();
     virtual void FormShow();
@@ -71,4 +79,5 @@ private:
     bool m_visible = false;
     bool m_modal = false;
     IAnsicht* m_ansicht = nullptr;
+    std::function<void()> m_ansichtBeiBedarf;
 };

@@ -87,7 +87,7 @@ TDruckDlg::TDruckDlg(TDienste& ds, TurnierDaten& daten, TDruckQuelle& q)
     MitSpinne.OnClick = [this] {
         if (MitSpinne.Checked() && quelle.Liga()) {
             quelle.SaisonverlaufZeigen();
-            if (Ansicht() && Visible())
+            if (Visible() && Ansicht())
                 Ansicht()->zeigen();
         }
     };

@@ -293,16 +293,24 @@ private:
     QTimer m_herzschlag;
 };
 
-TErgebnisServer::TErgebnisServer(QObject* parent) : QObject(parent), d(std::make_unique<TErgebnisServerIntern>()) {}
+TErgebnisServer::TErgebnisServer(QObject* parent) : QObject(parent) {}
 
 TErgebnisServer::~TErgebnisServer() = default;
 
 void TErgebnisServer::setGrenzen(const TServerGrenzen& g) {
-    d->Grenzen = g;
+    m_grenzen = g;
+    if (d)
+        d->Grenzen = g;
 }
 
 bool TErgebnisServer::Starten(const QString& adresse, quint16 port, QString* fehler) {
     Anhalten();
+    d = std::make_unique<TErgebnisServerIntern>();
+    d->Grenzen = m_grenzen;
+    d->Dokument = m_dokument;
+    d->Stand = m_stand;
+    d->AntwortenBauen();
+    d->QRPng = m_qrPng;
     auto* tor = new TTorServer(d->Grenzen, d.get());
     // The phones of a whole hall may connect at once; a connection the queue
     // drops is tried again by the phone only after a second.
@@ -314,7 +322,7 @@ bool TErgebnisServer::Starten(const QString& adresse, quint16 port, QString* feh
                           .arg(adresse.isEmpty() ? QStringLiteral("allen Adressen") : adresse)
                           .arg(port)
                           .arg(tor->errorString());
-        delete tor;
+        d.reset();
         return false;
     }
     d->Tor = tor;
@@ -325,15 +333,12 @@ bool TErgebnisServer::Starten(const QString& adresse, quint16 port, QString* feh
 }
 
 void TErgebnisServer::Anhalten() {
-    if (!d->Tor)
+    if (!d)
         return;
-    // A fresh server with the same data; the old one's connections end with it.
-    auto alt = std::exchange(d, std::make_unique<TErgebnisServerIntern>());
-    d->Grenzen = alt->Grenzen;
-    d->Dokument = alt->Dokument;
-    d->Stand = alt->Stand;
-    d->AntwortenBauen();
-    d->QRPng = alt->QRPng;
+    // The data stays for the next start; the connections end with the server.
+    m_dokument = d->Dokument;
+    m_stand = d->Stand;
+    auto alt = std::move(d);
     for (QTcpSocket* s : alt->findChildren<QTcpSocket*>())
         s->abort();
     alt.reset();
@@ -341,7 +346,7 @@ void TErgebnisServer::Anhalten() {
 }
 
 bool TErgebnisServer::Laeuft() const {
-    return d->Tor && d->Tor->isListening();
+    return d && d->Tor && d->Tor->isListening();
 }
 
 quint16 TErgebnisServer::Port() const {
@@ -349,32 +354,39 @@ quint16 TErgebnisServer::Port() const {
 }
 
 void TErgebnisServer::DokumentSetzen(const QByteArray& dokument) {
-    d->DokumentSetzen(dokument);
+    if (d) {
+        d->DokumentSetzen(dokument);
+    } else if (dokument != m_dokument) {
+        m_dokument = dokument;
+        ++m_stand;
+    }
 }
 
 void TErgebnisServer::setOeffentlicheAdresse(const QString& adresse) {
     if (adresse == m_adresse)
         return;
     m_adresse = adresse;
-    d->QRPng.clear();
-    if (adresse.isEmpty())
-        return;
-    TQRBarcode qr;
-    qr.setQuietZone(4);
-    qr.setZoom(8);
-    qr.setQRText(adresse);
-    QBuffer puffer(&d->QRPng);
-    puffer.open(QIODevice::WriteOnly);
-    if (qr.QRBitmap().isNull() || !qr.QRBitmap().save(&puffer, "PNG"))
-        d->QRPng.clear();
+    m_qrPng.clear();
+    if (!adresse.isEmpty()) {
+        TQRBarcode qr;
+        qr.setQuietZone(4);
+        qr.setZoom(8);
+        qr.setQRText(adresse);
+        QBuffer puffer(&m_qrPng);
+        puffer.open(QIODevice::WriteOnly);
+        if (qr.QRBitmap().isNull() || !qr.QRBitmap().save(&puffer, "PNG"))
+            m_qrPng.clear();
+    }
+    if (d)
+        d->QRPng = m_qrPng;
 }
 
 int TErgebnisServer::OffeneVerbindungen() const {
-    return d->Tor ? d->Tor->Offen() : 0;
+    return d && d->Tor ? d->Tor->Offen() : 0;
 }
 
 int TErgebnisServer::Ereignisstroeme() const {
-    return d->OffeneStroeme();
+    return d ? d->OffeneStroeme() : 0;
 }
 
 QStringList HallenAdressen() {

@@ -62,7 +62,14 @@ Q_SIGNALS:
 
 private:
     friend class TErgebnisServerIntern;
+    // Only while it listens: an HTTP server sets up TLS when it is made, and
+    // most tournaments never switch the hall network on.
     std::unique_ptr<TErgebnisServerIntern> d;
+    // What a stopped server keeps for its next start.
+    TServerGrenzen m_grenzen;
+    QByteArray m_dokument = "{}";
+    quint64 m_stand = 0;
+    QByteArray m_qrPng;
     QString m_adresse;
 };
 

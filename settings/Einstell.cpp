@@ -280,11 +280,10 @@ void TEinstellDlg::PlayerInitialisierenSong(const QString& WavName, const QStrin
         Log(QStringLiteral("Kein ") + WelcherSound + QStringLiteral(" ausgewählt."));
         return;
     }
+    m_spielendeDatei = WavName;
+    m_spielenderKlang = WelcherSound;
     if (const TKlangFehler f = m_player->Zustand()) {
-        dienste.Meldung(QStringLiteral("Fehler ") + QString::number(f.Nummer) +
-                            QStringLiteral(" vor dem Öffnen des Startsongs (") + WavName + QStringLiteral("): ") +
-                            f.Text + QStringLiteral(" !!!"),
-                        TMsgDlgType::mtWarning, mbOK, Name());
+        AbspielFehler(f);
         return;
     }
     if (OeffnenUndAbspielen(WavName, WelcherSound, Abspielen))
@@ -312,6 +311,14 @@ void TEinstellDlg::AbspielenBeendet() {
 
 void TEinstellDlg::AbspielFehler(const TKlangFehler& f) {
     m_player->Schliessen();
+    // The GUI's player may know only once it plays that there is no backend.
+    if (f.Nummer == cKlangKeineWiedergabe) {
+        dienste.Meldung(QStringLiteral("Fehler ") + QString::number(f.Nummer) +
+                            QStringLiteral(" vor dem Öffnen des Startsongs (") + m_spielendeDatei +
+                            QStringLiteral("): ") + f.Text + QStringLiteral(" !!!"),
+                        TMsgDlgType::mtWarning, mbOK, Name());
+        return;
+    }
     dienste.Meldung(QStringLiteral("Fehler ") + QString::number(f.Nummer) + QStringLiteral(" beim Öffnen des ") +
                         m_spielenderKlang + QStringLiteral(" (") + m_spielendeDatei + QStringLiteral("): ") + f.Text +
                         QStringLiteral(" !!!"),

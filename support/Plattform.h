@@ -107,7 +107,8 @@ public:
 
     // Whether the program runs on a user's desktop (menu entries, file types).
     virtual bool HatDesktop() const { return false; }
-    // Creates the view of a window model (GUI only); the platform owns it.
+    // Gives a window model its view (GUI only), made when the window is first
+    // shown or its view first asked for (TForm::Ansicht); the platform owns it.
     virtual void AnsichtErzeugen(TForm& fenster) { (void)fenster; }
     // Destroys the views, last made first, while the models still live (program end).
     virtual void AnsichtenEntfernen() {}

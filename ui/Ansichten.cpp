@@ -43,6 +43,7 @@
 #include "ui/SchiriwahlDlgView.h"
 #include "ui/SpielplanDlgView.h"
 #include "ui/SpinnenDlgView.h"
+#include "ui/SpinnenGrafik.h"
 #include "ui/TabelleDlgView.h"
 #include "ui/TextDlgView.h"
 #include "ui/TurnierdauerDlgView.h"
@@ -58,9 +59,9 @@ TAnsichten::TAnsichten() {
     anmelden<TDruckDlg, TDruckDlgView>();
     anmelden<TDruckVorschau, TDruckVorschauView>();
     anmelden<TTextDlg, TTextDlgView>();
-    anmelden<TErgebnisListeDlg, TErgebnisListeDlgView>();
-    anmelden<TTabelleDlg, TTabelleDlgView>();
-    anmelden<TElfmeterDlg, TElfmeterDlgView>();
+    anmelden<TErgebnisListeDlg, TErgebnisListeDlgView>(&TErgebnisListeDlgView::messenEinrichten);
+    anmelden<TTabelleDlg, TTabelleDlgView>(&TTabelleDlgView::messenEinrichten);
+    anmelden<TElfmeterDlg, TElfmeterDlgView>(&TElfmeterDlgView::messenEinrichten);
     anmelden<TUebersichtDlg, TUebersichtDlgView>();
     anmelden<TTurnierdauerDlg, TTurnierdauerDlgView>();
     anmelden<TNeueStartZeitDlg, TNeueStartZeitDlgView>();
@@ -71,22 +72,63 @@ TAnsichten::TAnsichten() {
     anmelden<TVereinsdatenDlg, TVereinsdatenDlgView>();
     anmelden<TAboutBox, TAboutBoxView>();
     anmelden<TEndrundenPlanungDlg, TEndrundenPlanungDlgView>();
-    anmelden<TEndrundenDlg, TEndrundenDlgView>();
+    anmelden<TEndrundenDlg, TEndrundenDlgView>(&TEndrundenDlgView::messenEinrichten);
     anmelden<TEndergebnisDlg, TEndergebnisDlgView>();
     anmelden<TFTPverwaltungDlg, TFTPverwaltungDlgView>();
     anmelden<TIntUpdateDlg, TIntUpdateDlgView>();
-    anmelden<TSpinnenDlg, TSpinnenDlgView>();
+    // Printing draws the season chart without its window; the window goes
+    // under the standings window, so that one's frame comes first.
+    anmelden<TSpinnenDlg, TSpinnenDlgView>(SpinneZeichnerEinsetzen, {QStringLiteral("TabelleDlg")});
 }
 
 TAnsichten::~TAnsichten() {
     entfernen();
 }
 
+const TAnsichten::TFabrik* TAnsichten::fabrik(const TForm& modell) const {
+    const auto f = m_fabriken.find(std::type_index(typeid(modell)));
+    return f == m_fabriken.end() ? nullptr : &f->second;
+}
+
+void TAnsichten::bereitstellen(TForm& modell) {
+    const TFabrik* f = fabrik(modell);
+    if (!f)
+        return;
+    if (f->einrichten)
+        f->einrichten(modell);
+    // Preview pages come and go.
+    std::erase_if(m_modelle, [](const QPointer<TForm>& m) { return m.isNull(); });
+    m_modelle.emplace_back(&modell);
+    modell.setAnsichtBeiBedarf([this, &modell] { erzeugen(modell); });
+}
+
+TFensterView* TAnsichten::ansicht(const QString& name) {
+    for (const QPointer<TForm>& m : m_modelle)
+        if (m && m->Name() == name)
+            return dynamic_cast<TFensterView*>(m->Ansicht());
+    for (const auto& a : m_ansichten)
+        if (a->objectName() == name)
+            return a.get();
+    return nullptr;
+}
+
+QStringList TAnsichten::namen() const {
+    QStringList n;
+    for (const QPointer<TForm>& m : m_modelle)
+        if (m)
+            n << m->Name();
+    return n;
+}
+
 TFensterView* TAnsichten::erzeugen(TForm& modell) {
-    const auto fabrik = m_fabriken.find(std::type_index(typeid(modell)));
-    if (fabrik == m_fabriken.end())
+    const TFabrik* f = fabrik(modell);
+    if (!f)
         return nullptr;
-    m_ansichten.push_back(fabrik->second(modell));
+    for (const QString& name : f->vorher)
+        ansicht(name);
+    if (f->einrichten)
+        f->einrichten(modell);
+    m_ansichten.push_back(f->machen(modell));
     TFensterView* ansicht = m_ansichten.back().get();
     // A model that goes before the end (the splash window) takes its view along.
     connect(&modell, &QObject::destroyed, this, [this, ansicht] { entfernen(ansicht); });

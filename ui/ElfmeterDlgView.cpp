@@ -3,11 +3,28 @@
 #include "results/Elfmeter.h"
 #include "ui/Bindung.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+void TElfmeterDlgView::messenEinrichten(TElfmeterDlg& m) {
+    // The caption must be readable in the title bar (next to the frame's
+    // buttons), and every team name in its label.
+    m.MindestBreite = [&m] {
+        QFont klein = QApplication::font();
+        klein.setPointSize(8);
+        QFont titel = QApplication::font();
+        titel.setBold(true);
+        int breite = QFontMetrics(titel).horizontalAdvance(m.Caption()) + 110;
+        const QFontMetrics namen(klein);
+        for (int i = 1; i <= MaxAnzMannschaften; ++i)
+            breite = qMax(breite, namen.horizontalAdvance(m.Elfer[i].Name->Caption()) + 10 + 50);
+        return breite;
+    };
+}
 
 TElfmeterDlgView::TElfmeterDlgView(TElfmeterDlg& modell) : TFensterView(modell), m(modell) {
     setAutoFillBackground(true);
@@ -35,17 +52,6 @@ TElfmeterDlgView::TElfmeterDlgView(TElfmeterDlg& modell) : TFensterView(modell),
     ok->setDefault(true);
     Bindung::button(m.OkBtn, ok);
     Bindung::geometrie(m.OkBtn, ok);
-    // The caption must be readable in the title bar (next to the frame's
-    // buttons), and every team name in its label.
-    m.MindestBreite = [this, klein] {
-        QFont titel = font();
-        titel.setBold(true);
-        int breite = QFontMetrics(titel).horizontalAdvance(m.Caption()) + 110;
-        const QFontMetrics namen(klein);
-        for (int i = 1; i <= MaxAnzMannschaften; ++i)
-            breite = qMax(breite, namen.horizontalAdvance(m.Elfer[i].Name->Caption()) + 10 + 50);
-        return breite;
-    };
     auto groesse = [this] {
         if (m.ClientWidth > 0)
             setFixedSize(m.ClientWidth, m.ClientHeight);

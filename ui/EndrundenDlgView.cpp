@@ -4,6 +4,7 @@
 #include "ui/Bindung.h"
 #include "ui/ErgebnisEditor.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,8 +13,11 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+void TEndrundenDlgView::messenEinrichten(TEndrundenDlg& m) {
+    m.TextBreite = [](const QString& text) { return QFontMetrics(QApplication::font()).horizontalAdvance(text); };
+}
+
 TEndrundenDlgView::TEndrundenDlgView(TEndrundenDlg& modell) : TFensterView(modell), m(modell) {
-    m.TextBreite = [this](const QString& text) { return QFontMetrics(font()).horizontalAdvance(text); };
     QFont titelSchrift = font();
     titelSchrift.setBold(true);
     titelSchrift.setPointSize(titelSchrift.pointSize() + 2);

@@ -13,6 +13,8 @@ class TEndrundenDlgView : public TFensterView {
     Q_OBJECT
 public:
     explicit TEndrundenDlgView(TEndrundenDlg& modell);
+    // The font measures the model lays out with, also while the view is not made yet.
+    static void messenEinrichten(TEndrundenDlg& m);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

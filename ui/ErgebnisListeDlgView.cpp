@@ -4,12 +4,23 @@
 #include "ui/Bindung.h"
 #include "ui/ErgebnisEditor.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+void TErgebnisListeDlgView::messenEinrichten(TErgebnisListeDlg& m) {
+    // Rows as high as the grid's font needs, editor frame included.
+    m.ZeilenHoehe = qMax(m.ZeilenHoehe, QFontMetrics(QApplication::font("QAbstractItemView")).height() + 5);
+    m.NamensBreite = [](const QString& name) {
+        QFont klein = QApplication::font();
+        klein.setPointSize(9);
+        return QFontMetrics(klein).horizontalAdvance(name);
+    };
+}
 
 TErgebnisListeDlgView::TErgebnisListeDlgView(TErgebnisListeDlg& modell) : TFensterView(modell), m(modell) {
     auto* layout = new QVBoxLayout(this);
@@ -22,15 +33,8 @@ TErgebnisListeDlgView::TErgebnisListeDlgView(TErgebnisListeDlg& modell) : TFenst
         [this](int zeile, const QString& text) { m.ErgebnisseDerGruppe.setCells(cErgebnisListeErgebnis, zeile, text); },
         [this](int, QChar& taste, QString& text) { return m.ErgebnisseDerGruppeKeyPress(taste, text); },
         [this](int zeile) { return m.EintragUebernehmen(zeile); }, m_tabelle);
-    // Rows as high as the font needs, editor frame included.
-    m.ZeilenHoehe = qMax(m.ZeilenHoehe, m_tabelle->fontMetrics().height() + 5);
     m_tabelle->verticalHeader()->setDefaultSectionSize(m.ZeilenHoehe);
     layout->addWidget(m_tabelle);
-    m.NamensBreite = [this](const QString& name) {
-        QFont klein = font();
-        klein.setPointSize(9);
-        return QFontMetrics(klein).horizontalAdvance(name);
-    };
     connect(&m.ErgebnisseDerGruppe, &TSteuerelement::geaendert, m_tabelle, [this] {
         if (m.ErgebnisseDerGruppe.Row() < m_tabelle->rowCount())
             m_tabelle->setCurrentCell(m.ErgebnisseDerGruppe.Row(), m.ErgebnisseDerGruppe.Col());

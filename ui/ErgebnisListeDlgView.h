@@ -10,6 +10,8 @@ class TErgebnisListeDlgView : public TFensterView {
     Q_OBJECT
 public:
     explicit TErgebnisListeDlgView(TErgebnisListeDlg& modell);
+    // The font measures the model lays out with, also while the view is not made yet.
+    static void messenEinrichten(TErgebnisListeDlg& m);
 
 private:
     void geometrieAnwenden();

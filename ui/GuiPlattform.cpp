@@ -267,7 +267,22 @@ std::optional<QString> TGuiPlattform::SchriftDialog(const QString& schrift, bool
 }
 
 std::unique_ptr<TKlangSpieler> TGuiPlattform::KlangSpielerErzeugen() {
-    return std::make_unique<TQtKlangSpieler>();
+    return std::make_unique<TQtKlangSpieler>(m_startTor.get());
+}
+
+namespace {
+constexpr int cStartTorVerzoegerungMs = 100;
+}  // namespace
+
+void TGuiPlattform::StartBeginnt() {
+    m_startTor = std::make_unique<TStartTor>();
+}
+
+void TGuiPlattform::StartBeendet() {
+    // A moment after the event loop runs: the main window's first paint comes
+    // first, the start song follows unnoticeably later.
+    if (m_startTor)
+        QTimer::singleShot(cStartTorVerzoegerungMs, m_startTor.get(), &TStartTor::Oeffnen);
 }
 
 namespace {
@@ -292,7 +307,16 @@ void TGuiPlattform::setHinweiseZeigen(bool an) {
 bool TGuiPlattform::ProgrammStarten(const QString& programm, const QString& parameter, const QString& arbeitsordner) {
     if (!QFileInfo(programm).isExecutable())
         return false;
-    return QProcess::startDetached(programm, QProcess::splitCommand(parameter), arbeitsordner);
+    // The started program outlives this one: it must not write into this
+    // program's output, a pipe that may be gone then (its first warning would
+    // end it with SIGPIPE).
+    QProcess p;
+    p.setProgram(programm);
+    p.setArguments(QProcess::splitCommand(parameter));
+    p.setWorkingDirectory(arbeitsordner);
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.setStandardErrorFile(QProcess::nullDevice());
+    return p.startDetached();
 }
 
 int TGuiPlattform::DokumentOeffnen(const QString& url) {
@@ -341,7 +365,7 @@ void TGuiPlattform::NachrichtenVerarbeiten() {
 }
 
 void TGuiPlattform::AnsichtErzeugen(TForm& fenster) {
-    m_ansichten->erzeugen(fenster);
+    m_ansichten->bereitstellen(fenster);
 }
 
 void TGuiPlattform::AnsichtenEntfernen() {

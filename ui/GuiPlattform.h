@@ -8,6 +8,7 @@
 
 class TAnsichten;
 class TQtDrucker;
+class TStartTor;
 class QObject;
 
 class TGuiPlattform : public TPlattform {
@@ -34,6 +35,7 @@ public:
     bool HatDesktop() const override { return true; }
     void AnsichtErzeugen(TForm& fenster) override;
     void AnsichtenEntfernen() override;
+    TAnsichten& Ansichten() { return *m_ansichten; }
     TDrucker* Drucker() override;
     bool DruckerEinrichtenDialog() override;
 
@@ -42,11 +44,17 @@ public:
     // line on stderr, instead of waiting for a click that never comes.
     void setUnbeaufsichtigt(bool an) { m_unbeaufsichtigt = an; }
 
+    // The desktop start: from StartBeginnt until the event loop runs after
+    // StartBeendet, sounds wait (their backend loads after the main window).
+    void StartBeginnt();
+    void StartBeendet();
+
 private:
     std::unique_ptr<TAnsichten> m_ansichten;
     bool m_unbeaufsichtigt = false;
     std::unique_ptr<TQtDrucker> m_drucker;
     std::unique_ptr<QObject> m_hinweisSperre;
+    std::unique_ptr<TStartTor> m_startTor;
 };
 
 // German dates and numbers and German texts in Qt's own dialogs, for the

@@ -28,7 +28,31 @@ QString fehlerText(QMediaPlayer::Error fehler, const QString& technisch) {
 
 }  // namespace
 
-TQtKlangSpieler::TQtKlangSpieler() = default;
+void TStartTor::Oeffnen() {
+    if (m_offen)
+        return;
+    m_offen = true;
+    Q_EMIT geoeffnet();
+}
+
+TQtKlangSpieler::TQtKlangSpieler(TStartTor* tor) : m_tor(tor) {
+    if (tor && !tor->Offen())
+        QObject::connect(tor, &TStartTor::geoeffnet, &m_wache, [this] { nachDemStart(); });
+}
+
+void TQtKlangSpieler::nachDemStart() {
+    if (m_player || !m_spielt)
+        return;
+    QMediaPlayer& p = player();
+    if (!p.isAvailable()) {
+        m_spielt = false;
+        if (BeiFehler)
+            BeiFehler(Zustand());
+        return;
+    }
+    p.setSource(m_quelle);
+    p.play();
+}
 
 QMediaPlayer& TQtKlangSpieler::player() {
     if (m_player)
@@ -65,6 +89,7 @@ TQtKlangSpieler::~TQtKlangSpieler() {
 
 void TQtKlangSpieler::Schliessen() {
     m_spielt = false;
+    m_quelle.clear();
     if (!m_player)
         return;
     m_player->stop();
@@ -72,6 +97,9 @@ void TQtKlangSpieler::Schliessen() {
 }
 
 TKlangFehler TQtKlangSpieler::Zustand() const {
+    // Not known while the backend waits: a missing one is reported when the sound starts.
+    if (wartet())
+        return {};
     // Only a player can tell whether there is a backend.
     if (!const_cast<TQtKlangSpieler*>(this)->player().isAvailable())
         return {cKlangKeineWiedergabe, QStringLiteral("Keine Medienwiedergabe verfügbar")};
@@ -81,13 +109,16 @@ TKlangFehler TQtKlangSpieler::Zustand() const {
 TKlangFehler TQtKlangSpieler::Oeffnen() {
     if (const TKlangFehler f = KlangDateiPruefen(m_datei))
         return f;
-    player().setSource(QUrl::fromLocalFile(m_datei));
+    m_quelle = QUrl::fromLocalFile(m_datei);
+    if (!wartet())
+        player().setSource(m_quelle);
     return {};
 }
 
 void TQtKlangSpieler::Abspielen() {
     m_spielt = true;
-    player().play();
+    if (!wartet())
+        player().play();
 }
 
 void TQtKlangSpieler::Anhalten() {

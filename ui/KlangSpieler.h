@@ -7,11 +7,30 @@
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
+#include <QPointer>
+#include <QUrl>
 #include <memory>
+
+// Closed while the program starts; opens once the main window is shown. What
+// may wait until then (the media backend) waits for it.
+class TStartTor : public QObject {
+    Q_OBJECT
+public:
+    bool Offen() const { return m_offen; }
+    void Oeffnen();
+
+Q_SIGNALS:
+    void geoeffnet();
+
+private:
+    bool m_offen = false;
+};
 
 class TQtKlangSpieler : public TKlangSpieler {
 public:
-    TQtKlangSpieler();
+    // With a closed gate a sound played during start-up starts once it opens;
+    // its backend is loaded then, not before the main window is shown.
+    explicit TQtKlangSpieler(TStartTor* tor = nullptr);
     ~TQtKlangSpieler() override;
 
     void Schliessen() override;
@@ -21,14 +40,23 @@ public:
     void Abspielen() override;
     void Anhalten() override;
     bool Spielt() const override { return m_spielt; }
+    // Whether Qt Multimedia's backend is loaded.
+    bool HatBackend() const { return m_player != nullptr; }
 
 private:
     // Qt Multimedia loads its backend with the first player: made when a sound
     // is first wanted, not with the window (most days play none).
     QMediaPlayer& player();
+    // No backend yet, and it must wait for the gate.
+    bool wartet() const { return !m_player && m_tor && !m_tor->Offen(); }
+    void nachDemStart();
     // The output outlives the player that plays into it.
     std::unique_ptr<QAudioOutput> m_ausgabe;
     std::unique_ptr<QMediaPlayer> m_player;
+    QPointer<TStartTor> m_tor;
+    // Receives the gate's signal; goes with the player.
+    QObject m_wache;
     QString m_datei;
+    QUrl m_quelle;  // opened while the backend waits
     bool m_spielt = false;
 };

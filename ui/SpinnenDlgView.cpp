@@ -48,8 +48,10 @@ TSpinnenDlgView::TSpinnenDlgView(TSpinnenDlg& modell) : TFensterView(modell), m(
     connect(speichern, &QPushButton::clicked, &m, [this] { m.BildSpeichern(); });
     layout->addWidget(status);
 
-    SpinneZeichnerEinsetzen(m);
     connect(&m, &TSpinnenDlg::dargestellt, this, &TSpinnenDlgView::aufbauen);
+    // Made on first need: the season may have been drawn for printing already.
+    if (m.AnzSerien > 0)
+        aufbauen();
     connect(m_chart, &QChart::plotAreaChanged, this, &TSpinnenDlgView::plotMerken);
     resize(760, 470);
 

@@ -10,17 +10,20 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+void TTabelleDlgView::messenEinrichten(TTabelleDlg& m) {
+    m.Messen = [](const QString& text, int groesse) {
+        QFont f = QApplication::font();
+        f.setPointSize(groesse);
+        const QFontMetrics fm(f);
+        return QSize(fm.horizontalAdvance(text), fm.height());
+    };
+}
+
 TTabelleDlgView::TTabelleDlgView(TTabelleDlg& modell) : TFensterView(modell), m(modell) {
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::black);
     setPalette(p);
-    m.Messen = [this](const QString& text, int groesse) {
-        QFont f = font();
-        f.setPointSize(groesse);
-        const QFontMetrics fm(f);
-        return QSize(fm.horizontalAdvance(text), fm.height());
-    };
     QFont labelSchrift = font();
     labelSchrift.setPointSize(9);
     for (const tTabellenZeile& z : m.TabellenInhalt) {

@@ -8,6 +8,8 @@ class TTabelleDlgView : public TFensterView {
     Q_OBJECT
 public:
     explicit TTabelleDlgView(TTabelleDlg& modell);
+    // The font measures the model lays out with, also while the view is not made yet.
+    static void messenEinrichten(TTabelleDlg& m);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -8,15 +8,17 @@
 #include "tests/common/TestPlattform.h"
 #include "tests/common/TestUmgebung.h"
 #include "ui/Ansichten.h"
+#include "ui/FensterView.h"
 
 #include <QApplication>
 #include <QPixmap>
 #include <QWidget>
 #include <memory>
 
-// The scripted platform makes and destroys the views as the GUI does.
+// The scripted platform makes and destroys the views as the GUI does: each
+// when it is first needed.
 inline void ansichtenEinsetzen(TTestPlattform& p, TAnsichten& ansichten) {
-    p.beiAnsicht = [&ansichten](TForm& f) { ansichten.erzeugen(f); };
+    p.beiAnsicht = [&ansichten](TForm& f) { ansichten.bereitstellen(f); };
     p.beiEnde = [&ansichten] { ansichten.entfernen(); };
 }
 
@@ -62,7 +64,10 @@ protected:
         app.reset();
         TTestMitHome::TearDown();
     }
+    // The window's view, made now if it was not needed yet.
     QWidget* fenster(const QString& name) {
+        if (QWidget* w = ansichten.ansicht(name))
+            return w;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == name)
                 return w;

@@ -181,6 +181,45 @@ TEST_F(GuiPlattformTest, QtSpielerEndetOderMeldetOhneZuHaengen) {
     EXPECT_FALSE(s.Spielt());
 }
 
+TEST_F(GuiPlattformTest, KlangImStartWartetAufDasStartTor) {
+    const QString wav = datei(QStringLiteral("Song/Anpfiff.wav"));
+    ASSERT_TRUE(KlangDateienBereitstellen(QFileInfo(wav).path()));
+    TStartTor tor;
+    TQtKlangSpieler s(&tor);
+    TQtKlangSpieler angehalten(&tor);
+    bool ende = false;
+    bool fehler = false;
+    s.BeiEnde = [&ende] { ende = true; };
+    s.BeiFehler = [&fehler](const TKlangFehler&) { fehler = true; };
+    for (TQtKlangSpieler* p : {&s, &angehalten}) {
+        EXPECT_FALSE(p->Zustand());
+        p->Laden(wav);
+        ASSERT_FALSE(p->Oeffnen());
+        p->Abspielen();
+        EXPECT_TRUE(p->Spielt());
+    }
+    angehalten.Anhalten();
+    // A broken file is still refused at once.
+    TQtKlangSpieler kaputt(&tor);
+    const QString kaputtWav = datei(QStringLiteral("Song/kaputt.wav"));
+    ASSERT_TRUE(DateiSchreiben(kaputtWav, QByteArray("RIFF\x04\0\0\0WAVE", 12)));
+    kaputt.Laden(kaputtWav);
+    EXPECT_EQ(kaputt.Oeffnen().Nummer, cKlangDateiBeschaedigt);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(s.HatBackend());
+
+    tor.Oeffnen();
+    EXPECT_TRUE(s.HatBackend());
+    // Stopped before the gate opened: nothing to load.
+    EXPECT_FALSE(angehalten.HatBackend());
+    QTRY_VERIFY_WITH_TIMEOUT(ende || fehler, 20000);
+    EXPECT_FALSE(s.Spielt());
+    // Once open, a new player loads at its first sound as before.
+    TQtKlangSpieler spaeter(&tor);
+    spaeter.Zustand();
+    EXPECT_TRUE(spaeter.HatBackend());
+}
+
 // Counts the tool tip events that reach a widget.
 class TTooltipZaehler : public QObject {
 public:

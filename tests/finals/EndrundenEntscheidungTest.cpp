@@ -229,6 +229,38 @@ TEST_F(EndrundenNachGruppenaenderungTest, JaMarkiertDasErgebnisBisEsBestaetigtIs
     EXPECT_EQ(fragen(), 1);
 }
 
+TEST_F(EndrundenNachGruppenaenderungTest, DieMarkeUeberstehtSpeichernUndOeffnen) {
+    gespielt();
+    const auto [zeile, neu] = t1GegenT2();
+    ASSERT_GT(zeile, 0);
+    p.antworten.push_back(mrYes);
+    liste(1).ErgebnisseDerGruppe.setCells(cErgebnisListeErgebnis, zeile, neu);
+    liste(1).EintragUebernehmen(zeile);
+    ASSERT_TRUE(e().ErgebnisMarkiert(e().Platz1, cFinale));
+    const QString pfad = datei(QStringLiteral("markiert.qvo"));
+    auto speichernUndOeffnen = [&] {
+        ASSERT_TRUE(q().TurnierSpeichern(pfad));
+        p.antworten.push_back(mrYes);
+        q().NeuesTurnierBtnClick();
+        d().LetzteDatei = pfad;
+        d().LetzterPfad = QFileInfo(pfad).path() + u'/';
+        q().TurnierOeffnenBtnClick(false);
+    };
+    speichernUndOeffnen();
+    // Reopened, the result still belongs to the teams it was entered for.
+    EXPECT_EQ(spiel(e().Platz1, cFinale), QStringLiteral(" 1 .Platz | T2 | T5"));
+    EXPECT_TRUE(e().ErgebnisMarkiert(e().Platz1, cFinale));
+    const tEndrundenSpiel& s = d().Endrunde.Spiel(tEndrundenFeld::PlatzA, cFinale);
+    EXPECT_EQ(s.ErgebnisHeim + u'-' + s.ErgebnisGast, QStringLiteral("T1-T5"));
+    // Entered again and saved, the mark is gone from the file too.
+    EXPECT_TRUE(eintragen(e().Platz1, cFinale, "2 : 1"));
+    ASSERT_FALSE(e().ErgebnisMarkiert(e().Platz1, cFinale));
+    speichernUndOeffnen();
+    EXPECT_EQ(spiel(e().Platz1, cFinale), QStringLiteral(" 1 .Platz | T2 | T5"));
+    EXPECT_FALSE(e().ErgebnisMarkiert(e().Platz1, cFinale));
+    EXPECT_EQ(platz(1), QStringLiteral("1: T2"));
+}
+
 TEST_F(EndrundenNachGruppenaenderungTest, NachDemOeffnenStehenTabelleUndEndstandSofort) {
     gespielt();
     const QStringList vorher = endstand().Eintraege();

@@ -28,16 +28,17 @@ void BindungPruefen(S& s, THandler& handler, const T& feld, const T& neu, Setzen
 }
 
 inline void BindungPruefen(TCheckBox& box, const bool& feld) {
-    BindungPruefen(box, box.OnClick, feld, !box.Checked(), [&](bool w) { box.setChecked(w); },
-                   [&] { return box.Checked(); });
+    BindungPruefen(
+        box, box.OnClick, feld, !box.Checked(), [&](bool w) { box.setChecked(w); }, [&] { return box.Checked(); });
 }
 
 inline void BindungPruefen(TSpinEdit& spin, const int& feld) {
     const int neu = spin.Value() < spin.MaxValue() ? spin.Value() + 1 : spin.Value() - 1;
-    BindungPruefen(spin, spin.OnChange, feld, neu, [&](int w) { spin.setValue(w); }, [&] { return spin.Value(); });
+    BindungPruefen(
+        spin, spin.OnChange, feld, neu, [&](int w) { spin.setValue(w); }, [&] { return spin.Value(); });
 }
 
 inline void BindungPruefen(TEdit& edit, const QString& feld, const QString& neu) {
-    BindungPruefen(edit, edit.OnChange, feld, neu, [&](const QString& w) { edit.setText(w); },
-                   [&] { return edit.Text(); });
+    BindungPruefen(
+        edit, edit.OnChange, feld, neu, [&](const QString& w) { edit.setText(w); }, [&] { return edit.Text(); });
 }

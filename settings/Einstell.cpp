@@ -2,7 +2,6 @@
 
 #include "printing/DruckDlg.h"
 #include "printing/DrutilsSchrift.h"
-#include "settings/EinstellKontext.h"
 #include "settings/GrName.h"
 #include "settings/Klaenge.h"
 #include "settings/VereinInfo.h"
@@ -38,7 +37,7 @@ QString hint(std::initializer_list<const char*> zeilen) {
 
 }  // namespace
 
-TEinstellDlg::TEinstellDlg(TEinstellKontext& a)
+TEinstellDlg::TEinstellDlg(const tKontext& a)
     : TForm(a.dienste, QStringLiteral("EinstellDlg")),
       kontext(a),
       d(a.daten),

@@ -68,7 +68,6 @@ T* TAnwendung::erzeugen(std::unique_ptr<T>& ziel, A&&... args) {
 }
 
 void TAnwendung::verbinden(TTurnierdauerDlg& f) {
-    f.OnGruppeAufEinemPlatz = [this] { return !EinstellDlg || EinstellDlg->CheckBoxGruppeAuf1Platz.Checked(); };
     f.OnZeitenNeuBerechnet = [this] {
         if (EndrundenDlg)
             EndrundenDlg->EndrundenFensterAktualisieren();
@@ -96,7 +95,6 @@ void TAnwendung::verbinden(TErgebnisListeDlg& f) {
 }
 
 void TAnwendung::verbinden(TTabelleDlg& f) {
-    f.OnMitHeimAusw = [this] { return EinstellDlg && EinstellDlg->CheckBox_TabHeimAusw.Checked(); };
     f.OnLigaPlatzFarbe = [this](int platz, TColor farbe) {
         return GrNameDlg ? GrNameDlg->LigaPlatzFarbe(platz, farbe) : farbe;
     };
@@ -326,7 +324,7 @@ void TAnwendung::FensterErzeugen(bool mitIntro) {
 }
 
 void TAnwendung::IntUpdateErzeugen() {
-    erzeugen(IntUpdateDlg, dienste, daten, *FTPverwaltungDlg, *Form_JSon, EinstellDlg->MitDebugFileSenden);
+    erzeugen(IntUpdateDlg, dienste, daten, *FTPverwaltungDlg, *Form_JSon);
     TIntUpdateDlg* internet = IntUpdateDlg.get();
     Live = std::make_unique<TLiveDaten>(*this, LiveDatenDatei());
     // The results server in the hall network serves every new document at once.

@@ -74,10 +74,6 @@ void TTabelleDlg::FormCreate() {
     Initialisieren();
 }
 
-bool TTabelleDlg::MitHeimAusw() const {
-    return OnMitHeimAusw && OnMitHeimAusw();
-}
-
 void TTabelleDlg::Initialisieren() {
     const QString einheit = kontext.RegelnDlg ? kontext.RegelnDlg->BewertungsArt.Text() : QStringLiteral("Tore");
     const tTabellenZeile& k = TabellenInhalt[0];
@@ -103,7 +99,7 @@ void TTabelleDlg::Initialisieren() {
         l->setCaption(text);
         l->setColor(cWeiss);
     }
-    const bool heimAusw = MitHeimAusw();
+    const bool heimAusw = kontext.daten.Einstellungen.TabHeimAusw;
     for (int i = 1; i <= MaxAnzMannschaften; ++i) {
         const tTabellenZeile& z = TabellenInhalt[i];
         for (TLabel* l : z.alle()) {
@@ -197,7 +193,7 @@ void TTabelleDlg::ErgebnissLabelAusrichten() {
         toreB = 70;
         heimAuswToreB = 60;
     }
-    const bool heimAusw = MitHeimAusw();
+    const bool heimAusw = kontext.daten.Einstellungen.TabHeimAusw;
     const bool zweiGruppen = kontext.daten.Parameter.ZweiGruppen;
     const int ersteB = d.Turniergruppe[1].GruppenTeilnehmer + 1;
     int oben = 5;

@@ -62,11 +62,8 @@ public:
     void SchriftGroesser();
     void SchriftKleiner();
     void FormDblClick();
-    // Home and away columns are shown (program setting).
-    bool MitHeimAusw() const;
-    // Connected by the application object: the program setting above (unset:
-    // off) and a league place's colour from the names window (unset: unchanged).
-    std::function<bool()> OnMitHeimAusw;
+    // Connected by the application object: a league place's colour from the
+    // names window (unset: unchanged).
     std::function<TColor(int Platz, TColor NeueFarbe)> OnLigaPlatzFarbe;
 
 Q_SIGNALS:

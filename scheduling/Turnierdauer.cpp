@@ -404,7 +404,3 @@ void TTurnierdauerDlg::TurnierLaden(const QString& ProgName, const TIniSitzung& 
     kontext.Hauptfenster.Turniertag.setWert(datum);
     d.LadenOderInit = laden;
 }
-
-bool TTurnierdauerDlg::GruppeAufEinemPlatz() const {
-    return !OnGruppeAufEinemPlatz || OnGruppeAufEinemPlatz();
-}

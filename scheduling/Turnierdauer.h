@@ -105,12 +105,8 @@ public:
     TDatumsFeld Turniertag{QStringLiteral("Turniertag")};
     TZeitleiste Zeitleiste{QStringLiteral("Zeitleiste")};
 
-    // The program setting "Jede Gruppe spielt immer auf dem gleichen Platz" of
-    // the settings window (on while that window does not exist).
-    bool GruppeAufEinemPlatz() const;
-    // What the windows above this one answer and do; the application object
-    // connects them. Unset: the setting is on, nothing follows new times.
-    std::function<bool()> OnGruppeAufEinemPlatz;
+    // What the windows above this one do; the application object connects it.
+    // Unset: nothing follows new times.
     THandler OnZeitenNeuBerechnet;  // after the plan followed new kick-off times
 
     TDatumsFeld& Zeitpunkt(int i);

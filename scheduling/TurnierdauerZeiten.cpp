@@ -93,7 +93,7 @@ tSpielanfang TTurnierdauerDlg::ZeitBerechnen(tZeitPlanung phase, quint16 SpielNr
     const qint64 L = qint64(MySpieldauer + MyHalbzeitpause + MySpielpause) * 60;
     const qint64 V = qint64(MyZeitversatz) * 60;
     const qint64 W = qMax<qint64>(V, 0);
-    const bool gleicherPlatz = GruppeAufEinemPlatz();
+    const bool gleicherPlatz = d.Einstellungen.GruppeAufEinemPlatz;
     const int spieleB = d.Turniergruppe[2].TatsaechlicheSpielanzahl;
     qint64 h = Sekunden(MyStartZeit);
     qint64 h2 = h;

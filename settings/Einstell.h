@@ -1,7 +1,8 @@
 #pragma once
 // The settings window: the user's program-wide settings (team 1's name, the
 // organiser, pitch names, sounds, print font, hints and display options),
-// kept in the settings store. Other windows read its check boxes directly.
+// kept in the settings store. The switches other windows need are bound to
+// TurnierDaten::Einstellungen; they read that, not the check boxes.
 
 #include "core/Fenster.h"
 #include "core/Nachbar.h"
@@ -46,8 +47,6 @@ public:
     std::array<TEdit*, 10> Platzfelder();
 
     TCheckBox CheckBoxGruppeAuf1Platz{QStringLiteral("CheckBoxGruppeAuf1Platz")};
-    // The name under which the plan and time planning read it.
-    TCheckBox& GruppeAufEinemPlatz = CheckBoxGruppeAuf1Platz;
 
     TCheckBox CheckBoxMitSong{QStringLiteral("CheckBoxMitSong")};
     TCheckBox CheckBoxMitSpielStartSound{QStringLiteral("CheckBoxMitSpielStartSound")};

@@ -389,9 +389,7 @@ void TGrNameDlg::AutoFusszeileErstellen(QString& Auto_FZ_1, QString& Auto_FZ_2, 
         return;
     const QString A = PlatzNameBox1.Text();
     const QString B = PlatzNameBox2.Text();
-    // Without the settings window the setting's default (on) applies.
-    const bool gleicherPlatz = !kontext.EinstellDlg || kontext.EinstellDlg->CheckBoxGruppeAuf1Platz.Checked();
-    if (gleicherPlatz)
+    if (d.Einstellungen.GruppeAufEinemPlatz)
         Auto_FZ_2 = QStringLiteral("Platz ") + d.Turniergruppe[1].Gruppenname.text() + QStringLiteral(": ") + A +
                     QStringLiteral(" / ") + QStringLiteral("Platz ") + d.Turniergruppe[2].Gruppenname.text() +
                     QStringLiteral(": ") + B;

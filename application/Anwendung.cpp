@@ -241,8 +241,7 @@ void TAnwendung::FensterErzeugen(bool mitIntro) {
                                                       .EndergebnisDlg2 = EndergebnisDlg2,
                                                       .EndrundenPlanungDlg = EndrundenPlanungDlg,
                                                       .DruckDlg = DruckDlg,
-                                                      .TextDlg = TextDlg,
-                                                      .EinstellDlg = EinstellDlg});
+                                                      .TextDlg = TextDlg});
          }},
         {"EinstellDlg", 48,
          [this] {

@@ -9,7 +9,6 @@
 #include "results/Regeln.h"
 #include "results/Tabelle.h"
 #include "scheduling/Uebersicht.h"
-#include "settings/Einstell.h"
 #include "settings/TextDlg.h"
 #include "support/INITutils.h"
 

@@ -11,7 +11,6 @@
 
 class TIniSitzung;
 class TDruckDlg;
-class TEinstellDlg;
 class TEndergebnisDlg;
 class TEndrundenPlanungDlg;
 class TErgebnisListeDlg;
@@ -43,7 +42,6 @@ public:
         tNachbar<TEndrundenPlanungDlg> EndrundenPlanungDlg;
         tNachbar<TDruckDlg> DruckDlg;
         tNachbar<TTextDlg> TextDlg;
-        tNachbar<TEinstellDlg> EinstellDlg;
     };
     explicit TGrNameDlg(const tKontext& kontext);
 

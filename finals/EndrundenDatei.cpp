@@ -2,7 +2,6 @@
 // every game of the four lists.
 
 #include "finals/Endrunden.h"
-#include "finals/EndrundenKontext.h"
 #include "results/Ergebniszerlegung.h"
 #include "support/INITutils.h"
 

@@ -5,8 +5,8 @@
 #include "core/Datenbindung.h"
 
 #include "core/Hauptfenster.h"
+#include "core/TurnierDefinitionen.h"
 #include "finals/Endrunden.h"
-#include "finals/EndrundenKontext.h"
 #include "scheduling/Turnierdauer.h"
 #include "support/INITutils.h"
 
@@ -26,7 +26,7 @@ void spinEinrichten(TSpinEdit& s, const char* caption, int min, int max, int sch
 
 }  // namespace
 
-TEndrundenPlanungDlg::TEndrundenPlanungDlg(TEndrundenKontext& a)
+TEndrundenPlanungDlg::TEndrundenPlanungDlg(const tKontext& a)
     : TForm(a.dienste, QStringLiteral("EndrundenPlanungDlg")), kontext(a), d(a.daten) {
     setCaption(QStringLiteral("Endrunden Einstellungen"));
     MitEndrunde.setCaption(QStringLiteral("  Mit Endrunde"));
@@ -76,7 +76,7 @@ void TEndrundenPlanungDlg::Schalten(TCheckBox& box, bool wert, void (TEndrundenP
 }
 
 void TEndrundenPlanungDlg::AenderungImHauptfenster() {
-    kontext.Hauptfenster->AenderungVermerken();
+    kontext.Hauptfenster.AenderungVermerken();
 }
 
 bool TEndrundenPlanungDlg::AufZweiPlaetzen() const {

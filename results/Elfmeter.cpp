@@ -1,9 +1,9 @@
 #include "results/Elfmeter.h"
 
 #include "core/Hauptfenster.h"
-#include "core/Kontext.h"
+#include "core/TurnierDefinitionen.h"
 
-TElfmeterDlg::TElfmeterDlg(TKernKontext& a) : TForm(a.dienste, QStringLiteral("ElfmeterDlg")), kontext(a) {
+TElfmeterDlg::TElfmeterDlg(const tKontext& a) : TForm(a.dienste, QStringLiteral("ElfmeterDlg")), kontext(a) {
     setCaption(QStringLiteral("Tore beim 9/11- Meterschießen"));
     OkBtn.setCaption(QStringLiteral("   Schließen"));
     OkBtn.OnClick = [this] { OkBtnClick(); };

@@ -1,7 +1,7 @@
 #include "results/Tabelle.h"
 
 #include "core/Hauptfenster.h"
-#include "results/ErgebnisKontext.h"
+#include "core/TurnierDefinitionen.h"
 #include "results/Regeln.h"
 #include "support/WinReg.h"
 
@@ -25,7 +25,7 @@ std::array<TLabel*, 10> tTabellenZeile::heimAusw() const {
             ASpiele.get(), AGew.get(), AUnent.get(), AVerl.get(), ATore.get()};
 }
 
-TTabelleDlg::TTabelleDlg(TErgebnisKontext& a, const QString& name) : TForm(a.dienste, name), kontext(a) {
+TTabelleDlg::TTabelleDlg(const tKontext& a, const QString& name) : TForm(a.dienste, name), kontext(a) {
     setCaption(QStringLiteral("Tabelle"));
 }
 

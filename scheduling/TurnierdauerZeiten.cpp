@@ -1,7 +1,6 @@
 // The kick-off arithmetic of the time planner: the start of every slot, moved
 // out of breaks and nights, and the derived end of the group games.
 
-#include "scheduling/PlanungsKontext.h"
 #include "scheduling/Turnierdauer.h"
 
 #include <cmath>

@@ -3,7 +3,6 @@
 #include "core/Datenbindung.h"
 #include "printing/DruckDlg.h"
 #include "printing/DrutilsSchrift.h"
-#include "settings/EinstellKontext.h"
 #include "settings/GrName.h"
 #include "settings/Klaenge.h"
 #include "settings/VereinInfo.h"
@@ -39,7 +38,7 @@ QString hint(std::initializer_list<const char*> zeilen) {
 
 }  // namespace
 
-TEinstellDlg::TEinstellDlg(TEinstellKontext& a)
+TEinstellDlg::TEinstellDlg(const tKontext& a)
     : TForm(a.dienste, QStringLiteral("EinstellDlg")),
       kontext(a),
       d(a.daten),

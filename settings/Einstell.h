@@ -5,19 +5,30 @@
 // TurnierDaten::Einstellungen; they read that, not the check boxes.
 
 #include "core/Fenster.h"
+#include "core/Nachbar.h"
 #include "core/Steuerelemente.h"
 #include "support/Klang.h"
 
 #include <array>
 #include <memory>
 
-class TEinstellKontext;
+class TDruckDlg;
+class TGrNameDlg;
+class TPlattform;
 class TurnierDaten;
 
 class TEinstellDlg : public TForm {
     Q_OBJECT
 public:
-    explicit TEinstellDlg(TEinstellKontext& kontext);
+    // What the window uses: services, data and the neighbour windows it calls (looked up when called).
+    struct tKontext {
+        TDienste& dienste;
+        TPlattform& plattform;
+        TurnierDaten& daten;
+        tNachbar<TDruckDlg> DruckDlg;
+        tNachbar<TGrNameDlg> GrNameDlg;
+    };
+    explicit TEinstellDlg(const tKontext& kontext);
     ~TEinstellDlg() override;
 
     TEdit DefaultMannschaft{QStringLiteral("DefaultMannschaft")};
@@ -97,7 +108,7 @@ private:
     bool OeffnenUndAbspielen(const QString& datei, const QString& welcherSound, bool abspielen);
     QString SongOrdner() const;
 
-    TEinstellKontext& kontext;
+    tKontext kontext;
     TurnierDaten& d;
     std::unique_ptr<TKlangSpieler> m_player;
     std::array<tKlangZeile, 4> m_klangZeilen;

@@ -20,7 +20,9 @@ ziele=("$@")
 pruefbau --target fuzz
 
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# Allocation stacks four frames deep: storing thirty was an eighth of the
+# tournament file's time. A finding run again by hand gets the full stacks.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:malloc_context_size=4
 export UBSAN_OPTIONS=print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$PWD/werkzeuge/lsan.supp:print_suppressions=0
 
@@ -41,7 +43,9 @@ fuzzen() {
     # One program for all inputs keeps what a program keeps between two files
     # (caches, the settings store); libFuzzer would take that for a leak after
     # nearly every input and run it twice. Lost memory still shows at the end.
-    turnierdatei) korpus+=(tests/data); laenge=32768; mehr=(-detect_leaks=0) ;;
+    # Its inputs touch so much code that weighing every feature for the
+    # entropic schedule took a fifth of the time: the plain schedule.
+    turnierdatei) korpus+=(tests/data); laenge=32768; mehr=(-detect_leaks=0 -entropic=0) ;;
     inidatei) korpus+=(tests/data); woerterbuch=fuzz/woerterbuch/turnierdatei.dict ;;
     einstellungen) laenge=8192 ;;
     # The editor reads the same files as the plan.

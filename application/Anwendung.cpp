@@ -34,7 +34,7 @@
 
 #include <QCoreApplication>
 
-TAnwendung::TAnwendung(TPlattform& p) : TVeroeffentlichungsKontext(p) {
+TAnwendung::TAnwendung(TPlattform& p) : plattform(p), dienste(p) {
     druckQuelle = std::make_unique<TAnwendungsDruckQuelle>(*this);
     // Headless runs print into PDF documents.
     if (!plattform.Drucker())
@@ -68,7 +68,6 @@ T* TAnwendung::erzeugen(std::unique_ptr<T>& ziel, A&&... args) {
 }
 
 void TAnwendung::verbinden(TTurnierdauerDlg& f) {
-    f.OnGruppeAufEinemPlatz = [this] { return !EinstellDlg || EinstellDlg->CheckBoxGruppeAuf1Platz.Checked(); };
     f.OnZeitenNeuBerechnet = [this] {
         if (EndrundenDlg)
             EndrundenDlg->EndrundenFensterAktualisieren();
@@ -96,7 +95,6 @@ void TAnwendung::verbinden(TErgebnisListeDlg& f) {
 }
 
 void TAnwendung::verbinden(TTabelleDlg& f) {
-    f.OnMitHeimAusw = [this] { return EinstellDlg && EinstellDlg->CheckBox_TabHeimAusw.Checked(); };
     f.OnLigaPlatzFarbe = [this](int platz, TColor farbe) {
         return GrNameDlg ? GrNameDlg->LigaPlatzFarbe(platz, farbe) : farbe;
     };
@@ -119,9 +117,9 @@ void TAnwendung::ModuleStarten() {
     // vanishes or cannot be created is reported.
     DokumentOrdnerAnlegen(GetMyDocDir() + QStringLiteral("Quorvel/"));
     // Both support modules open the day's log; each start appends to it.
-    DebugFileInitialisieren(plattform, dienste.LogFileName, dienste.Befehl);
+    DebugFileInitialisieren(plattform, dienste.LogFileName, dienste.NichtAnlegbareOrdner, dienste.Befehl);
     Log(QStringLiteral("INITutils"), QStringLiteral("Initialization"));
-    DebugFileInitialisieren(plattform, dienste.LogFileName, dienste.Befehl);
+    DebugFileInitialisieren(plattform, dienste.LogFileName, dienste.NichtAnlegbareOrdner, dienste.Befehl);
     Log(QStringLiteral("INITTools"), QStringLiteral("Initialization"));
     daten.LogFileName = dienste.LogFileName;
     for (const char* modul : {"WinReg", "TurnierDefinitionen", "TurnierMain"})
@@ -144,13 +142,35 @@ void TAnwendung::FensterErzeugen(bool mitIntro) {
     Quorvel = haupt.get();
     Hauptfenster = std::move(haupt);
     einrichten(*Quorvel);
-    erzeugen(EndergebnisDlg, *this, QStringLiteral("EndergebnisDlg"));
-    erzeugen(EndergebnisDlg2, *this, QStringLiteral("EndergebnisDlg2"));
-    erzeugen(NeueStartZeitDlg, *this);
-    erzeugen(TurnierdauerDlg, *this);
-    erzeugen(Form_JSon, *this);
-    erzeugen(EndrundenPlanungDlg, *this);
-    erzeugen(VereinsdatenDlg, *this);
+    const TEndergebnisDlg::tKontext endergebnis{
+        .dienste = dienste, .EndergebnisDlg = EndergebnisDlg, .EndergebnisDlg2 = EndergebnisDlg2};
+    erzeugen(EndergebnisDlg, endergebnis, QStringLiteral("EndergebnisDlg"));
+    erzeugen(EndergebnisDlg2, endergebnis, QStringLiteral("EndergebnisDlg2"));
+    erzeugen(NeueStartZeitDlg, TNeueStartZeitDlg::tKontext{.dienste = dienste, .daten = daten});
+    erzeugen(TurnierdauerDlg, TTurnierdauerDlg::tKontext{.dienste = dienste,
+                                                         .plattform = plattform,
+                                                         .daten = daten,
+                                                         .Hauptfenster = *Hauptfenster,
+                                                         .UebersichtDlg = UebersichtDlg});
+    erzeugen(Form_JSon, TForm_JSon::tKontext{.dienste = dienste,
+                                             .plattform = plattform,
+                                             .daten = daten,
+                                             .Hauptfenster = *Hauptfenster,
+                                             .TurnierdauerDlg = TurnierdauerDlg,
+                                             .ErgebnisListeDlg = ErgebnisListeDlg,
+                                             .ErgebnisListeDlg2 = ErgebnisListeDlg2,
+                                             .TabelleDlg = TabelleDlg,
+                                             .EndrundenPlanungDlg = EndrundenPlanungDlg,
+                                             .EndrundenDlg = EndrundenDlg,
+                                             .GrNameDlg = GrNameDlg});
+    erzeugen(EndrundenPlanungDlg, TEndrundenPlanungDlg::tKontext{.dienste = dienste,
+                                                                 .daten = daten,
+                                                                 .Hauptfenster = *Hauptfenster,
+                                                                 .TurnierdauerDlg = TurnierdauerDlg,
+                                                                 .EndrundenDlg = EndrundenDlg});
+    erzeugen(VereinsdatenDlg,
+             TVereinsdatenDlg::tKontext{
+                 .dienste = dienste, .plattform = plattform, .daten = daten, .EinstellDlg = EinstellDlg});
     plattform.NachrichtenVerarbeiten();
     Pause();
 
@@ -168,29 +188,115 @@ void TAnwendung::FensterErzeugen(bool mitIntro) {
         std::function<void()> erzeugen;
     };
     const Schritt schritte[] = {
-        {"SchiriWahlDlg", 3, [this] { erzeugen(SchiriwahlDlg, *this); }},
-        {"SpielPlanDlg", 6, [this] { erzeugen(SpielplanDlg, *this); }},
+        {"SchiriWahlDlg", 3,
+         [this] {
+             erzeugen(SchiriwahlDlg,
+                      TSchiriwahlDlg::tKontext{.dienste = dienste, .daten = daten, .Hauptfenster = *Hauptfenster});
+         }},
+        {"SpielPlanDlg", 6,
+         [this] {
+             erzeugen(SpielplanDlg,
+                      TSpielplanDlg::tKontext{
+                          .dienste = dienste, .plattform = plattform, .daten = daten, .UebersichtDlg = UebersichtDlg});
+         }},
         {"ZwRundeDlg", 12, [this] { erzeugen(ZwRundeDlg, dienste); }},
-        {"EndrundenDlg", 24, [this] { erzeugen(EndrundenDlg, *this); }},
+        {"EndrundenDlg", 24,
+         [this] {
+             erzeugen(EndrundenDlg, TEndrundenDlg::tKontext{.dienste = dienste,
+                                                            .plattform = plattform,
+                                                            .daten = daten,
+                                                            .Veroeffentlichung = Veroeffentlichung,
+                                                            .Hauptfenster = *Hauptfenster,
+                                                            .NeueStartZeitDlg = NeueStartZeitDlg,
+                                                            .TurnierdauerDlg = TurnierdauerDlg,
+                                                            .SchiriwahlDlg = SchiriwahlDlg,
+                                                            .ErgebnisListeDlg = ErgebnisListeDlg,
+                                                            .TabelleDlg = TabelleDlg,
+                                                            .EndergebnisDlg = EndergebnisDlg,
+                                                            .EndergebnisDlg2 = EndergebnisDlg2,
+                                                            .EndrundenPlanungDlg = EndrundenPlanungDlg});
+         }},
         {"AboutBox", 30, [this] { erzeugen(AboutBox, dienste); }},
-        {"UebersichtDlg", 36, [this] { erzeugen(UebersichtDlg, *this); }},
-        {"GrNameDlg", 42, [this] { erzeugen(GrNameDlg, *this); }},
-        {"EinstellDlg", 48, [this] { erzeugen(EinstellDlg, *this); }},
+        {"UebersichtDlg", 36,
+         [this] {
+             erzeugen(UebersichtDlg, TUebersichtDlg::tKontext{.dienste = dienste,
+                                                              .plattform = plattform,
+                                                              .daten = daten,
+                                                              .SchiriwahlDlg = SchiriwahlDlg,
+                                                              .TurnierdauerDlg = TurnierdauerDlg});
+         }},
+        {"GrNameDlg", 42,
+         [this] {
+             erzeugen(GrNameDlg, TGrNameDlg::tKontext{.dienste = dienste,
+                                                      .plattform = plattform,
+                                                      .daten = daten,
+                                                      .Hauptfenster = *Hauptfenster,
+                                                      .UebersichtDlg = UebersichtDlg,
+                                                      .ErgebnisListeDlg = ErgebnisListeDlg,
+                                                      .ErgebnisListeDlg2 = ErgebnisListeDlg2,
+                                                      .TabelleDlg = TabelleDlg,
+                                                      .TabelleDlg2 = TabelleDlg2,
+                                                      .RegelnDlg = RegelnDlg,
+                                                      .EndergebnisDlg = EndergebnisDlg,
+                                                      .EndergebnisDlg2 = EndergebnisDlg2,
+                                                      .EndrundenPlanungDlg = EndrundenPlanungDlg,
+                                                      .DruckDlg = DruckDlg,
+                                                      .TextDlg = TextDlg});
+         }},
+        {"EinstellDlg", 48,
+         [this] {
+             erzeugen(EinstellDlg, TEinstellDlg::tKontext{.dienste = dienste,
+                                                          .plattform = plattform,
+                                                          .daten = daten,
+                                                          .DruckDlg = DruckDlg,
+                                                          .GrNameDlg = GrNameDlg});
+         }},
         {"DruckDlg", 54, [this] { erzeugen(DruckDlg, dienste, daten, *druckQuelle); }},
         {"TextDlg", 60, [this] { erzeugen(TextDlg, dienste, daten, *DruckDlg); }},
         {"ErgebnislisteDlg", 66,
          [this] {
-             erzeugen(ErgebnisListeDlg, *this, 1, QStringLiteral("ErgebnisListeDlg"));
-             erzeugen(ErgebnisListeDlg2, *this, 2, QStringLiteral("ErgebnisListeDlg2"));
+             const TErgebnisListeDlg::tKontext liste{.dienste = dienste,
+                                                     .plattform = plattform,
+                                                     .daten = daten,
+                                                     .Veroeffentlichung = Veroeffentlichung,
+                                                     .SchiriwahlDlg = SchiriwahlDlg,
+                                                     .UebersichtDlg = UebersichtDlg,
+                                                     .ErgebnisListeDlg = ErgebnisListeDlg,
+                                                     .ErgebnisListeDlg2 = ErgebnisListeDlg2,
+                                                     .TabelleDlg = TabelleDlg,
+                                                     .TabelleDlg2 = TabelleDlg2,
+                                                     .RegelnDlg = RegelnDlg,
+                                                     .ElfmeterDlg = ElfmeterDlg};
+             erzeugen(ErgebnisListeDlg, liste, 1, QStringLiteral("ErgebnisListeDlg"));
+             erzeugen(ErgebnisListeDlg2, liste, 2, QStringLiteral("ErgebnisListeDlg2"));
          }},
         {"TabelleDlg", 72,
          [this] {
-             erzeugen(TabelleDlg, *this, QStringLiteral("TabelleDlg"));
-             erzeugen(TabelleDlg2, *this, QStringLiteral("TabelleDlg2"));
+             const TTabelleDlg::tKontext tabelle{.dienste = dienste,
+                                                 .daten = daten,
+                                                 .Hauptfenster = *Hauptfenster,
+                                                 .TabelleDlg = TabelleDlg,
+                                                 .TabelleDlg2 = TabelleDlg2,
+                                                 .RegelnDlg = RegelnDlg};
+             erzeugen(TabelleDlg, tabelle, QStringLiteral("TabelleDlg"));
+             erzeugen(TabelleDlg2, tabelle, QStringLiteral("TabelleDlg2"));
          }},
-        {"RegelnDlg", 78, [this] { erzeugen(RegelnDlg, *this); }},
-        {"ElfmeterDlg", 84, [this] { erzeugen(ElfmeterDlg, *this); }},
-        {"SpinnenDlg", 90, [this] { erzeugen(SpinnenDlg, *this); }},
+        {"RegelnDlg", 78,
+         [this] {
+             erzeugen(RegelnDlg, TRegelnDlg::tKontext{.dienste = dienste, .plattform = plattform, .daten = daten});
+         }},
+        {"ElfmeterDlg", 84,
+         [this] {
+             erzeugen(ElfmeterDlg,
+                      TElfmeterDlg::tKontext{
+                          .dienste = dienste, .plattform = plattform, .daten = daten, .Hauptfenster = *Hauptfenster});
+         }},
+        {"SpinnenDlg", 90,
+         [this] {
+             erzeugen(SpinnenDlg,
+                      TSpinnenDlg::tKontext{
+                          .dienste = dienste, .plattform = plattform, .daten = daten, .TabelleDlg = TabelleDlg});
+         }},
         {"FTPverwaltungDlg", -1, [this] { erzeugen(FTPverwaltungDlg, dienste, daten); }},
         {"IntUpdateDlg", 96, [this] { IntUpdateErzeugen(); }},
         {"Ready", 100, {}},
@@ -217,7 +323,7 @@ void TAnwendung::FensterErzeugen(bool mitIntro) {
 }
 
 void TAnwendung::IntUpdateErzeugen() {
-    erzeugen(IntUpdateDlg, dienste, daten, *FTPverwaltungDlg, *Form_JSon, EinstellDlg->MitDebugFileSenden);
+    erzeugen(IntUpdateDlg, dienste, daten, *FTPverwaltungDlg, *Form_JSon);
     TIntUpdateDlg* internet = IntUpdateDlg.get();
     Live = std::make_unique<TLiveDaten>(*this, LiveDatenDatei());
     // The results server in the hall network serves every new document at once.

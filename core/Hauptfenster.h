@@ -3,6 +3,7 @@
 // parameters, the team rows, the buttons, the status bar, and the few calls
 // they make on it. The window's logic (application/TurnierMain.h) builds on it.
 
+#include "core/Datenbindung.h"
 #include "core/Fenster.h"
 #include "core/Steuerelemente.h"
 #include "core/TurnierDefinitionen.h"
@@ -89,29 +90,17 @@ private:
     // Every parameter control writes its value into the record when it changes,
     // before its handler runs (the views and the handler are told after it).
     void ParameterBinden(tTurnierParameter& par) {
-        auto zahl = [this, &par](TSpinEdit& s, int tTurnierParameter::*feld) {
-            auto schreiben = [&s, &par, feld] { par.*feld = s.Value(); };
-            schreiben();
-            connect(&s, &TSteuerelement::geaendert, this, schreiben);
-        };
-        auto schalter = [this, &par](TCheckBox& c, bool tTurnierParameter::*feld) {
-            auto schreiben = [&c, &par, feld] { par.*feld = c.Checked(); };
-            schreiben();
-            connect(&c, &TSteuerelement::geaendert, this, schreiben);
-        };
-        zahl(AnzMannschaften, &tTurnierParameter::AnzMannschaften);
-        zahl(Spieldauer, &tTurnierParameter::Spieldauer);
-        zahl(AnzHalbzeiten, &tTurnierParameter::AnzHalbzeiten);
-        zahl(HalbzeitPause, &tTurnierParameter::HalbzeitPause);
-        zahl(SpielPause, &tTurnierParameter::SpielPause);
-        zahl(Zeitversatz, &tTurnierParameter::Zeitversatz);
-        schalter(ManuellePlanerstellung, &tTurnierParameter::ManuellePlanerstellung);
-        schalter(ZweiGruppen, &tTurnierParameter::ZweiGruppen);
-        schalter(ZweiPlaetze, &tTurnierParameter::ZweiPlaetze);
-        schalter(MitHinRueckSpielen, &tTurnierParameter::MitHinRueckSpielen);
-        schalter(OhneZeiten, &tTurnierParameter::OhneZeiten);
-        auto tag = [this, &par] { par.Turniertag = Turniertag.Wert(); };
-        tag();
-        connect(&Turniertag, &TSteuerelement::geaendert, this, tag);
+        DatenBinden(this, AnzMannschaften, par.AnzMannschaften);
+        DatenBinden(this, Spieldauer, par.Spieldauer);
+        DatenBinden(this, AnzHalbzeiten, par.AnzHalbzeiten);
+        DatenBinden(this, HalbzeitPause, par.HalbzeitPause);
+        DatenBinden(this, SpielPause, par.SpielPause);
+        DatenBinden(this, Zeitversatz, par.Zeitversatz);
+        DatenBinden(this, ManuellePlanerstellung, par.ManuellePlanerstellung);
+        DatenBinden(this, ZweiGruppen, par.ZweiGruppen);
+        DatenBinden(this, ZweiPlaetze, par.ZweiPlaetze);
+        DatenBinden(this, MitHinRueckSpielen, par.MitHinRueckSpielen);
+        DatenBinden(this, OhneZeiten, par.OhneZeiten);
+        DatenBinden(this, Turniertag, par.Turniertag);
     }
 };

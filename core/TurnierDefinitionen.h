@@ -229,6 +229,15 @@ struct tTurnierParameter {
     double Turniertag = 0.0;
 };
 
+// The user's program-wide settings as the settings window shows and changes
+// them; they live in the settings store, not in the tournament file. Until
+// that window exists, the defaults are what its absence always meant.
+struct tProgrammEinstellungen {
+    bool GruppeAufEinemPlatz = true;  // each group keeps its pitch
+    bool TabHeimAusw = false;         // standings with home and away columns
+    bool MitDebugFileSenden = false;  // the log file may go with a contact mail
+};
+
 class TurnierDaten {
 public:
     TurnierDaten();
@@ -272,6 +281,8 @@ public:
     int AnzEndrundenSpiele = 0;
     // The main window's parameters (its controls show and change them).
     tTurnierParameter Parameter;
+    // The program settings (the settings window shows and changes them).
+    tProgrammEinstellungen Einstellungen;
     // The games of the final round (the window shows and edits them).
     tEndrunde Endrunde;
     const double TurnierTag1 = 2.0;

@@ -1,7 +1,5 @@
 #include "finals/Endergebnis.h"
 
-#include "finals/EndrundenKontext.h"
-
 #include <cmath>
 
 void TEndstandListe::setEintrag(int i, const QString& text) {
@@ -31,7 +29,7 @@ void TEndstandListe::setSchriftgroesse(int groesse) {
     aendern(m_schriftgroesse, groesse);
 }
 
-TEndergebnisDlg::TEndergebnisDlg(TEndrundenKontext& a, const QString& name) : TForm(a.dienste, name), kontext(a) {
+TEndergebnisDlg::TEndergebnisDlg(const tKontext& a, const QString& name) : TForm(a.dienste, name), kontext(a) {
     setCaption(QStringLiteral("Endstand"));
     // The list as it stands before the first tournament is sized.
     QStringList l{QStringLiteral("Turniername")};

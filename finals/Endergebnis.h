@@ -4,11 +4,10 @@
 // lines, printing reads them.
 
 #include "core/Fenster.h"
+#include "core/Nachbar.h"
 #include "core/Steuerelemente.h"
 
 #include <QStringList>
-
-class TEndrundenKontext;
 
 // The read-only tree list: entry 0 is the top entry, 1..n its children.
 class TEndstandListe : public TSteuerelement {
@@ -34,7 +33,13 @@ private:
 class TEndergebnisDlg : public TForm {
     Q_OBJECT
 public:
-    TEndergebnisDlg(TEndrundenKontext& kontext, const QString& name);
+    // What the window uses: services, data and the neighbour windows it calls (looked up when called).
+    struct tKontext {
+        TDienste& dienste;
+        tNachbar<TEndergebnisDlg> EndergebnisDlg;
+        tNachbar<TEndergebnisDlg> EndergebnisDlg2;
+    };
+    TEndergebnisDlg(const tKontext& kontext, const QString& name);
 
     TEndstandListe TreeViewEndstand{QStringLiteral("TreeViewEndstand")};
     // Sized for the current tournament.
@@ -59,5 +64,5 @@ Q_SIGNALS:
     void groesseGeaendert();
 
 private:
-    TEndrundenKontext& kontext;
+    tKontext kontext;
 };

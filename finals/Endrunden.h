@@ -7,6 +7,7 @@
 // straight into the list.
 
 #include "core/Fenster.h"
+#include "core/Nachbar.h"
 #include "core/Steuerelemente.h"
 #include "core/TurnierDefinitionen.h"
 #include "results/Ergebniszerlegung.h"
@@ -19,7 +20,16 @@
 #include <utility>
 
 class TIniSitzung;
-class TEndrundenKontext;
+class TEndergebnisDlg;
+class TErgebnisListeDlg;
+class THauptfenster;
+class TNeueStartZeitDlg;
+class TPlattform;
+class TSchiriwahlDlg;
+class TTabelleDlg;
+class TTurnierdauerDlg;
+class TurnierDaten;
+struct TVeroeffentlichung;
 class TEndrundenPlanungDlg;
 
 // A final-round grid with the colour of its fixed cells.
@@ -41,7 +51,23 @@ private:
 class TEndrundenDlg : public TForm {
     Q_OBJECT
 public:
-    explicit TEndrundenDlg(TEndrundenKontext& kontext);
+    // What the window uses: services, data and the neighbour windows it calls (looked up when called).
+    struct tKontext {
+        TDienste& dienste;
+        TPlattform& plattform;
+        TurnierDaten& daten;
+        TVeroeffentlichung& Veroeffentlichung;
+        THauptfenster& Hauptfenster;
+        tNachbar<TNeueStartZeitDlg> NeueStartZeitDlg;
+        tNachbar<TTurnierdauerDlg> TurnierdauerDlg;
+        tNachbar<TSchiriwahlDlg> SchiriwahlDlg;
+        tNachbar<TErgebnisListeDlg> ErgebnisListeDlg;
+        tNachbar<TTabelleDlg> TabelleDlg;
+        tNachbar<TEndergebnisDlg> EndergebnisDlg;
+        tNachbar<TEndergebnisDlg> EndergebnisDlg2;
+        tNachbar<TEndrundenPlanungDlg> EndrundenPlanungDlg;
+    };
+    explicit TEndrundenDlg(const tKontext& kontext);
 
     TEndrundenGitter ZwrPlatz1{QStringLiteral("ZwrPlatz1")};
     TEndrundenGitter ZwrPlatz2{QStringLiteral("ZwrPlatz2")};
@@ -171,7 +197,7 @@ private:
     // A time, referee or result typed into a grid goes into its game.
     void ZelleUebernehmen(tEndrundenFeld f, int spalte, int zeile);
 
-    TEndrundenKontext& kontext;
+    tKontext kontext;
     TurnierDaten& d;
     bool EndrErstellt = false;
     bool m_fuellen = false;

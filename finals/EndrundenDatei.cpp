@@ -2,7 +2,6 @@
 // every game of the four lists.
 
 #include "finals/Endrunden.h"
-#include "finals/EndrundenKontext.h"
 #include "results/Ergebniszerlegung.h"
 #include "support/INITutils.h"
 
@@ -42,6 +41,15 @@ void TEndrundenDlg::EndrundeSpeichern(TIniSitzung& MeineDatei) const {
                 MyWritePrivateProfileString(d.Progname, elfSchluessel, tore != s.Ergebnis ? s.Ergebnis : QString(),
                                             MeineDatei);
             MyWritePrivateProfileString(d.Progname, name + QStringLiteral("Zeit") + nr, s.Zeit, MeineDatei);
+            // A marked result keeps the teams it was entered for: without them the
+            // reopened file would let it count for the teams shown now, unmarked.
+            const bool markiert = s.Zustand == tSpielZustand::Markiert;
+            for (const auto& [art, team] :
+                 {std::pair{"GespieltHeim", &s.ErgebnisHeim}, std::pair{"GespieltGast", &s.ErgebnisGast}}) {
+                const QString schluessel = name + QString::fromLatin1(art) + nr;
+                if (markiert || Profil::lesen(d.Progname, schluessel, bisher, MeineDatei))
+                    MyWritePrivateProfileString(d.Progname, schluessel, markiert ? *team : QString(), MeineDatei);
+            }
         }
     }
 }
@@ -63,6 +71,13 @@ void TEndrundenDlg::EndrundeLaden(const TIniSitzung& MeineDatei) {
             s.Schiri = lesen("Schiri");
             s.Ergebnis = ErgebnisMitElfmeter(lesen("Ergebnis"), lesen("Elfmeter"));
             s.Zeit = lesen("Zeit");
+            const QString heim = lesen("GespieltHeim");
+            const QString gast = lesen("GespieltGast");
+            if (!heim.isEmpty() && !gast.isEmpty()) {
+                s.TeamsGemerkt = true;
+                s.ErgebnisHeim = heim;
+                s.ErgebnisGast = gast;
+            }
         }
     }
     Zeigen();

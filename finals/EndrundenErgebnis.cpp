@@ -3,7 +3,6 @@
 
 #include "finals/Endergebnis.h"
 #include "finals/Endrunden.h"
-#include "finals/EndrundenKontext.h"
 
 namespace {
 

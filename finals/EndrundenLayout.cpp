@@ -2,9 +2,10 @@
 // headers, widths, row counts and colours, and the reset of its cells.
 
 #include "core/Hauptfenster.h"
+#include "core/TurnierDefinitionen.h"
+#include "core/Veroeffentlichung.h"
 #include "finals/Endergebnis.h"
 #include "finals/Endrunden.h"
-#include "finals/EndrundenKontext.h"
 #include "finals/EndrundenPlanung.h"
 #include "scheduling/Schiriwahl.h"
 
@@ -34,7 +35,7 @@ int TEndrundenGitter::GitterBreite() const {
     return b;
 }
 
-TEndrundenDlg::TEndrundenDlg(TEndrundenKontext& a)
+TEndrundenDlg::TEndrundenDlg(const tKontext& a)
     : TForm(a.dienste, QStringLiteral("EndrundenDlg")), kontext(a), d(a.daten) {
     setCaption(QStringLiteral("Endrunden Planung   -   Schiris über rechte Maustaste einfügen"));
     ZwrLabel.setCaption(QStringLiteral("Zwischenrunde"));
@@ -149,7 +150,7 @@ void TEndrundenDlg::FormCreate() {
 void TEndrundenDlg::FormShow() {
     TForm::FormShow();
     if (NochKeinVorrundenSpiel())
-        kontext.Hauptfenster->ErgebnisBtnClick();
+        kontext.Hauptfenster.ErgebnisBtnClick();
     SchiriMenueAufbauen();
     EndrundenFensterAktualisieren();
     // The upload buttons need FTP publishing switched on and an open file.
@@ -172,7 +173,7 @@ void TEndrundenDlg::EndrundenFensterAktualisieren() {
     if (!MitEndrunde())
         return;
     FensterGestaltung();
-    kontext.Hauptfenster->DatenFuerChronolixMerken();
+    kontext.Hauptfenster.DatenFuerChronolixMerken();
     TeamsEintragen();
 }
 

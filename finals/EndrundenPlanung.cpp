@@ -4,8 +4,8 @@
 #include "finals/EndrundenPlanung.h"
 
 #include "core/Hauptfenster.h"
+#include "core/TurnierDefinitionen.h"
 #include "finals/Endrunden.h"
-#include "finals/EndrundenKontext.h"
 #include "scheduling/Turnierdauer.h"
 #include "support/INITutils.h"
 
@@ -25,7 +25,7 @@ void spinEinrichten(TSpinEdit& s, const char* caption, int min, int max, int sch
 
 }  // namespace
 
-TEndrundenPlanungDlg::TEndrundenPlanungDlg(TEndrundenKontext& a)
+TEndrundenPlanungDlg::TEndrundenPlanungDlg(const tKontext& a)
     : TForm(a.dienste, QStringLiteral("EndrundenPlanungDlg")), kontext(a), d(a.daten) {
     setCaption(QStringLiteral("Endrunden Einstellungen"));
     MitEndrunde.setCaption(QStringLiteral("  Mit Endrunde"));
@@ -66,7 +66,7 @@ void TEndrundenPlanungDlg::Schalten(TCheckBox& box, bool wert, void (TEndrundenP
 }
 
 void TEndrundenPlanungDlg::AenderungImHauptfenster() {
-    kontext.Hauptfenster->AenderungVermerken();
+    kontext.Hauptfenster.AenderungVermerken();
 }
 
 bool TEndrundenPlanungDlg::AufZweiPlaetzen() const {

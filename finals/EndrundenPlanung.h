@@ -5,16 +5,27 @@
 // printing and the export read.
 
 #include "core/Fenster.h"
+#include "core/Nachbar.h"
 #include "core/Steuerelemente.h"
 
 class TIniSitzung;
-class TEndrundenKontext;
+class TEndrundenDlg;
+class THauptfenster;
+class TTurnierdauerDlg;
 class TurnierDaten;
 
 class TEndrundenPlanungDlg : public TForm {
     Q_OBJECT
 public:
-    explicit TEndrundenPlanungDlg(TEndrundenKontext& kontext);
+    // What the window uses: services, data and the neighbour windows it calls (looked up when called).
+    struct tKontext {
+        TDienste& dienste;
+        TurnierDaten& daten;
+        THauptfenster& Hauptfenster;
+        tNachbar<TTurnierdauerDlg> TurnierdauerDlg;
+        tNachbar<TEndrundenDlg> EndrundenDlg;
+    };
+    explicit TEndrundenPlanungDlg(const tKontext& kontext);
 
     TCheckBox MitEndrunde{QStringLiteral("MitEndrunde")};
     TCheckBox MitZwRunde{QStringLiteral("MitZwRunde")};
@@ -67,6 +78,6 @@ private:
     // Sets a check box; its handler runs once, also when the value stays.
     void Schalten(TCheckBox& box, bool wert, void (TEndrundenPlanungDlg::*handler)());
     void AenderungImHauptfenster();
-    TEndrundenKontext& kontext;
+    tKontext kontext;
     TurnierDaten& d;
 };

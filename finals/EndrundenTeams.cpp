@@ -5,7 +5,6 @@
 #include "core/Hauptfenster.h"
 #include "finals/Endergebnis.h"
 #include "finals/Endrunden.h"
-#include "finals/EndrundenKontext.h"
 #include "finals/EndrundenPlanung.h"
 #include "results/Ergebnisliste.h"
 #include "results/Ergebniszerlegung.h"

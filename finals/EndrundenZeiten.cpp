@@ -2,8 +2,8 @@
 // final round's own timing.
 
 #include "core/Hauptfenster.h"
+#include "core/TurnierDefinitionen.h"
 #include "finals/Endrunden.h"
-#include "finals/EndrundenKontext.h"
 #include "finals/EndrundenPlanung.h"
 #include "scheduling/Turnierdauer.h"
 

@@ -1,7 +1,7 @@
 #include "printing/Spinnen.h"
 
 #include "core/Hauptfenster.h"
-#include "results/ErgebnisKontext.h"
+#include "core/TurnierDefinitionen.h"
 #include "results/Tabelle.h"
 
 #include <QFileInfo>
@@ -10,7 +10,7 @@
 #include <QSaveFile>
 #include <cmath>
 
-TSpinnenDlg::TSpinnenDlg(TErgebnisKontext& a) : TForm(a.dienste, QStringLiteral("SpinnenDlg")), kontext(a) {
+TSpinnenDlg::TSpinnenDlg(const tKontext& a) : TForm(a.dienste, QStringLiteral("SpinnenDlg")), kontext(a) {
     setCaption(QStringLiteral("Saisonverlauf"));
 }
 

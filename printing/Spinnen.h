@@ -5,6 +5,7 @@
 // lets it draw itself into a page or picture.
 
 #include "core/Fenster.h"
+#include "core/Nachbar.h"
 #include "core/Steuerelemente.h"
 #include "core/TurnierDefinitionen.h"
 
@@ -14,7 +15,9 @@
 #include <functional>
 #include <optional>
 
-class TErgebnisKontext;
+class TPlattform;
+class TTabelleDlg;
+class TurnierDaten;
 class QPainter;
 class QRectF;
 
@@ -38,7 +41,14 @@ struct tSpinnenSerie {
 class TSpinnenDlg : public TForm {
     Q_OBJECT
 public:
-    explicit TSpinnenDlg(TErgebnisKontext& kontext);
+    // What the window uses: services, data and the neighbour windows it calls (looked up when called).
+    struct tKontext {
+        TDienste& dienste;
+        TPlattform& plattform;
+        TurnierDaten& daten;
+        tNachbar<TTabelleDlg> TabelleDlg;
+    };
+    explicit TSpinnenDlg(const tKontext& kontext);
 
     static constexpr std::array<int, 6> PanelBreiten{120, 80, 80, 100, 200, 50};
     static constexpr int TitelLaenge = 61;
@@ -78,5 +88,5 @@ Q_SIGNALS:
 
 private:
     void PanelsSetzen(const QString& mannschaft, const QString& tag, const QString& platz);
-    TErgebnisKontext& kontext;
+    tKontext kontext;
 };

@@ -43,9 +43,8 @@ QString MailLink(const QString& an, const QString& betreff, const QString& text)
     return link;
 }
 
-TIntUpdateDlg::TIntUpdateDlg(TDienste& ds, TurnierDaten& daten, TFTPverwaltungDlg& ftpDlg, TForm_JSon& jsonDlg,
-                             TCheckBox& logfile)
-    : TForm(ds, QStringLiteral("IntUpdateDlg")), d(daten), ftp(ftpDlg), json(jsonDlg), logfileVersenden(logfile) {
+TIntUpdateDlg::TIntUpdateDlg(TDienste& ds, TurnierDaten& daten, TFTPverwaltungDlg& ftpDlg, TForm_JSon& jsonDlg)
+    : TForm(ds, QStringLiteral("IntUpdateDlg")), d(daten), ftp(ftpDlg), json(jsonDlg) {
     setCaption(QStringLiteral("Internet Funktionen"));
     BitBtn_OK.setCaption(QStringLiteral("&OK"));
     Button_Kontakt.setCaption(QStringLiteral("&Kontakt "));
@@ -355,10 +354,12 @@ void TIntUpdateDlg::HomePageBtnClick(const TSteuerelement* Sender) {
 
 void TIntUpdateDlg::Button_KontaktClick() {
     QString link = MailLink(Adressen::Support(), QStringLiteral("Frage zum Quorvel, Version: ") + File_Version.Version);
-    if (!logfileVersenden.Checked() && dienste.Meldung(QStringLiteral("Darf das Log-File mit gesendet werden ???"),
-                                                       TMsgDlgType::mtWarning, mbYes | mbNo, Name()) == mrYes)
-        logfileVersenden.setChecked(true);
-    if (logfileVersenden.Checked()) {
+    // The user's consent is a program setting: asked once, kept with the others.
+    bool& logfileVersenden = d.Einstellungen.MitDebugFileSenden;
+    if (!logfileVersenden && dienste.Meldung(QStringLiteral("Darf das Log-File mit gesendet werden ???"),
+                                             TMsgDlgType::mtWarning, mbYes | mbNo, Name()) == mrYes)
+        logfileVersenden = true;
+    if (logfileVersenden) {
         dienste.Meldung(QStringLiteral("Bitte ziehen Sie das Log-File in das eMail Fenster.\rDas geht leider nicht "
                                        "automatisch."),
                         TMsgDlgType::mtInformation, mbOK, Name());

@@ -22,10 +22,7 @@ class TForm_JSon;
 class TIntUpdateDlg : public TForm {
     Q_OBJECT
 public:
-    // logfileVersenden: the settings window's "Logfile versenden" switch,
-    // which the contact mail reads and may switch on.
-    TIntUpdateDlg(TDienste& dienste, TurnierDaten& daten, TFTPverwaltungDlg& ftp, TForm_JSon& json,
-                  TCheckBox& logfileVersenden);
+    TIntUpdateDlg(TDienste& dienste, TurnierDaten& daten, TFTPverwaltungDlg& ftp, TForm_JSon& json);
     ~TIntUpdateDlg() override;
 
     TButton BitBtn_OK{QStringLiteral("BitBtn_OK")};
@@ -134,7 +131,6 @@ private:
     TurnierDaten& d;
     TFTPverwaltungDlg& ftp;
     TForm_JSon& json;
-    TCheckBox& logfileVersenden;
     QStringList m_hallenLinks;
 };
 

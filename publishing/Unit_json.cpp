@@ -1,13 +1,13 @@
 #include "publishing/Unit_json.h"
 
 #include "core/Hauptfenster.h"
+#include "core/TurnierDefinitionen.h"
 #include "finals/Endrunden.h"
 #include "finals/EndrundenPlanung.h"
 #include "publishing/Ergebnisseite.h"
 #include "results/Ergebnisliste.h"
 #include "results/Tabelle.h"
 #include "scheduling/Turnierdauer.h"
-#include "settings/EinstellKontext.h"
 #include "settings/GrName.h"
 #include "support/JsonText.h"
 
@@ -107,7 +107,7 @@ QString EndrundeJson(const tEndrundenDaten& e) {
 
 // --- the window ----------------------------------------------------------------------
 
-TForm_JSon::TForm_JSon(TEinstellKontext& a) : TForm(a.dienste, QStringLiteral("Form_JSon")), kontext(a), d(a.daten) {
+TForm_JSon::TForm_JSon(const tKontext& a) : TForm(a.dienste, QStringLiteral("Form_JSon")), kontext(a), d(a.daten) {
     setCaption(QStringLiteral("Darstellung der JSon Daten"));
     Btn_ErstelleJSon.setCaption(QStringLiteral("JSon erstellen"));
     Btn_ErstelleJSon.OnClick = [this] { Btn_ErstelleJSonClick(); };
@@ -175,7 +175,7 @@ QString TForm_JSon::Ergebnisse(int g) const {
     if (!liste)
         return JsonText::Liste(spiele);
     const TStringGrid& z = liste->ErgebnisseDerGruppe;
-    const QString platzname = kontext.Hauptfenster->Platzkennung(g);
+    const QString platzname = kontext.Hauptfenster.Platzkennung(g);
     // Every row the list shows: with return matches that is twice the
     // group's single round.
     const int n = qMin(d.Turniergruppe[g].TatsaechlicheSpielanzahl, z.RowCount() - 1);
@@ -221,8 +221,8 @@ QString TForm_JSon::GruppenObjekt(int g) const {
 
 tEndrundenDaten TForm_JSon::Endrunde() const {
     tEndrundenDaten e;
-    e.Platzname1 = kontext.Hauptfenster->Platzkennung(1);
-    e.Platzname2 = kontext.Hauptfenster->Platzkennung(2);
+    e.Platzname1 = kontext.Hauptfenster.Platzkennung(1);
+    e.Platzname2 = kontext.Hauptfenster.Platzkennung(2);
     if (kontext.EndrundenPlanungDlg) {
         e.MitEndrunde = kontext.EndrundenPlanungDlg->MitEndrunde.Checked();
         e.MitZwRunde = kontext.EndrundenPlanungDlg->MitZwRunde.Checked();

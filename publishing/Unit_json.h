@@ -7,11 +7,19 @@
 
 #include "core/Endrunde.h"
 #include "core/Fenster.h"
+#include "core/Nachbar.h"
 #include "core/Steuerelemente.h"
 
 #include <QStringList>
 
-class TEinstellKontext;
+class TEndrundenDlg;
+class TEndrundenPlanungDlg;
+class TErgebnisListeDlg;
+class TGrNameDlg;
+class THauptfenster;
+class TPlattform;
+class TTabelleDlg;
+class TTurnierdauerDlg;
 class TurnierDaten;
 struct tVereinInfo;
 
@@ -51,7 +59,21 @@ QString EndrundeJson(const tEndrundenDaten& e);
 class TForm_JSon : public TForm {
     Q_OBJECT
 public:
-    explicit TForm_JSon(TEinstellKontext& kontext);
+    // What the window uses: services, data and the neighbour windows it calls (looked up when called).
+    struct tKontext {
+        TDienste& dienste;
+        TPlattform& plattform;
+        TurnierDaten& daten;
+        THauptfenster& Hauptfenster;
+        tNachbar<TTurnierdauerDlg> TurnierdauerDlg;
+        tNachbar<TErgebnisListeDlg> ErgebnisListeDlg;
+        tNachbar<TErgebnisListeDlg> ErgebnisListeDlg2;
+        tNachbar<TTabelleDlg> TabelleDlg;
+        tNachbar<TEndrundenPlanungDlg> EndrundenPlanungDlg;
+        tNachbar<TEndrundenDlg> EndrundenDlg;
+        tNachbar<TGrNameDlg> GrNameDlg;
+    };
+    explicit TForm_JSon(const tKontext& kontext);
     // A new installation gets the results page beside the data it shows.
     void FormCreate() override;
 
@@ -77,6 +99,6 @@ private:
     tEndrundenDaten Endrunde() const;
     QString Fusszeile() const;
 
-    TEinstellKontext& kontext;
+    tKontext kontext;
     TurnierDaten& d;
 };

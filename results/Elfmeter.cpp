@@ -1,9 +1,9 @@
 #include "results/Elfmeter.h"
 
 #include "core/Hauptfenster.h"
-#include "core/Kontext.h"
+#include "core/TurnierDefinitionen.h"
 
-TElfmeterDlg::TElfmeterDlg(TKernKontext& a) : TForm(a.dienste, QStringLiteral("ElfmeterDlg")), kontext(a) {
+TElfmeterDlg::TElfmeterDlg(const tKontext& a) : TForm(a.dienste, QStringLiteral("ElfmeterDlg")), kontext(a) {
     setCaption(QStringLiteral("Tore beim 9/11- Meterschießen"));
     OkBtn.setCaption(QStringLiteral("   Schließen"));
     OkBtn.OnClick = [this] { OkBtnClick(); };
@@ -40,13 +40,13 @@ void TElfmeterDlg::InitialisiereLayout() {
     int letzteUnterkante = 5;
     int rechts = 5;
     for (int i = 1; i <= MaxAnzMannschaften; ++i) {
-        const TEdit* feld = kontext.Hauptfenster->Edit[i].get();
+        const TEdit* feld = kontext.Hauptfenster.Edit[i].get();
         Elfer[i].Name->setCaption(feld ? feld->Text() : QString());
     }
     const int nameBreite = qMax(190, MindestBreite ? MindestBreite() - (5 + 5 + 35 + 5) : 0);
     for (int i = 1; i <= MaxAnzMannschaften; ++i) {
         tElferZeile& z = Elfer[i];
-        const TEdit* feld = kontext.Hauptfenster->Edit[i].get();
+        const TEdit* feld = kontext.Hauptfenster.Edit[i].get();
         const TColor farbe = feld ? feld->Color() : 0xFFFFFF;
         z.Name->setColor(farbe);
         z.Tore->setColor(farbe);

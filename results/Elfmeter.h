@@ -10,7 +10,9 @@
 #include <functional>
 #include <memory>
 
-class TKernKontext;
+class THauptfenster;
+class TPlattform;
+class TurnierDaten;
 
 struct tElferZeile {
     std::unique_ptr<TLabel> Name;
@@ -20,7 +22,14 @@ struct tElferZeile {
 class TElfmeterDlg : public TForm {
     Q_OBJECT
 public:
-    explicit TElfmeterDlg(TKernKontext& kontext);
+    // What the window uses: services, data and the neighbour windows it calls.
+    struct tKontext {
+        TDienste& dienste;
+        TPlattform& plattform;
+        TurnierDaten& daten;
+        THauptfenster& Hauptfenster;
+    };
+    explicit TElfmeterDlg(const tKontext& kontext);
 
     std::array<tElferZeile, MaxAnzMannschaften + 1> Elfer;  // [1..20]
     TButton OkBtn{QStringLiteral("OkBtn")};
@@ -44,5 +53,5 @@ Q_SIGNALS:
     void layoutGeaendert();
 
 private:
-    TKernKontext& kontext;
+    tKontext kontext;
 };

@@ -1,8 +1,9 @@
 #include "results/Ergebnisliste.h"
 
 #include "core/Hauptfenster.h"
+#include "core/TurnierDefinitionen.h"
+#include "core/Veroeffentlichung.h"
 #include "results/Elfmeter.h"
-#include "results/ErgebnisKontext.h"
 #include "results/Ergebniszerlegung.h"
 #include "results/Platzierung.h"
 #include "results/Regeln.h"
@@ -12,7 +13,7 @@
 
 #include <cmath>
 
-TErgebnisListeDlg::TErgebnisListeDlg(TErgebnisKontext& a, int welcheGruppe, const QString& name)
+TErgebnisListeDlg::TErgebnisListeDlg(const tKontext& a, int welcheGruppe, const QString& name)
     : TForm(a.dienste, name),
       WelcheGruppe(welcheGruppe),
       TimerElfer(QStringLiteral("TimerElfer"), a.plattform),

@@ -3,6 +3,7 @@
 // typing a result and pressing Enter recomputes everything.
 
 #include "core/Fenster.h"
+#include "core/Nachbar.h"
 #include "core/Steuerelemente.h"
 #include "core/TurnierDefinitionen.h"
 
@@ -10,7 +11,14 @@
 #include <array>
 #include <functional>
 
-class TErgebnisKontext;
+class TElfmeterDlg;
+class TPlattform;
+class TRegelnDlg;
+class TSchiriwahlDlg;
+class TTabelleDlg;
+class TUebersichtDlg;
+class TurnierDaten;
+struct TVeroeffentlichung;
 
 constexpr int cErgebnislisteUeberschrift = 0;
 constexpr int cErgebnisListeSpielNr = 0;
@@ -23,7 +31,22 @@ constexpr int cErgebnisListeErgebnis = 5;
 class TErgebnisListeDlg : public TForm {
     Q_OBJECT
 public:
-    TErgebnisListeDlg(TErgebnisKontext& kontext, int welcheGruppe, const QString& name);
+    // What the window uses: services, data and the neighbour windows it calls (looked up when called).
+    struct tKontext {
+        TDienste& dienste;
+        TPlattform& plattform;
+        TurnierDaten& daten;
+        TVeroeffentlichung& Veroeffentlichung;
+        tNachbar<TSchiriwahlDlg> SchiriwahlDlg;
+        tNachbar<TUebersichtDlg> UebersichtDlg;
+        tNachbar<TErgebnisListeDlg> ErgebnisListeDlg;
+        tNachbar<TErgebnisListeDlg> ErgebnisListeDlg2;
+        tNachbar<TTabelleDlg> TabelleDlg;
+        tNachbar<TTabelleDlg> TabelleDlg2;
+        tNachbar<TRegelnDlg> RegelnDlg;
+        tNachbar<TElfmeterDlg> ElfmeterDlg;
+    };
+    TErgebnisListeDlg(const tKontext& kontext, int welcheGruppe, const QString& name);
 
     int WelcheGruppe = 0;
     TStringGrid ErgebnisseDerGruppe{QStringLiteral("ErgebnisseDerGruppe")};
@@ -84,5 +107,5 @@ private:
         const std::array<std::array<tPaarungen, MaxPaarungen + 1>, MaxGruppen + 1>& vorher) const;
     // While the old group results are put back after the user declined.
     bool m_zuruecknehmen = false;
-    TErgebnisKontext& kontext;
+    tKontext kontext;
 };

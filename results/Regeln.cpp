@@ -1,6 +1,6 @@
 #include "results/Regeln.h"
 
-#include "core/Kontext.h"
+#include "core/TurnierDefinitionen.h"
 #include "support/INITutils.h"
 #include "support/WinReg.h"
 
@@ -15,7 +15,7 @@ QString jaNein(bool b) {
 }
 }  // namespace
 
-TRegelnDlg::TRegelnDlg(TKernKontext& a) : TForm(a.dienste, QStringLiteral("RegelnDlg")), kontext(a) {
+TRegelnDlg::TRegelnDlg(const tKontext& a) : TForm(a.dienste, QStringLiteral("RegelnDlg")), kontext(a) {
     setCaption(QStringLiteral("Regelauswahl"));
     Regeln.setItems({QStringLiteral("DFB- Regeln"), QStringLiteral("Veranstalter- Regeln"),
                      QStringLiteral("DFB-Regeln (Direkter Vergleich)")});

@@ -8,7 +8,8 @@
 #include "scheduling/Paarungstabellen.h"
 
 class TIniSitzung;
-class TKernKontext;
+class TPlattform;
+class TurnierDaten;
 
 constexpr int cnachDFBRegeln = 0;
 constexpr int cnachVeranstalterRegeln = 1;
@@ -17,7 +18,13 @@ constexpr int cnachDFBRegelnDV = 2;
 class TRegelnDlg : public TForm {
     Q_OBJECT
 public:
-    explicit TRegelnDlg(TKernKontext& kontext);
+    // What the window uses: services, data and the neighbour windows it calls.
+    struct tKontext {
+        TDienste& dienste;
+        TPlattform& plattform;
+        TurnierDaten& daten;
+    };
+    explicit TRegelnDlg(const tKontext& kontext);
 
     TRadioGroup Regeln{QStringLiteral("Regeln")};
     TCheckBox MitPunkten{QStringLiteral("MitPunkten")};
@@ -63,7 +70,7 @@ protected:
     TModalResult ModalOhneAnsicht() override { return mrOk; }
 
 private:
-    TKernKontext& kontext;
+    tKontext kontext;
 };
 
 // Writes the built-in pairing orders as matrix file when it is missing.

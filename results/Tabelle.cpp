@@ -1,7 +1,7 @@
 #include "results/Tabelle.h"
 
 #include "core/Hauptfenster.h"
-#include "results/ErgebnisKontext.h"
+#include "core/TurnierDefinitionen.h"
 #include "results/Regeln.h"
 #include "support/WinReg.h"
 
@@ -25,7 +25,7 @@ std::array<TLabel*, 10> tTabellenZeile::heimAusw() const {
             ASpiele.get(), AGew.get(), AUnent.get(), AVerl.get(), ATore.get()};
 }
 
-TTabelleDlg::TTabelleDlg(TErgebnisKontext& a, const QString& name) : TForm(a.dienste, name), kontext(a) {
+TTabelleDlg::TTabelleDlg(const tKontext& a, const QString& name) : TForm(a.dienste, name), kontext(a) {
     setCaption(QStringLiteral("Tabelle"));
 }
 
@@ -74,10 +74,6 @@ void TTabelleDlg::FormCreate() {
     Initialisieren();
 }
 
-bool TTabelleDlg::MitHeimAusw() const {
-    return OnMitHeimAusw && OnMitHeimAusw();
-}
-
 void TTabelleDlg::Initialisieren() {
     const QString einheit = kontext.RegelnDlg ? kontext.RegelnDlg->BewertungsArt.Text() : QStringLiteral("Tore");
     const tTabellenZeile& k = TabellenInhalt[0];
@@ -103,7 +99,7 @@ void TTabelleDlg::Initialisieren() {
         l->setCaption(text);
         l->setColor(cWeiss);
     }
-    const bool heimAusw = MitHeimAusw();
+    const bool heimAusw = kontext.daten.Einstellungen.TabHeimAusw;
     for (int i = 1; i <= MaxAnzMannschaften; ++i) {
         const tTabellenZeile& z = TabellenInhalt[i];
         for (TLabel* l : z.alle()) {
@@ -165,7 +161,7 @@ void TTabelleDlg::ErgebnisseInTabelleEintragen(bool PktDifAnzeigen) {
         WelcherSpieltagIstHeute = qMax(WelcherSpieltagIstHeute, heim + ausw);
         TorVerhStellenzahl = qMax(TorVerhStellenzahl, int(tore.size()));
         const TColor feld =
-            (T.Nr >= 1 && kontext.Hauptfenster->Edit[T.Nr]) ? kontext.Hauptfenster->Edit[T.Nr]->Color() : cSilber;
+            (T.Nr >= 1 && kontext.Hauptfenster.Edit[T.Nr]) ? kontext.Hauptfenster.Edit[T.Nr]->Color() : cSilber;
         const TColor farbe = FarbeAendern(i, feld);
         for (TLabel* l : z.alle())
             l->setColor(farbe);
@@ -197,7 +193,7 @@ void TTabelleDlg::ErgebnissLabelAusrichten() {
         toreB = 70;
         heimAuswToreB = 60;
     }
-    const bool heimAusw = MitHeimAusw();
+    const bool heimAusw = kontext.daten.Einstellungen.TabHeimAusw;
     const bool zweiGruppen = kontext.daten.Parameter.ZweiGruppen;
     const int ersteB = d.Turniergruppe[1].GruppenTeilnehmer + 1;
     int oben = 5;

@@ -3,6 +3,7 @@
 // round, printing, export) read the label texts, so they are a contract.
 
 #include "core/Fenster.h"
+#include "core/Nachbar.h"
 #include "core/Steuerelemente.h"
 #include "core/TurnierDefinitionen.h"
 
@@ -10,7 +11,9 @@
 #include <functional>
 #include <memory>
 
-class TErgebnisKontext;
+class THauptfenster;
+class TRegelnDlg;
+class TurnierDaten;
 
 struct tTabellenZeile {
     std::unique_ptr<TLabel> Platz, Name, Spiele, Tore, Punkte, Elfer, HSpiele, HGew, HUnent, HVerl, HTore, ASpiele,
@@ -23,7 +26,16 @@ struct tTabellenZeile {
 class TTabelleDlg : public TForm {
     Q_OBJECT
 public:
-    TTabelleDlg(TErgebnisKontext& kontext, const QString& name);
+    // What the window uses: services, data and the neighbour windows it calls (looked up when called).
+    struct tKontext {
+        TDienste& dienste;
+        TurnierDaten& daten;
+        THauptfenster& Hauptfenster;
+        tNachbar<TTabelleDlg> TabelleDlg;
+        tNachbar<TTabelleDlg> TabelleDlg2;
+        tNachbar<TRegelnDlg> RegelnDlg;
+    };
+    TTabelleDlg(const tKontext& kontext, const QString& name);
 
     int TorVerhStellenzahl = 0;
     int RefHeight = 0;
@@ -50,11 +62,8 @@ public:
     void SchriftGroesser();
     void SchriftKleiner();
     void FormDblClick();
-    // Home and away columns are shown (program setting).
-    bool MitHeimAusw() const;
-    // Connected by the application object: the program setting above (unset:
-    // off) and a league place's colour from the names window (unset: unchanged).
-    std::function<bool()> OnMitHeimAusw;
+    // Connected by the application object: a league place's colour from the
+    // names window (unset: unchanged).
     std::function<TColor(int Platz, TColor NeueFarbe)> OnLigaPlatzFarbe;
 
 Q_SIGNALS:
@@ -63,6 +72,6 @@ Q_SIGNALS:
 private:
     std::unique_ptr<TLabel> CreateTabelleLabel(int Nr, int Breite);
     QSize messen(const QString& text) const;
-    TErgebnisKontext& kontext;
+    tKontext kontext;
     int m_laufendeNr = 0;
 };

@@ -1,8 +1,8 @@
 #include "scheduling/NeueStartZeit.h"
 
-#include "core/Kontext.h"
+#include "core/TurnierDefinitionen.h"
 
-TNeueStartZeitDlg::TNeueStartZeitDlg(TKernKontext& a)
+TNeueStartZeitDlg::TNeueStartZeitDlg(const tKontext& a)
     : TForm(a.dienste, QStringLiteral("NeueStartZeitDlg")), kontext(a) {
     setCaption(QStringLiteral("Spielanfangszeit eingeben"));
     AdvDateTimePickerAlteZeit.setCaption(QStringLiteral("Bisherige Anfangszeit"));

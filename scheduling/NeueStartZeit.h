@@ -6,12 +6,17 @@
 #include "core/Steuerelemente.h"
 #include "support/Konventionen.h"
 
-class TKernKontext;
+class TurnierDaten;
 
 class TNeueStartZeitDlg : public TForm {
     Q_OBJECT
 public:
-    explicit TNeueStartZeitDlg(TKernKontext& kontext);
+    // What the window uses: services, data and the neighbour windows it calls.
+    struct tKontext {
+        TDienste& dienste;
+        TurnierDaten& daten;
+    };
+    explicit TNeueStartZeitDlg(const tKontext& kontext);
 
     // Set by the caller: the grid and the row whose kick-off is edited.
     TStringGrid* pPlatz = nullptr;
@@ -34,5 +39,5 @@ public:
     void FormShow() override;
 
 private:
-    TKernKontext& kontext;
+    tKontext kontext;
 };

@@ -4,7 +4,7 @@
 #include "scheduling/Schiriwahl.h"
 
 #include "core/Hauptfenster.h"
-#include "core/Kontext.h"
+#include "core/TurnierDefinitionen.h"
 #include "support/INITutils.h"
 
 #include <QDir>
@@ -30,7 +30,7 @@ constexpr int cMaxDateiSchiris = 1000;
 
 }  // namespace
 
-TSchiriwahlDlg::TSchiriwahlDlg(TKernKontext& a) : TForm(a.dienste, QStringLiteral("SchiriwahlDlg")), kontext(a) {
+TSchiriwahlDlg::TSchiriwahlDlg(const tKontext& a) : TForm(a.dienste, QStringLiteral("SchiriwahlDlg")), kontext(a) {
     setCaption(QStringLiteral("Schiedsrichter Auswahl"));
     SchiriAuswahl.setItems({QStringLiteral("Ohne Schiri Plan"), QStringLiteral("Schiris stellen die Teams"),
                             QStringLiteral("Schiris aus Liste")});
@@ -70,7 +70,7 @@ TSchiriwahlDlg::TSchiriwahlDlg(TKernKontext& a) : TForm(a.dienste, QStringLitera
 }
 
 void TSchiriwahlDlg::TurnierGeaendert() {
-    kontext.Hauptfenster->AenderungVermerken();
+    kontext.Hauptfenster.AenderungVermerken();
 }
 
 // --- modes -----------------------------------------------------------------------------------

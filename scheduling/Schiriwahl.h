@@ -9,14 +9,21 @@
 #include <QStringList>
 
 class TIniSitzung;
-class TKernKontext;
+class THauptfenster;
+class TurnierDaten;
 
 enum SchiriListenTyp : int { keineSchiriListe = 0, SchirisVonTeams = 1, SchirisGestellt = 2 };
 
 class TSchiriwahlDlg : public TForm {
     Q_OBJECT
 public:
-    explicit TSchiriwahlDlg(TKernKontext& kontext);
+    // What the window uses: services, data and the neighbour windows it calls.
+    struct tKontext {
+        TDienste& dienste;
+        TurnierDaten& daten;
+        THauptfenster& Hauptfenster;
+    };
+    explicit TSchiriwahlDlg(const tKontext& kontext);
 
     TRadioGroup SchiriAuswahl{QStringLiteral("SchiriAuswahl")};
     TListBox BekannteSchiris{QStringLiteral("BekannteSchiris")};
@@ -75,5 +82,5 @@ private:
     void TurnierGeaendert();
     QString naechsterAus(int& platz, int von, int bis) const;
 
-    TKernKontext& kontext;
+    tKontext kontext;
 };

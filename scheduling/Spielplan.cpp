@@ -1,6 +1,6 @@
 #include "scheduling/Spielplan.h"
 
-#include "scheduling/PlanungsKontext.h"
+#include "core/TurnierDefinitionen.h"
 #include "scheduling/Uebersicht.h"
 #include "support/INITutils.h"
 
@@ -27,7 +27,7 @@ tLigaLayout LigaLayout(int N, bool MitRueckSpielen) {
     return l;
 }
 
-TSpielplanDlg::TSpielplanDlg(TPlanungsKontext& a) : TForm(a.dienste, QStringLiteral("SpielplanDlg")), kontext(a) {
+TSpielplanDlg::TSpielplanDlg(const tKontext& a) : TForm(a.dienste, QStringLiteral("SpielplanDlg")), kontext(a) {
     setCaption(QStringLiteral("Liga Spielplan Erstellung"));
     for (int j = 0; j < int(Spielpartner.size()); ++j) {
         auto box = std::make_unique<TAuswahlBox>(QStringLiteral("SpielPartner") + QString::number(j));

@@ -4,6 +4,7 @@
 // its pairings become the plan of the plan window.
 
 #include "core/Fenster.h"
+#include "core/Nachbar.h"
 #include "core/Steuerelemente.h"
 #include "core/TurnierDefinitionen.h"
 #include "scheduling/SpielplanTabellen.h"
@@ -12,7 +13,9 @@
 #include <memory>
 
 class TIniSitzung;
-class TPlanungsKontext;
+class TPlattform;
+class TUebersichtDlg;
+class TurnierDaten;
 
 // A selection box that can be marked, for a team chosen twice on one day.
 class TAuswahlBox : public TListe {
@@ -46,7 +49,14 @@ tLigaLayout LigaLayout(int N, bool MitRueckSpielen);
 class TSpielplanDlg : public TForm {
     Q_OBJECT
 public:
-    explicit TSpielplanDlg(TPlanungsKontext& kontext);
+    // What the window uses: services, data and the neighbour windows it calls (looked up when called).
+    struct tKontext {
+        TDienste& dienste;
+        TPlattform& plattform;
+        TurnierDaten& daten;
+        tNachbar<TUebersichtDlg> UebersichtDlg;
+    };
+    explicit TSpielplanDlg(const tKontext& kontext);
     ~TSpielplanDlg() override;
 
     static constexpr TColor cRot = 0x0000FF;
@@ -107,7 +117,7 @@ private:
     tLigaLayout layout() const { return LigaLayout(AnzMannschaften, MitHinRueckSpielen); }
     TDateTime heute() const;
 
-    TPlanungsKontext& kontext;
+    tKontext kontext;
     // The window sets its own boxes while it shows a day; that is no edit.
     bool m_zeigen = false;
 };

@@ -4,7 +4,6 @@
 #include "scheduling/Turnierdauer.h"
 
 #include "core/Hauptfenster.h"
-#include "scheduling/PlanungsKontext.h"
 #include "scheduling/Uebersicht.h"
 #include "support/INITutils.h"
 #include "support/WinReg.h"
@@ -63,7 +62,7 @@ QStringList TZeitleiste::Abschnitte() const {
 
 // --- window --------------------------------------------------------------------------------
 
-TTurnierdauerDlg::TTurnierdauerDlg(TPlanungsKontext& a)
+TTurnierdauerDlg::TTurnierdauerDlg(const tKontext& a)
     : TForm(a.dienste, QStringLiteral("TurnierdauerDlg")), kontext(a), d(a.daten) {
     setCaption(QStringLiteral("Turnierdauer"));
     for (int t = 1; t <= 3; ++t) {
@@ -161,7 +160,7 @@ void TTurnierdauerDlg::AlleTurnierzeitenNeuBerechnen() {
     }
     const int n = GeplanteTage();
     Zeitleiste.setBereich(d.TurnierTag1, d.TurnierTage[size_t(n)], n);
-    kontext.Hauptfenster->Turniertag.setWert(Turniertag.Wert());
+    kontext.Hauptfenster.Turniertag.setWert(Turniertag.Wert());
     if (kontext.UebersichtDlg) {
         kontext.UebersichtDlg->BerechnenInitialisieren();
         kontext.UebersichtDlg->Berechnen();
@@ -402,10 +401,6 @@ void TTurnierdauerDlg::TurnierLaden(const QString& ProgName, const TIniSitzung& 
                                     QStringLiteral(". Turniertag um"));
     // The main window's calendar shows the loaded date at once, not only after
     // the next recomputation.
-    kontext.Hauptfenster->Turniertag.setWert(datum);
+    kontext.Hauptfenster.Turniertag.setWert(datum);
     d.LadenOderInit = laden;
-}
-
-bool TTurnierdauerDlg::GruppeAufEinemPlatz() const {
-    return !OnGruppeAufEinemPlatz || OnGruppeAufEinemPlatz();
 }

@@ -4,13 +4,17 @@
 // arithmetic every plan takes its times from.
 
 #include "core/Fenster.h"
+#include "core/Nachbar.h"
 #include "core/Steuerelemente.h"
 #include "core/TurnierDefinitionen.h"
 
 #include <array>
 
 class TIniSitzung;
-class TPlanungsKontext;
+class THauptfenster;
+class TPlattform;
+class TUebersichtDlg;
+class TurnierDaten;
 
 // Indices of the time points; the timeline markers use the same numbers.
 enum : int {
@@ -65,7 +69,15 @@ private:
 class TTurnierdauerDlg : public TForm {
     Q_OBJECT
 public:
-    explicit TTurnierdauerDlg(TPlanungsKontext& kontext);
+    // What the window uses: services, data and the neighbour windows it calls (looked up when called).
+    struct tKontext {
+        TDienste& dienste;
+        TPlattform& plattform;
+        TurnierDaten& daten;
+        THauptfenster& Hauptfenster;
+        tNachbar<TUebersichtDlg> UebersichtDlg;
+    };
+    explicit TTurnierdauerDlg(const tKontext& kontext);
 
     // Time points 0..13. The pickers report only the user's edits (through
     // ZeitpunktAendern); values set by code run nothing.
@@ -93,12 +105,8 @@ public:
     TDatumsFeld Turniertag{QStringLiteral("Turniertag")};
     TZeitleiste Zeitleiste{QStringLiteral("Zeitleiste")};
 
-    // The program setting "Jede Gruppe spielt immer auf dem gleichen Platz" of
-    // the settings window (on while that window does not exist).
-    bool GruppeAufEinemPlatz() const;
-    // What the windows above this one answer and do; the application object
-    // connects them. Unset: the setting is on, nothing follows new times.
-    std::function<bool()> OnGruppeAufEinemPlatz;
+    // What the windows above this one do; the application object connects it.
+    // Unset: nothing follows new times.
     THandler OnZeitenNeuBerechnet;  // after the plan followed new kick-off times
 
     TDatumsFeld& Zeitpunkt(int i);
@@ -159,7 +167,7 @@ private:
     void TageEinstellen(int n);
     void Warnung(const QString& text);
 
-    TPlanungsKontext& kontext;
+    tKontext kontext;
     TurnierDaten& d;
     bool m_intern = false;  // planned days changed by the program, not the user
 };

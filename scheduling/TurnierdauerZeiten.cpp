@@ -1,7 +1,6 @@
 // The kick-off arithmetic of the time planner: the start of every slot, moved
 // out of breaks and nights, and the derived end of the group games.
 
-#include "scheduling/PlanungsKontext.h"
 #include "scheduling/Turnierdauer.h"
 
 #include <cmath>
@@ -94,7 +93,7 @@ tSpielanfang TTurnierdauerDlg::ZeitBerechnen(tZeitPlanung phase, quint16 SpielNr
     const qint64 L = qint64(MySpieldauer + MyHalbzeitpause + MySpielpause) * 60;
     const qint64 V = qint64(MyZeitversatz) * 60;
     const qint64 W = qMax<qint64>(V, 0);
-    const bool gleicherPlatz = GruppeAufEinemPlatz();
+    const bool gleicherPlatz = d.Einstellungen.GruppeAufEinemPlatz;
     const int spieleB = d.Turniergruppe[2].TatsaechlicheSpielanzahl;
     qint64 h = Sekunden(MyStartZeit);
     qint64 h2 = h;

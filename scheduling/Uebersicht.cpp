@@ -4,7 +4,7 @@
 #include "scheduling/Uebersicht.h"
 
 #include "core/Hauptfenster.h"
-#include "scheduling/PlanungsKontext.h"
+#include "core/TurnierDefinitionen.h"
 #include "scheduling/Schiriwahl.h"
 #include "scheduling/Turnierdauer.h"
 #include "support/INITutils.h"
@@ -24,7 +24,7 @@ QString anstossZelle(const QString& text) {
 
 }  // namespace
 
-TUebersichtDlg::TUebersichtDlg(TPlanungsKontext& a)
+TUebersichtDlg::TUebersichtDlg(const tKontext& a)
     : TForm(a.dienste, QStringLiteral("UebersichtDlg")),
       LichtTimer(QStringLiteral("LichtTimer"), a.plattform),
       CaptionTimer(QStringLiteral("CaptionTimer"), a.plattform),

@@ -4,6 +4,7 @@
 // tab pages. Other windows read the plan's public fields directly.
 
 #include "core/Fenster.h"
+#include "core/Nachbar.h"
 #include "core/Steuerelemente.h"
 #include "core/TurnierDefinitionen.h"
 #include "scheduling/Paarungstabellen.h"
@@ -11,12 +12,23 @@
 #include <array>
 
 class TIniSitzung;
-class TPlanungsKontext;
+class TPlattform;
+class TSchiriwahlDlg;
+class TTurnierdauerDlg;
+class TurnierDaten;
 
 class TUebersichtDlg : public TForm {
     Q_OBJECT
 public:
-    explicit TUebersichtDlg(TPlanungsKontext& kontext);
+    // What the window uses: services, data and the neighbour windows it calls (looked up when called).
+    struct tKontext {
+        TDienste& dienste;
+        TPlattform& plattform;
+        TurnierDaten& daten;
+        tNachbar<TSchiriwahlDlg> SchiriwahlDlg;
+        tNachbar<TTurnierdauerDlg> TurnierdauerDlg;
+    };
+    explicit TUebersichtDlg(const tKontext& kontext);
 
     // --- the plan ---
     // Home and guest team of match m (global number); entry 0 stays (0, 0, false).
@@ -88,6 +100,6 @@ private:
     void NamenEintragen(int g);
     void Fehler(const QString& text);
 
-    TPlanungsKontext& kontext;
+    tKontext kontext;
     TurnierDaten& d;
 };

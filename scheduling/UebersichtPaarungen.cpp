@@ -1,7 +1,6 @@
 // Placing a group's first leg: the pairing order from the built-in tables or
 // the pairing matrix file, its checks, and the repetition check.
 
-#include "scheduling/PlanungsKontext.h"
 #include "scheduling/Schiriwahl.h"
 #include "scheduling/Uebersicht.h"
 

@@ -1,8 +1,8 @@
 #include "settings/Einstell.h"
 
+#include "core/Datenbindung.h"
 #include "printing/DruckDlg.h"
 #include "printing/DrutilsSchrift.h"
-#include "settings/EinstellKontext.h"
 #include "settings/GrName.h"
 #include "settings/Klaenge.h"
 #include "settings/VereinInfo.h"
@@ -38,7 +38,7 @@ QString hint(std::initializer_list<const char*> zeilen) {
 
 }  // namespace
 
-TEinstellDlg::TEinstellDlg(TEinstellKontext& a)
+TEinstellDlg::TEinstellDlg(const tKontext& a)
     : TForm(a.dienste, QStringLiteral("EinstellDlg")),
       kontext(a),
       d(a.daten),
@@ -99,6 +99,11 @@ TEinstellDlg::TEinstellDlg(TEinstellKontext& a)
     OkBtn.setCaption(QStringLiteral("&Ok"));
     OkBtn.setHint(QStringLiteral("Neue Eingaben übernehmen."));
     OkBtn.OnClick = [this] { OkBtnClick(); };
+
+    tProgrammEinstellungen& e = d.Einstellungen;
+    DatenBinden(this, CheckBoxGruppeAuf1Platz, e.GruppeAufEinemPlatz);
+    DatenBinden(this, CheckBox_TabHeimAusw, e.TabHeimAusw);
+    DatenBinden(this, MitDebugFileSenden, e.MitDebugFileSenden);
 
     m_player->BeiEnde = [this] { AbspielenBeendet(); };
     m_player->BeiFehler = [this](const TKlangFehler& f) { AbspielFehler(f); };
@@ -185,6 +190,8 @@ void TEinstellDlg::Initialisieren() {
     DefaultMannschaft.setText(d.DefaultTeilnehmer);
     NameVeranstalter.setText(d.VeranstalterInfo.Vereinsname);
     HilfeZeigen.setChecked(kontext.plattform.HinweiseZeigen());
+    // The internet window records the user's consent to send the log file.
+    MitDebugFileSenden.setChecked(d.Einstellungen.MitDebugFileSenden);
     if (kontext.DruckDlg) {
         if (const auto schrift = StrToFont(kontext.DruckDlg->DefNormFont))
             FontDefBtn.setCaption(QStringLiteral(" &Defaultschrift : ") + schrift->Name);
@@ -233,9 +240,10 @@ void TEinstellDlg::EinstellungenSpeichern() {
     AdressenSpeichern();
     kontext.plattform.setHinweiseZeigen(HilfeZeigen.Checked());
     ja("Hilfezeigen", HilfeZeigen.Checked());
-    ja("TabHeimAusw", CheckBox_TabHeimAusw.Checked());
-    ja("GruppeAufEinemPlatz", CheckBoxGruppeAuf1Platz.Checked());
-    ja("MitDebugFileSenden", MitDebugFileSenden.Checked());
+    const tProgrammEinstellungen& e = d.Einstellungen;
+    ja("TabHeimAusw", e.TabHeimAusw);
+    ja("GruppeAufEinemPlatz", e.GruppeAufEinemPlatz);
+    ja("MitDebugFileSenden", e.MitDebugFileSenden);
     if (const TDruckDlg* druck = kontext.DruckDlg.get()) {
         text("DefNormFont", druck->DefNormFont);
         text("DefNormFontBold", druck->DefNormFontBold);

@@ -1,22 +1,34 @@
 #pragma once
 // The settings window: the user's program-wide settings (team 1's name, the
 // organiser, pitch names, sounds, print font, hints and display options),
-// kept in the settings store. Other windows read its check boxes directly.
+// kept in the settings store. The switches other windows need are bound to
+// TurnierDaten::Einstellungen; they read that, not the check boxes.
 
 #include "core/Fenster.h"
+#include "core/Nachbar.h"
 #include "core/Steuerelemente.h"
 #include "support/Klang.h"
 
 #include <array>
 #include <memory>
 
-class TEinstellKontext;
+class TDruckDlg;
+class TGrNameDlg;
+class TPlattform;
 class TurnierDaten;
 
 class TEinstellDlg : public TForm {
     Q_OBJECT
 public:
-    explicit TEinstellDlg(TEinstellKontext& kontext);
+    // What the window uses: services, data and the neighbour windows it calls (looked up when called).
+    struct tKontext {
+        TDienste& dienste;
+        TPlattform& plattform;
+        TurnierDaten& daten;
+        tNachbar<TDruckDlg> DruckDlg;
+        tNachbar<TGrNameDlg> GrNameDlg;
+    };
+    explicit TEinstellDlg(const tKontext& kontext);
     ~TEinstellDlg() override;
 
     TEdit DefaultMannschaft{QStringLiteral("DefaultMannschaft")};
@@ -35,8 +47,6 @@ public:
     std::array<TEdit*, 10> Platzfelder();
 
     TCheckBox CheckBoxGruppeAuf1Platz{QStringLiteral("CheckBoxGruppeAuf1Platz")};
-    // The name under which the plan and time planning read it.
-    TCheckBox& GruppeAufEinemPlatz = CheckBoxGruppeAuf1Platz;
 
     TCheckBox CheckBoxMitSong{QStringLiteral("CheckBoxMitSong")};
     TCheckBox CheckBoxMitSpielStartSound{QStringLiteral("CheckBoxMitSpielStartSound")};
@@ -98,7 +108,7 @@ private:
     bool OeffnenUndAbspielen(const QString& datei, const QString& welcherSound, bool abspielen);
     QString SongOrdner() const;
 
-    TEinstellKontext& kontext;
+    tKontext kontext;
     TurnierDaten& d;
     std::unique_ptr<TKlangSpieler> m_player;
     std::array<tKlangZeile, 4> m_klangZeilen;

@@ -9,8 +9,6 @@
 #include "results/Regeln.h"
 #include "results/Tabelle.h"
 #include "scheduling/Uebersicht.h"
-#include "settings/Einstell.h"
-#include "settings/EinstellKontext.h"
 #include "settings/TextDlg.h"
 #include "support/INITutils.h"
 
@@ -37,7 +35,7 @@ private:
     TGrNameDlg& m_f;
 };
 
-TGrNameDlg::TGrNameDlg(TEinstellKontext& a) : TForm(a.dienste, QStringLiteral("GrNameDlg")), kontext(a), d(a.daten) {
+TGrNameDlg::TGrNameDlg(const tKontext& a) : TForm(a.dienste, QStringLiteral("GrNameDlg")), kontext(a), d(a.daten) {
     setCaption(QStringLiteral("Gruppennamen / Platzkennung ändern"));
     Label5.setCaption(QStringLiteral("Turniername"));
     TurniernameEdit.setMaxLength(45);
@@ -139,7 +137,7 @@ void TGrNameDlg::FormClose() {
 // Other windows show these names and colours; they follow at once instead of
 // at the next computation, so that no window keeps an old name or colour.
 void TGrNameDlg::AnzeigenNachfuehren() {
-    THauptfenster* haupt = kontext.Hauptfenster.get();
+    THauptfenster* haupt = &kontext.Hauptfenster;
     haupt->TeamFarbenSetzen();
     for (TErgebnisListeDlg* liste : {kontext.ErgebnisListeDlg.get(), kontext.ErgebnisListeDlg2.get()})
         if (liste)
@@ -357,7 +355,7 @@ void TGrNameDlg::GrNameLaden(const TIniSitzung& MeineDatei, int WievieleTeams) {
 // --- footer ----------------------------------------------------------------------
 
 void TGrNameDlg::AutoFusszeileErstellen(QString& Auto_FZ_1, QString& Auto_FZ_2, bool Endrunde) const {
-    const THauptfenster* q = kontext.Hauptfenster.get();
+    const THauptfenster* q = &kontext.Hauptfenster;
     if (!q)
         return;
     QString T;
@@ -390,9 +388,7 @@ void TGrNameDlg::AutoFusszeileErstellen(QString& Auto_FZ_1, QString& Auto_FZ_2, 
         return;
     const QString A = PlatzNameBox1.Text();
     const QString B = PlatzNameBox2.Text();
-    // Without the settings window the setting's default (on) applies.
-    const bool gleicherPlatz = !kontext.EinstellDlg || kontext.EinstellDlg->CheckBoxGruppeAuf1Platz.Checked();
-    if (gleicherPlatz)
+    if (d.Einstellungen.GruppeAufEinemPlatz)
         Auto_FZ_2 = QStringLiteral("Platz ") + d.Turniergruppe[1].Gruppenname.text() + QStringLiteral(": ") + A +
                     QStringLiteral(" / ") + QStringLiteral("Platz ") + d.Turniergruppe[2].Gruppenname.text() +
                     QStringLiteral(": ") + B;

@@ -4,18 +4,46 @@
 // and the two footer lines of the printed plan (typed or composed).
 
 #include "core/Fenster.h"
+#include "core/Nachbar.h"
 #include "core/Steuerelemente.h"
 
 #include <functional>
 
 class TIniSitzung;
-class TEinstellKontext;
+class TDruckDlg;
+class TEndergebnisDlg;
+class TEndrundenPlanungDlg;
+class TErgebnisListeDlg;
+class THauptfenster;
+class TPlattform;
+class TRegelnDlg;
+class TTabelleDlg;
+class TTextDlg;
+class TUebersichtDlg;
 class TurnierDaten;
 
 class TGrNameDlg : public TForm {
     Q_OBJECT
 public:
-    explicit TGrNameDlg(TEinstellKontext& kontext);
+    // What the window uses: services, data and the neighbour windows it calls (looked up when called).
+    struct tKontext {
+        TDienste& dienste;
+        TPlattform& plattform;
+        TurnierDaten& daten;
+        THauptfenster& Hauptfenster;
+        tNachbar<TUebersichtDlg> UebersichtDlg;
+        tNachbar<TErgebnisListeDlg> ErgebnisListeDlg;
+        tNachbar<TErgebnisListeDlg> ErgebnisListeDlg2;
+        tNachbar<TTabelleDlg> TabelleDlg;
+        tNachbar<TTabelleDlg> TabelleDlg2;
+        tNachbar<TRegelnDlg> RegelnDlg;
+        tNachbar<TEndergebnisDlg> EndergebnisDlg;
+        tNachbar<TEndergebnisDlg> EndergebnisDlg2;
+        tNachbar<TEndrundenPlanungDlg> EndrundenPlanungDlg;
+        tNachbar<TDruckDlg> DruckDlg;
+        tNachbar<TTextDlg> TextDlg;
+    };
+    explicit TGrNameDlg(const tKontext& kontext);
 
     TLabel Label5{QStringLiteral("Label5")};
     TEdit TurniernameEdit{QStringLiteral("TurniernameEdit")};
@@ -72,7 +100,7 @@ private:
     void farbeWaehlen(TColor& farbe, const std::function<void(TColor)>& anwenden);
     void druckText(int slot, const QString& text);
 
-    TEinstellKontext& kontext;
+    tKontext kontext;
     TurnierDaten& d;
     int m_intern = 0;
 };

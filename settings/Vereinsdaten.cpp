@@ -1,7 +1,6 @@
 #include "settings/Vereinsdaten.h"
 
 #include "settings/Einstell.h"
-#include "settings/EinstellKontext.h"
 #include "settings/VereinInfo.h"
 #include "support/JsonText.h"
 
@@ -171,7 +170,7 @@ QByteArray VereinsdatenAlsJson(const tVereinsDaten& vereine, const tVereinInfo& 
 
 // --- window ----------------------------------------------------------------------------
 
-TVereinsdatenDlg::TVereinsdatenDlg(TEinstellKontext& a)
+TVereinsdatenDlg::TVereinsdatenDlg(const tKontext& a)
     : TForm(a.dienste, QStringLiteral("VereinsdatenDlg")), kontext(a), d(a.daten) {
     setCaption(QStringLiteral("Vereinsdaten"));
     const char* const beschriftungen[6] = {"Vereinsname", "Straße", "Plz", "Wohnort", "Land", "Rufummer"};

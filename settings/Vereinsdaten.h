@@ -4,13 +4,16 @@
 // JSON file in the documents folder, independent of any tournament.
 
 #include "core/Fenster.h"
+#include "core/Nachbar.h"
 #include "core/Steuerelemente.h"
 #include "core/TurnierDefinitionen.h"
 
 #include <array>
 #include <optional>
 
-class TEinstellKontext;
+class TEinstellDlg;
+class TPlattform;
+class TurnierDaten;
 
 // Seven parallel lists, one entry per club.
 struct tVereinsDaten {
@@ -41,7 +44,14 @@ QByteArray VereinsdatenAlsJson(const tVereinsDaten& vereine, const tVereinInfo& 
 class TVereinsdatenDlg : public TForm {
     Q_OBJECT
 public:
-    explicit TVereinsdatenDlg(TEinstellKontext& kontext);
+    // What the window uses: services, data and the neighbour windows it calls (looked up when called).
+    struct tKontext {
+        TDienste& dienste;
+        TPlattform& plattform;
+        TurnierDaten& daten;
+        tNachbar<TEinstellDlg> EinstellDlg;
+    };
+    explicit TVereinsdatenDlg(const tKontext& kontext);
 
     tVereinsDaten Verreinsdaten;
     QString VereinsdatenDatei;
@@ -98,6 +108,6 @@ private:
     void AusSpielortBeginnen();
     void BeschaedigteDateiErsetzen(const QString& grund);
 
-    TEinstellKontext& kontext;
+    tKontext kontext;
     TurnierDaten& d;
 };

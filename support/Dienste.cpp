@@ -3,7 +3,8 @@
 #include "support/INITTools.h"
 
 void TDienste::Log(const QString& modul, const QString& text) {
-    DebugFileEintrag(plattform, Befehl.isEmpty() ? modul : Befehl + u' ' + modul, LogFileName, text);
+    DebugFileEintrag(plattform, Befehl.isEmpty() ? modul : Befehl + u' ' + modul, LogFileName, NichtAnlegbareOrdner,
+                     text);
 }
 
 TModalResult TDienste::Meldung(const QString& text, TMsgDlgType art, TMsgDlgButtons knoepfe, const QString& modul) {

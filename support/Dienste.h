@@ -4,6 +4,7 @@
 
 #include "support/Plattform.h"
 
+#include <QSet>
 #include <QString>
 
 class TDienste {
@@ -12,6 +13,8 @@ public:
 
     TPlattform& plattform;
     QString LogFileName;
+    // Log folders that could not be created, reported once (support/INITTools.h).
+    QSet<QString> NichtAnlegbareOrdner;
     // The command of a run without the window ("--export-json" …): it marks every
     // log line of that run, as it shares the day's file with the window.
     QString Befehl;

@@ -34,10 +34,10 @@ bool zeileSchreiben(const QString& datei, const QString& zeile, QIODevice::OpenM
     return f.write(b) == b.size();
 }
 
-void ordnerSicherstellen(TPlattform& plattform, const QString& datei, const QString& meldung) {
+void ordnerSicherstellen(TPlattform& plattform, const QString& datei, const QString& meldung,
+                         QSet<QString>& nichtAnlegbar) {
     // A folder that cannot be created would otherwise bring one box per log
     // line: it is reported once, then tried again quietly until it exists.
-    static QSet<QString> nichtAnlegbar;
     const QString ordner = QFileInfo(datei).absolutePath();
     if (QDir(ordner).exists())
         return;
@@ -53,10 +53,11 @@ void ordnerSicherstellen(TPlattform& plattform, const QString& datei, const QStr
 
 }  // namespace
 
-void DebugFileInitialisieren(TPlattform& plattform, QString& FileName, const QString& Kennung) {
+void DebugFileInitialisieren(TPlattform& plattform, QString& FileName, QSet<QString>& nichtAnlegbar,
+                             const QString& Kennung) {
     if (FileName.isEmpty()) {
         FileName = LogDateiName(GetMyDocDir(), plattform.Jetzt().date());
-        ordnerSicherstellen(plattform, FileName, QStringLiteral("DebugFileInitialisieren !"));
+        ordnerSicherstellen(plattform, FileName, QStringLiteral("DebugFileInitialisieren !"), nichtAnlegbar);
     }
     // A log line that cannot be written never stops the caller.
     const QString wer = Kennung.isEmpty() ? QString() : Kennung + u' ';
@@ -66,15 +67,16 @@ void DebugFileInitialisieren(TPlattform& plattform, QString& FileName, const QSt
                    QIODevice::Append);
 }
 
-void DebugFileEintrag(TPlattform& plattform, const QString& Modul, QString& FileName, const QString& Text) {
+void DebugFileEintrag(TPlattform& plattform, const QString& Modul, QString& FileName, QSet<QString>& nichtAnlegbar,
+                      const QString& Text) {
     if (FileName.isEmpty())
-        DebugFileInitialisieren(plattform, FileName);
+        DebugFileInitialisieren(plattform, FileName, nichtAnlegbar);
     const QString zeile = LogZeile(plattform.Jetzt(), Modul, Text);
     // The folder is looked for only when a line cannot be written: opening a
     // file logs dozens of lines.
     if (zeileSchreiben(FileName, zeile, QIODevice::Append))
         return;
-    ordnerSicherstellen(plattform, FileName, QStringLiteral("DebugFileEintrag !"));
+    ordnerSicherstellen(plattform, FileName, QStringLiteral("DebugFileEintrag !"), nichtAnlegbar);
     zeileSchreiben(FileName, zeile, QIODevice::Append);
 }
 

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QChar>
+#include <QSet>
 #include <QString>
 #include <functional>
 
@@ -23,9 +24,13 @@ struct tVersionNr {
 // --- log file ---
 // Appends an "initialisieren" line: the day's file is never emptied, because other
 // runs of the same day (the window, a command) write into it as well. Kennung
-// names a command-line run in that line.
-void DebugFileInitialisieren(TPlattform& plattform, QString& FileName, const QString& Kennung = QString());
-void DebugFileEintrag(TPlattform& plattform, const QString& Modul, QString& FileName, const QString& Text);
+// names a command-line run in that line. A folder that cannot be created is
+// reported once per run: nichtAnlegbar (the caller's, TDienste for the program)
+// remembers it until it can be made.
+void DebugFileInitialisieren(TPlattform& plattform, QString& FileName, QSet<QString>& nichtAnlegbar,
+                             const QString& Kennung = QString());
+void DebugFileEintrag(TPlattform& plattform, const QString& Modul, QString& FileName, QSet<QString>& nichtAnlegbar,
+                      const QString& Text);
 QString LogZeile(const QDateTime& zeit, const QString& modul, const QString& text);
 QString LogDateiName(const QString& myDocs, const QDate& tag);
 

@@ -1,5 +1,6 @@
 #include "ui/FensterView.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -8,8 +9,6 @@
 #include <QTimer>
 
 namespace {
-
-QMargins g_rahmen;
 
 QMargins rahmenVon(const QWidget* w) {
     const QRect innen = w->geometry();
@@ -91,18 +90,25 @@ void TFensterView::keyPressEvent(QKeyEvent* e) {
 }
 
 QMargins TFensterView::bekannterRahmen() {
-    return g_rahmen;
+    // Asked of the windows themselves: a hidden window keeps the frame the
+    // window manager last told it, so nothing needs remembering here.
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (!qobject_cast<const TFensterView*>(w) || (w->windowFlags() & Qt::FramelessWindowHint))
+            continue;
+        const QMargins r = rahmenVon(w);
+        if (!r.isNull())
+            return r;
+    }
+    return {};
 }
 
 QMargins TFensterView::rahmen() const {
     const QMargins eigener = rahmenVon(this);
-    if (!eigener.isNull()) {
-        g_rahmen = eigener;
+    if (!eigener.isNull())
         return eigener;
-    }
     if (windowFlags() & Qt::FramelessWindowHint)
         return {};
-    return g_rahmen;
+    return bekannterRahmen();
 }
 
 void TFensterView::rahmenPlatzieren(TRahmenZiel ziel) {

@@ -33,12 +33,12 @@ public:
     void rahmenPlatzieren(const QPoint& obenLinks);
     // The target of a window centred on the work area.
     static QPoint mittig(const QSize& rahmen, const QRect& arbeitsbereich);
-    // The frame around this window, or the one last seen around a window of the
+    // The frame around this window, or the one around another window of the
     // program while the window manager has not told it yet.
     QMargins rahmen() const;
     // The window's frame on the screen (title bar included).
     QRect rahmenGeometrie() const { return geometry().marginsAdded(rahmen()); }
-    // The frame of the program's windows as last seen (none before the first).
+    // The frame of the program's windows, as the window manager told one of them (none before the first).
     static QMargins bekannterRahmen();
 
 protected:

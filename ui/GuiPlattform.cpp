@@ -43,11 +43,14 @@ QString QtFilter(const QString& filter) {
 
 void DeutschEinstellen() {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    // Qt's own dialog buttons in German ("Ja"/"Nein").
-    static QTranslator qtDeutsch;
-    if (qtDeutsch.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtDeutsch);
+    // Qt's own dialog buttons in German ("Ja"/"Nein"); the Qt application owns
+    // the translation, which it needs until it ends.
+    auto* qtDeutsch = new QTranslator(QCoreApplication::instance());
+    if (qtDeutsch->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtDeutsch);
+    else
+        delete qtDeutsch;
 }
 
 TGuiPlattform::TGuiPlattform() : m_ansichten(std::make_unique<TAnsichten>()) {}

@@ -1,6 +1,7 @@
 #include "application/Anwendung.h"
 #include "application/TurnierMain.h"
 #include "core/Intro.h"
+#include "core/Nachbar.h"
 #include "tests/common/TestPlattform.h"
 #include "tests/common/TestUmgebung.h"
 
@@ -203,6 +204,29 @@ TEST_F(StartTest, SchliessenMitSpeichernSchreibtDateiUndEinstellungen) {
     TAnwendung zweite(p);
     zweite.Starten({});
     EXPECT_EQ(zweite.daten.LetzteDatei, ziel);
+}
+
+// A window names a neighbour before the application object creates it (the
+// start-up order); it must find the one that exists when it calls, and none
+// once the neighbour is gone.
+TEST(NachbarTest, FindetDenNachbarnErstBeimAufruf) {
+    struct tFenster {
+        int Wert;
+    };
+    std::unique_ptr<tFenster> platz;
+    const tNachbar<tFenster> nachbar(platz);
+    EXPECT_FALSE(nachbar);
+    EXPECT_EQ(nachbar.get(), nullptr);
+
+    platz = std::make_unique<tFenster>(tFenster{7});
+    ASSERT_TRUE(nachbar);
+    EXPECT_EQ(nachbar->Wert, 7);
+    EXPECT_EQ(&*nachbar, platz.get());
+
+    platz = std::make_unique<tFenster>(tFenster{8});
+    EXPECT_EQ(nachbar->Wert, 8);
+    platz.reset();
+    EXPECT_FALSE(nachbar);
 }
 
 }  // namespace

@@ -176,6 +176,23 @@ protected:
         return {0, QString()};
     }
     int fragen() { return meldungen("Die Endrunde hat schon Ergebnisse"); }
+    // T2 beats T1 in group A after the final was played, and the organiser lets the final change.
+    void finaleUmgestellt() {
+        gespielt();
+        const auto [zeile, neu] = t1GegenT2();
+        ASSERT_GT(zeile, 0);
+        p.antworten.push_back(mrYes);
+        liste(1).ErgebnisseDerGruppe.setCells(cErgebnisListeErgebnis, zeile, neu);
+        liste(1).EintragUebernehmen(zeile);
+    }
+    void speichernUndOeffnen(const QString& pfad) {
+        ASSERT_TRUE(q().TurnierSpeichern(pfad));
+        p.antworten.push_back(mrYes);
+        q().NeuesTurnierBtnClick();
+        d().LetzteDatei = pfad;
+        d().LetzterPfad = QFileInfo(pfad).path() + u'/';
+        q().TurnierOeffnenBtnClick(false);
+    }
 };
 
 TEST_F(EndrundenNachGruppenaenderungTest, NeinStelltDasGruppenergebnisWiederHer) {
@@ -201,12 +218,7 @@ TEST_F(EndrundenNachGruppenaenderungTest, NeinStelltDasGruppenergebnisWiederHer)
 }
 
 TEST_F(EndrundenNachGruppenaenderungTest, JaMarkiertDasErgebnisBisEsBestaetigtIst) {
-    gespielt();
-    const auto [zeile, neu] = t1GegenT2();
-    ASSERT_GT(zeile, 0);
-    p.antworten.push_back(mrYes);
-    liste(1).ErgebnisseDerGruppe.setCells(cErgebnisListeErgebnis, zeile, neu);
-    liste(1).EintragUebernehmen(zeile);
+    finaleUmgestellt();
     ASSERT_EQ(fragen(), 1);
     EXPECT_EQ(spiel(e().Platz1, cFinale), QStringLiteral(" 1 .Platz | T2 | T5"));
     EXPECT_EQ(e().Platz1.Cells(cEndrundeErgebnis, cFinale), QStringLiteral("2 : 1"));
@@ -229,17 +241,30 @@ TEST_F(EndrundenNachGruppenaenderungTest, JaMarkiertDasErgebnisBisEsBestaetigtIs
     EXPECT_EQ(fragen(), 1);
 }
 
+TEST_F(EndrundenNachGruppenaenderungTest, DieMarkeUeberstehtSpeichernUndOeffnen) {
+    finaleUmgestellt();
+    ASSERT_TRUE(e().ErgebnisMarkiert(e().Platz1, cFinale));
+    const QString pfad = datei(QStringLiteral("markiert.qvo"));
+    speichernUndOeffnen(pfad);
+    // Reopened, the result still belongs to the teams it was entered for.
+    EXPECT_EQ(spiel(e().Platz1, cFinale), QStringLiteral(" 1 .Platz | T2 | T5"));
+    EXPECT_TRUE(e().ErgebnisMarkiert(e().Platz1, cFinale));
+    const tEndrundenSpiel& s = d().Endrunde.Spiel(tEndrundenFeld::PlatzA, cFinale);
+    EXPECT_EQ(s.ErgebnisHeim + u'-' + s.ErgebnisGast, QStringLiteral("T1-T5"));
+    // Entered again and saved, the mark is gone from the file too.
+    EXPECT_TRUE(eintragen(e().Platz1, cFinale, "2 : 1"));
+    ASSERT_FALSE(e().ErgebnisMarkiert(e().Platz1, cFinale));
+    speichernUndOeffnen(pfad);
+    EXPECT_EQ(spiel(e().Platz1, cFinale), QStringLiteral(" 1 .Platz | T2 | T5"));
+    EXPECT_FALSE(e().ErgebnisMarkiert(e().Platz1, cFinale));
+    EXPECT_EQ(platz(1), QStringLiteral("1: T2"));
+}
+
 TEST_F(EndrundenNachGruppenaenderungTest, NachDemOeffnenStehenTabelleUndEndstandSofort) {
     gespielt();
     const QStringList vorher = endstand().Eintraege();
     ASSERT_EQ(platz(1), QStringLiteral("1: T1"));
-    const QString pfad = datei(QStringLiteral("endstand.qvo"));
-    ASSERT_TRUE(q().TurnierSpeichern(pfad));
-    p.antworten.push_back(mrYes);
-    q().NeuesTurnierBtnClick();
-    d().LetzteDatei = pfad;
-    d().LetzterPfad = QFileInfo(pfad).path() + u'/';
-    q().TurnierOeffnenBtnClick(false);
+    speichernUndOeffnen(datei(QStringLiteral("endstand.qvo")));
     // No result window was opened: the standings and the final standings are right all the same.
     EXPECT_FALSE(app->ErgebnisListeDlg->Visible());
     EXPECT_FALSE(app->TabelleDlg->Visible());

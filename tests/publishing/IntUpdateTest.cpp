@@ -328,11 +328,11 @@ TEST_F(IntUpdate, MailsMitLinkUndLogDatei) {
     EXPECT_FALSE(p.geoeffneteDokumente.at(0).contains(u8("attachment")));
     EXPECT_TRUE(
         QUrl(p.geoeffneteDokumente.at(0)).query(QUrl::FullyDecoded).contains(u8("Frage zum Quorvel, Version: ")));
-    EXPECT_FALSE(app->EinstellDlg->MitDebugFileSenden.Checked());
+    EXPECT_FALSE(app->daten.Einstellungen.MitDebugFileSenden);
     p.geoeffneteDokumente.clear();
     p.antworten = {mrYes};
     internet().Button_Kontakt.Click();
-    EXPECT_TRUE(app->EinstellDlg->MitDebugFileSenden.Checked());
+    EXPECT_TRUE(app->daten.Einstellungen.MitDebugFileSenden);
     ASSERT_EQ(p.geoeffneteDokumente.size(), 2);
     EXPECT_TRUE(p.geoeffneteDokumente.at(1).contains(u8("&attachment=")));
     EXPECT_TRUE(

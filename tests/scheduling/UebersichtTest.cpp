@@ -159,14 +159,24 @@ TEST_F(ZweiGruppenBeispiel, ZweiPlaetzeMitZeitversatz) {
 }
 
 TEST_F(ZweiGruppenBeispiel, OhneFestenPlatzWechselnDieGruppenDiePlaetze) {
-    app->EinstellDlg->CheckBoxGruppeAuf1Platz.setChecked(false);
-    berechnen();
-    const char* const a[] = {"A: 10:00", "B: 10:15", "A: 10:30", "B: 10:45", "A: 11:00", "B: 11:15"};
-    const char* const b[] = {"B: 10:05", "A: 10:20", "B: 10:35", "A: 10:50", "B: 11:05", "A: 11:20"};
-    for (int r = 1; r <= 6; ++r) {
-        EXPECT_EQ(plan().GruppeA.Cells(1, r), QString::fromLatin1(a[r - 1]));
-        EXPECT_EQ(plan().GruppeB.Cells(1, r), QString::fromLatin1(b[r - 1]));
-        EXPECT_EQ(plan().SchiriPlan.Cells(1, r), QStringLiteral("    ") + QString::fromLatin1(a[r - 1]));
+    // The planner follows the program setting, whether the settings window's
+    // switch changed it or nothing but the data did.
+    const std::pair<const char*, std::function<void()>> wege[] = {
+        {"Schalter", [this] { app->EinstellDlg->CheckBoxGruppeAuf1Platz.setChecked(false); }},
+        {"nur Einstellung", [this] { d().Einstellungen.GruppeAufEinemPlatz = false; }},
+    };
+    for (const auto& [name, ausschalten] : wege) {
+        SCOPED_TRACE(name);
+        app->EinstellDlg->CheckBoxGruppeAuf1Platz.setChecked(true);
+        ausschalten();
+        berechnen();
+        const char* const a[] = {"A: 10:00", "B: 10:15", "A: 10:30", "B: 10:45", "A: 11:00", "B: 11:15"};
+        const char* const b[] = {"B: 10:05", "A: 10:20", "B: 10:35", "A: 10:50", "B: 11:05", "A: 11:20"};
+        for (int r = 1; r <= 6; ++r) {
+            EXPECT_EQ(plan().GruppeA.Cells(1, r), QString::fromLatin1(a[r - 1]));
+            EXPECT_EQ(plan().GruppeB.Cells(1, r), QString::fromLatin1(b[r - 1]));
+            EXPECT_EQ(plan().SchiriPlan.Cells(1, r), QStringLiteral("    ") + QString::fromLatin1(a[r - 1]));
+        }
     }
 }
 

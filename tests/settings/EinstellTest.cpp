@@ -6,6 +6,7 @@
 #include "settings/GrName.h"
 #include "support/WinReg.h"
 #include "tests/common/AnwendungsTest.h"
+#include "tests/common/BindungPruefen.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -66,7 +67,7 @@ TEST_F(EinstellTest, ErsterStartMitLeeremSpeicher) {
     EXPECT_TRUE(e().HilfeZeigen.Checked());
     EXPECT_TRUE(p.HinweiseZeigen());
     EXPECT_TRUE(e().CheckBox_TabHeimAusw.Checked());
-    EXPECT_TRUE(e().GruppeAufEinemPlatz.Checked());
+    EXPECT_TRUE(e().CheckBoxGruppeAuf1Platz.Checked());
     EXPECT_FALSE(e().MitDebugFileSenden.Checked());
 
     // The program's own sounds are installed and are what the defaults name.
@@ -183,8 +184,11 @@ TEST_F(EinstellTest, EinstellungenUeberlebenNeustartInDerVorgegebenenReihenfolge
     EXPECT_FALSE(p.HinweiseZeigen());
     EXPECT_FALSE(e().HilfeZeigen.Checked());
     EXPECT_FALSE(e().CheckBox_TabHeimAusw.Checked());
-    EXPECT_FALSE(e().GruppeAufEinemPlatz.Checked());
+    EXPECT_FALSE(e().CheckBoxGruppeAuf1Platz.Checked());
     EXPECT_TRUE(e().MitDebugFileSenden.Checked());
+    EXPECT_FALSE(d().Einstellungen.TabHeimAusw);
+    EXPECT_FALSE(d().Einstellungen.GruppeAufEinemPlatz);
+    EXPECT_TRUE(d().Einstellungen.MitDebugFileSenden);
     EXPECT_FALSE(e().CheckBoxMitSong.Checked());
     EXPECT_FALSE(e().SongBtn.Enabled());
     // Reading a switched-off sound opens no file dialog; the song stays silent.
@@ -200,6 +204,22 @@ TEST_F(EinstellTest, ProgrammendeSchreibtDieEinstellungen) {
     EXPECT_EQ(d().Registrierung->ReadString(QStringLiteral("Quorvel"), QStringLiteral("LetzteDatei"), QString()),
               d().LetzteDatei);
     EXPECT_FALSE(d().Registrierung->ReadBool(QStringLiteral("Quorvel"), QStringLiteral("TabHeimAusw"), true));
+}
+
+TEST_F(EinstellTest, SchalterStehenInDenEinstellungenBevorIhrHandlerLaeuft) {
+    const tProgrammEinstellungen& einst = d().Einstellungen;
+    BindungPruefen(e().CheckBoxGruppeAuf1Platz, einst.GruppeAufEinemPlatz);
+    BindungPruefen(e().CheckBox_TabHeimAusw, einst.TabHeimAusw);
+    BindungPruefen(e().MitDebugFileSenden, einst.MitDebugFileSenden);
+}
+
+TEST_F(EinstellTest, ZustimmungZumLogfileAusDemInternetfensterZeigtUndSpeichertDasFenster) {
+    ASSERT_FALSE(e().MitDebugFileSenden.Checked());
+    d().Einstellungen.MitDebugFileSenden = true;
+    e().Show();
+    EXPECT_TRUE(e().MitDebugFileSenden.Checked());
+    e().OkBtn.Click();
+    EXPECT_TRUE(d().Registrierung->ReadBool(QStringLiteral("Quorvel"), QStringLiteral("MitDebugFileSenden"), false));
 }
 
 struct tSongFall {

@@ -94,7 +94,7 @@ TEST_F(GrNameTest, ZweiteFusszeileNenntDiePlaetze) {
     for (const tPlatzFall& f : faelle) {
         SCOPED_TRACE(f.name);
         q().ZweiPlaetze.setChecked(f.zweiPlaetze);
-        app->EinstellDlg->GruppeAufEinemPlatz.setChecked(f.gleicherPlatz);
+        app->EinstellDlg->CheckBoxGruppeAuf1Platz.setChecked(f.gleicherPlatz);
         g().PlatzNameBox1.setItemIndex(f.index1);
         g().PlatzNameBox2.setItemIndex(f.index2);
         if (f.index1 < 0)

@@ -72,13 +72,14 @@ class LogTest : public TTestMitHome {};
 
 TEST_F(LogTest, ZeilenformatUndNeuanlageDesOrdnersMitMeldung) {
     TTestPlattform p;
+    QSet<QString> gemeldet;
     p.festeZeit = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 31));
     QString name;
-    DebugFileInitialisieren(p, name);
+    DebugFileInitialisieren(p, name, gemeldet);
     EXPECT_EQ(name, myDocDir() + QStringLiteral("Log/LogFile_20240305.txt"));
     ASSERT_EQ(p.meldungen.size(), 1u);
     EXPECT_EQ(p.meldungen[0].text, QStringLiteral("DebugFileInitialisieren !") + name);
-    DebugFileEintrag(p, QStringLiteral("Quorvel"), name, QStringLiteral("FormShow"));
+    DebugFileEintrag(p, QStringLiteral("Quorvel"), name, gemeldet, QStringLiteral("FormShow"));
     QFile f(name);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(f.readAll()), QStringLiteral("05.03.2024 14:07:31\tLogfile initialisieren: \t") + name +
@@ -87,13 +88,14 @@ TEST_F(LogTest, ZeilenformatUndNeuanlageDesOrdnersMitMeldung) {
 
 TEST_F(LogTest, NeuerLaufAmSelbenTagHaengtAnUndGeloeschterOrdnerWirdNeuAngelegt) {
     TTestPlattform p;
+    QSet<QString> gemeldet;
     p.festeZeit = QDateTime(QDate(2024, 3, 5), QTime(9, 0, 0));
     QString name;
-    DebugFileInitialisieren(p, name);
-    DebugFileEintrag(p, QStringLiteral("A"), name, QStringLiteral("erster Lauf"));
+    DebugFileInitialisieren(p, name, gemeldet);
+    DebugFileEintrag(p, QStringLiteral("A"), name, gemeldet, QStringLiteral("erster Lauf"));
     QString zweiter;
-    DebugFileInitialisieren(p, zweiter, QStringLiteral("--export-json"));
-    DebugFileEintrag(p, QStringLiteral("A"), zweiter, QStringLiteral("zweiter Lauf"));
+    DebugFileInitialisieren(p, zweiter, gemeldet, QStringLiteral("--export-json"));
+    DebugFileEintrag(p, QStringLiteral("A"), zweiter, gemeldet, QStringLiteral("zweiter Lauf"));
     ASSERT_EQ(zweiter, name);
     QFile f(zweiter);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -106,16 +108,17 @@ TEST_F(LogTest, NeuerLaufAmSelbenTagHaengtAnUndGeloeschterOrdnerWirdNeuAngelegt)
     f.close();
 
     QDir(myDocDir() + QStringLiteral("Log")).removeRecursively();
-    DebugFileEintrag(p, QStringLiteral("A"), zweiter, QStringLiteral("danach"));
+    DebugFileEintrag(p, QStringLiteral("A"), zweiter, gemeldet, QStringLiteral("danach"));
     EXPECT_TRUE(QFile::exists(zweiter));
     EXPECT_EQ(p.meldungen.back().text, QStringLiteral("DebugFileEintrag !") + zweiter);
 }
 
 TEST_F(LogTest, NichtSchreibbareLogdateiHaeltDenAufruferNichtAuf) {
     TTestPlattform p;
+    QSet<QString> gemeldet;
     QString name = datei(QStringLiteral("Log/ordner_statt_datei"));
     QDir().mkpath(name);  // a folder where the file should be
-    DebugFileEintrag(p, QStringLiteral("A"), name, QStringLiteral("x"));
+    DebugFileEintrag(p, QStringLiteral("A"), name, gemeldet, QStringLiteral("x"));
     SUCCEED();
 }
 

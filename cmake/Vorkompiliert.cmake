@@ -15,7 +15,9 @@ set(TURNIER_PCH_GUI ${TURNIER_PCH_KERN} <QColor> <QFont> <QFontMetrics> <QGuiApp
 set(TURNIER_PCH_FENSTER ${TURNIER_PCH_GUI} <QApplication> <QCheckBox> <QComboBox> <QDialog> <QFormLayout>
   <QGridLayout> <QGroupBox> <QHBoxLayout> <QHeaderView> <QKeyEvent> <QLabel> <QLineEdit> <QMainWindow>
   <QMouseEvent> <QPushButton> <QSpinBox> <QStatusBar> <QTableWidget> <QToolButton> <QVBoxLayout> <QWidget>)
-set(TURNIER_PCH_TEST ${TURNIER_PCH_FENSTER} <QSignalSpy> <QTest> <gtest/gtest.h>)
+# Not QtTest: GCC would then emit its inline helpers into every test, and
+# not every test links QtTest.
+set(TURNIER_PCH_TEST ${TURNIER_PCH_FENSTER} <gtest/gtest.h>)
 
 # The targets directly and indirectly linked by ziel (imported ones not
 # followed: their names are all that is asked of them).
@@ -73,12 +75,8 @@ function(turnier_vorkompilieren)
   target_link_libraries(turnier_pch_kern PRIVATE turnier_flags Qt6::Core)
   target_link_libraries(turnier_pch_gui PRIVATE turnier_flags Qt6::Gui)
   target_link_libraries(turnier_pch_fenster PRIVATE turnier_flags Qt6::Widgets)
-  # QtTest's headers without its link: that would define the donor's own
-  # build folder as every test's QT_TESTCASE_BUILDDIR.
   if(TARGET turnier_testflags)
     target_link_libraries(turnier_pch_test PRIVATE turnier_flags turnier_testflags Qt6::Widgets GTest::gtest)
-    target_include_directories(turnier_pch_test SYSTEM PRIVATE
-      $<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>)
   endif()
 
   _turnier_ziele(${CMAKE_SOURCE_DIR} ziele)

@@ -79,15 +79,14 @@ void TAnwendung::verbinden(TUebersichtDlg& f) {
     f.OnGruppenNamenBearbeiten = [this] {
         if (!GrNameDlg)
             return;
-        const TQuorvel& q = *Quorvel;
-        GrNameDlg->GrNameFormShow(q.ZweiGruppen.Checked(), q.ZweiPlaetze.Checked(), q.ManuellePlanerstellung.Checked(),
-                                  q.Teamanzahl());
+        const tTurnierParameter& par = daten.Parameter;
+        GrNameDlg->GrNameFormShow(par.ZweiGruppen, par.ZweiPlaetze, par.ManuellePlanerstellung, par.AnzMannschaften);
     };
 }
 
 void TAnwendung::verbinden(TErgebnisListeDlg& f) {
     f.OnEndrundeAktualisieren = [this] {
-        if (!EndrundenPlanungDlg || !EndrundenPlanungDlg->MitEndrunde.Checked() || !EndrundenDlg)
+        if (!daten.EndrundenPlanung.MitEndrunde || !EndrundenDlg)
             return QStringList();
         EndrundenDlg->TeamsEintragen();
         return EndrundenDlg->NeuMarkiert;

@@ -18,23 +18,23 @@
 #include "settings/TextDlg.h"
 
 bool TAnwendungsDruckQuelle::Liga() const {
-    return app.Quorvel && app.Quorvel->ManuellePlanerstellung.Checked();
+    return app.daten.Parameter.ManuellePlanerstellung;
 }
 
 int TAnwendungsDruckQuelle::AnzMannschaften() const {
-    return app.Quorvel ? app.Quorvel->Teamanzahl() : 0;
+    return app.daten.Parameter.AnzMannschaften;
 }
 
 bool TAnwendungsDruckQuelle::ZweiGruppen() const {
-    return app.Quorvel && app.Quorvel->ZweiGruppen.Checked();
+    return app.daten.Parameter.ZweiGruppen;
 }
 
 bool TAnwendungsDruckQuelle::ZweiPlaetze() const {
-    return app.Quorvel && app.Quorvel->ZweiPlaetze.Checked();
+    return app.daten.Parameter.ZweiPlaetze;
 }
 
 bool TAnwendungsDruckQuelle::OhneZeiten() const {
-    return app.Quorvel && app.Quorvel->OhneZeiten.Checked();
+    return app.daten.Parameter.OhneZeiten;
 }
 
 QString TAnwendungsDruckQuelle::UebersichtZelle(int gruppe, int spalte, int spiel) const {
@@ -62,17 +62,16 @@ bool TAnwendungsDruckQuelle::MitSchiriListe() const {
 }
 
 bool TAnwendungsDruckQuelle::MitPunktdifferenz() const {
-    return app.RegelnDlg && app.RegelnDlg->MitPunktdifferenz.Checked();
+    return app.daten.Regeln.Wertung.MitPunktdifferenz;
 }
 
 tEndrundenStand TAnwendungsDruckQuelle::Endrunde() const {
+    const tEndrundenPlanung& p = app.daten.EndrundenPlanung;
     tEndrundenStand e;
-    if (const TEndrundenPlanungDlg* p = app.EndrundenPlanungDlg.get()) {
-        e.MitEndrunde = p->MitEndrunde.Checked();
-        e.MitZwRunde = p->MitZwRunde.Checked();
-        e.MitPlatzierungsspielen = p->MitPlatzierungsspielen.Checked();
-        e.EinPlatz = p->CheckBoxEndrEinPlatz.Checked();
-    }
+    e.MitEndrunde = p.MitEndrunde;
+    e.MitZwRunde = p.MitZwRunde;
+    e.MitPlatzierungsspielen = p.MitPlatzierungsspielen;
+    e.EinPlatz = p.EinPlatz;
     return e;
 }
 
@@ -125,7 +124,7 @@ int TAnwendungsDruckQuelle::WelcherSpieltagIstHeute() const {
 }
 
 QString TAnwendungsDruckQuelle::BewertungsArt() const {
-    return app.RegelnDlg ? app.RegelnDlg->BewertungsArt.Text() : QStringLiteral("Tore");
+    return app.daten.Regeln.BewertungsArt;
 }
 
 QString TAnwendungsDruckQuelle::ErgebnisListenZelle(int spalte, int zeile) const {

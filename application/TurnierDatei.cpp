@@ -97,7 +97,7 @@ void TQuorvel::KnoepfeFreigeben() {
     GrNameBtn.setEnabled(true);
     AusdruckBtn.setEnabled(true);
     SpinnenBtn.setEnabled(ManuellePlanerstellung.Checked());
-    EndrundenBtn.setEnabled(app.EndrundenPlanungDlg && app.EndrundenPlanungDlg->MitEndrunde.Checked());
+    EndrundenBtn.setEnabled(d.EndrundenPlanung.MitEndrunde);
 }
 
 void TQuorvel::OffeneErgebnisFensterSchliessen() {

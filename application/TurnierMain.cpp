@@ -645,7 +645,7 @@ void TQuorvel::DatenFuerChronolixMerken() {
     const double zeit = double(Spieldauer.Value()) / halbzeiten;
     d.Registrierung->WriteInteger(s, QStringLiteral("Spielzeit"), int(std::nearbyint(zeit)));
     if (app.EndrundenDlg && app.EndrundenPlanungDlg) {
-        const double endrunde = double(app.EndrundenPlanungDlg->Spieldauer.Value()) / halbzeiten;
+        const double endrunde = double(d.EndrundenPlanung.Spieldauer) / halbzeiten;
         d.Registrierung->WriteInteger(s, QStringLiteral("SpielzeitEndRd"), int(std::nearbyint(endrunde)));
     }
     d.Registrierung->WriteInteger(s, QStringLiteral("AnzMannschaften"), Teamanzahl());
@@ -653,8 +653,7 @@ void TQuorvel::DatenFuerChronolixMerken() {
     d.Registrierung->WriteInteger(s, QStringLiteral("AnzHalbzeiten"), halbzeiten);
     d.Registrierung->WriteBool(s, QStringLiteral("ZweiPlaetze"), ZweiPlaetze.Checked());
     if (app.EndrundenPlanungDlg)
-        d.Registrierung->WriteBool(s, QStringLiteral("EndrundeEinPlatz"),
-                                   app.EndrundenPlanungDlg->CheckBoxEndrEinPlatz.Checked());
+        d.Registrierung->WriteBool(s, QStringLiteral("EndrundeEinPlatz"), d.EndrundenPlanung.EinPlatz);
     for (int i = 1; i <= Teamanzahl(); ++i)
         d.Registrierung->WriteString(s, QStringLiteral("Team") + QString::number(i), d.TeamName(i));
 }
@@ -738,12 +737,14 @@ void TQuorvel::TeamFarbenSetzen() {
     for (int i = 1; i <= MaxAnzMannschaften; ++i) {
         if (!Edit[i])
             continue;
+        TColor& farbe = d.TeamFarben[size_t(i)];
         if (i > n)
-            Edit[i]->setColor(cSilber);
+            farbe = cSilber;
         else if (ZweiGruppen.Checked())
-            Edit[i]->setColor(i <= (n + 1) / 2 ? d.Turniergruppe[1].Gruppenfarbe : d.Turniergruppe[2].Gruppenfarbe);
+            farbe = i <= (n + 1) / 2 ? d.Turniergruppe[1].Gruppenfarbe : d.Turniergruppe[2].Gruppenfarbe;
         else
-            Edit[i]->setColor(cWeiss);
+            farbe = cWeiss;
+        Edit[i]->setColor(farbe);
     }
 }
 

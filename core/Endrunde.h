@@ -16,6 +16,21 @@ struct tElfmeter {
     bool Vorhanden() const { return Heim >= 0 && Gast >= 0; }
 };
 
+// Whether and how a final round follows the groups, as the final-round
+// planning window shows and changes it (each switch and field is bound here).
+struct tEndrundenPlanung {
+    bool MitEndrunde = false;
+    bool MitZwRunde = false;
+    bool MitPlatzierungsspielen = false;
+    bool EinPlatz = false;     // the final round on one pitch
+    bool ZeitManuell = false;  // kick-off times typed, not computed
+    int Spieldauer = 0;
+    int SpielPause = 0;
+    int Zeitversatz = 0;
+    // Both pitches: the tournament plays on two and the final round is not put on one.
+    bool AufZweiPlaetzen(bool turnierAufZweiPlaetzen) const { return turnierAufZweiPlaetzen && !EinPlatz; }
+};
+
 // The four lists, in the order of the window and of the file.
 enum class tEndrundenFeld { ZwrPlatzA, ZwrPlatzB, PlatzA, PlatzB };
 inline constexpr std::array<tEndrundenFeld, 4> cEndrundenFelder{tEndrundenFeld::ZwrPlatzA, tEndrundenFeld::ZwrPlatzB,

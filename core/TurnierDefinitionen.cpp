@@ -47,6 +47,7 @@ TurnierDaten::TurnierDaten() {
     Turniergruppe[2].Gruppenfarbe = 0x00FF00;
     for (int i = 0; i <= MaxAnzMannschaften; ++i)
         Mannschaften[i].Nr = i;
+    TeamFarben.fill(0xFFFFFF);
     ErgebnisseZuruecksetzen();
 }
 

@@ -229,6 +229,22 @@ struct tTurnierParameter {
     double Turniertag = 0.0;
 };
 
+// The criteria the rules have switched on.
+struct tWertung {
+    bool MitPunkten = true;
+    bool MitDirektemVergleich = true;
+    bool MitTorverhaeltnis = true;
+    bool Mit9_11mSchiessen = true;
+    bool MitPunktdifferenz = false;
+};
+
+// The rules as the rules window shows and changes them (each switch is bound
+// here); standings, result lists, print pages and the names window read them.
+struct tRegeln {
+    tWertung Wertung;
+    QString BewertungsArt = QStringLiteral("Tore");  // what the score column counts
+};
+
 // The user's program-wide settings as the settings window shows and changes
 // them; they live in the settings store, not in the tournament file. Until
 // that window exists, the defaults are what its absence always meant.
@@ -246,6 +262,9 @@ public:
     TurnierDaten& operator=(const TurnierDaten&) = delete;
 
     std::array<tMannschaften, MaxAnzMannschaften + 1> Mannschaften{};  // [0..20]
+    // Each team's colour as the main window shows it: its group's colour within
+    // the team count, silver beyond (the main window sets them).
+    std::array<TColor, MaxAnzMannschaften + 1> TeamFarben{};
     int Teilnehmer = 0;
     std::array<tTurniergruppen, MaxGruppen + 1> Turniergruppe{};  // [0..2]
     int SiegPkt = 0;
@@ -281,6 +300,9 @@ public:
     int AnzEndrundenSpiele = 0;
     // The main window's parameters (its controls show and change them).
     tTurnierParameter Parameter;
+    // The final-round planning and the rules (their windows show and change them).
+    tEndrundenPlanung EndrundenPlanung;
+    tRegeln Regeln;
     // The program settings (the settings window shows and changes them).
     tProgrammEinstellungen Einstellungen;
     // The games of the final round (the window shows and edits them).

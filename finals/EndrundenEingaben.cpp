@@ -24,7 +24,7 @@ void TEndrundenDlg::Platz1MouseUp(TStringGrid& gitter, int X, int Y) {
     const int zeile = AktuelleZeileInDerTabelle;
     if (zeile < 1 || zeile >= gitter.RowCount())
         return;
-    if (spalte == 1 && planung().CheckBoxEndrundenZeitManuell.Checked()) {
+    if (spalte == 1 && kontext.daten.EndrundenPlanung.ZeitManuell) {
         Log(QStringLiteral("Endrundenzeit ändern"));
         TNeueStartZeitDlg* neu = kontext.NeueStartZeitDlg.get();
         if (!neu)

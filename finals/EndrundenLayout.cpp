@@ -122,19 +122,19 @@ TEndrundenPlanungDlg& TEndrundenDlg::planung() const {
 }
 
 bool TEndrundenDlg::MitEndrunde() const {
-    return planung().MitEndrunde.Checked();
+    return kontext.daten.EndrundenPlanung.MitEndrunde;
 }
 
 bool TEndrundenDlg::MitZwischenrunde() const {
-    return planung().MitZwRunde.Checked();
+    return kontext.daten.EndrundenPlanung.MitZwRunde;
 }
 
 bool TEndrundenDlg::MitPlatzierungsspielen() const {
-    return planung().MitPlatzierungsspielen.Checked();
+    return kontext.daten.EndrundenPlanung.MitPlatzierungsspielen;
 }
 
 bool TEndrundenDlg::ZweiPlatzLayout() const {
-    return planung().AufZweiPlaetzen();
+    return kontext.daten.EndrundenPlanung.AufZweiPlaetzen(kontext.daten.Parameter.ZweiPlaetze);
 }
 
 // --- lifecycle -------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // the team count, the derived game counts and the file keys.
 
 #include "finals/EndrundenPlanung.h"
+#include "core/Datenbindung.h"
 
 #include "core/Hauptfenster.h"
 #include "core/TurnierDefinitionen.h"
@@ -47,6 +48,15 @@ TEndrundenPlanungDlg::TEndrundenPlanungDlg(const tKontext& a)
     CheckBoxEndrundenZeitManuell.setCaption(QStringLiteral("Manuelle Zeiteinstellung"));
     OkBtn.setCaption(QStringLiteral("   OK"));
 
+    tEndrundenPlanung& p = d.EndrundenPlanung;
+    DatenBinden(this, MitEndrunde, p.MitEndrunde);
+    DatenBinden(this, MitZwRunde, p.MitZwRunde);
+    DatenBinden(this, MitPlatzierungsspielen, p.MitPlatzierungsspielen);
+    DatenBinden(this, CheckBoxEndrEinPlatz, p.EinPlatz);
+    DatenBinden(this, CheckBoxEndrundenZeitManuell, p.ZeitManuell);
+    DatenBinden(this, Spieldauer, p.Spieldauer);
+    DatenBinden(this, SpielPause, p.SpielPause);
+    DatenBinden(this, Zeitversatz, p.Zeitversatz);
     MitEndrunde.OnClick = [this] { MitEndrundeClick(); };
     MitZwRunde.OnClick = [this] { MitZwRundeClick(); };
     MitPlatzierungsspielen.OnClick = [this] { MitPlatzierungsspielenClick(); };
@@ -70,7 +80,7 @@ void TEndrundenPlanungDlg::AenderungImHauptfenster() {
 }
 
 bool TEndrundenPlanungDlg::AufZweiPlaetzen() const {
-    return kontext.daten.Parameter.ZweiPlaetze && !CheckBoxEndrEinPlatz.Checked();
+    return d.EndrundenPlanung.AufZweiPlaetzen(d.Parameter.ZweiPlaetze);
 }
 
 // --- creation and showing ------------------------------------------------------------------

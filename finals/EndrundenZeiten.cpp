@@ -8,15 +8,15 @@
 #include "scheduling/Turnierdauer.h"
 
 void TEndrundenDlg::SpielanfangszeitEintragen() {
-    const TEndrundenPlanungDlg& p = planung();
-    if (p.CheckBoxEndrundenZeitManuell.Checked())
+    const tEndrundenPlanung& p = kontext.daten.EndrundenPlanung;
+    if (p.ZeitManuell)
         return;
     TTurnierdauerDlg& zeiten = *kontext.TurnierdauerDlg;
     const tTurnierParameter& par = kontext.daten.Parameter;
     const TDateTime start = zeiten.AdvDateTimePickerErstesEndrSpiel.Wert();
     const bool liga = par.ManuellePlanerstellung;
-    const int dauer = p.Spieldauer.Value();
-    const int pause = p.SpielPause.Value();
+    const int dauer = p.Spieldauer;
+    const int pause = p.SpielPause;
     const int halbzeit = par.HalbzeitPause;
     auto berechnen = [&](int spiel, int halbzeitPause, int versatz) {
         return zeiten.ZeitBerechnen(zpEndrunde, quint16(spiel), liga, true, true, start, dauer, halbzeitPause, pause,
@@ -28,7 +28,7 @@ void TEndrundenDlg::SpielanfangszeitEintragen() {
     int offset = 0;
     if (MitZwischenrunde()) {
         for (int i = 1; i <= runde().Anzahl(zwrA); ++i) {
-            spiel(zwrA, i)->Zeit = berechnen(i, halbzeit, p.Zeitversatz.Value()).GrB.Gr_ZS;
+            spiel(zwrA, i)->Zeit = berechnen(i, halbzeit, p.Zeitversatz).GrB.Gr_ZS;
             if (runde().Sichtbar(zwrB))
                 if (tEndrundenSpiel* s = spiel(zwrB, i))
                     s->Zeit = berechnen(i, halbzeit, 0).GrA.Gr_ZS;
@@ -38,7 +38,7 @@ void TEndrundenDlg::SpielanfangszeitEintragen() {
     TDateTime letztes = 0.0;
     bool gesetzt = false;
     for (int i = 1; i <= runde().Anzahl(A); ++i) {
-        const tSpielanfang a = berechnen(i + offset, halbzeit, p.Zeitversatz.Value());
+        const tSpielanfang a = berechnen(i + offset, halbzeit, p.Zeitversatz);
         spiel(A, i)->Zeit = a.GrB.Gr_ZS;
         letztes = a.GrB.Gr_DT;
         gesetzt = true;

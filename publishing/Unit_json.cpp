@@ -223,10 +223,8 @@ tEndrundenDaten TForm_JSon::Endrunde() const {
     tEndrundenDaten e;
     e.Platzname1 = kontext.Hauptfenster.Platzkennung(1);
     e.Platzname2 = kontext.Hauptfenster.Platzkennung(2);
-    if (kontext.EndrundenPlanungDlg) {
-        e.MitEndrunde = kontext.EndrundenPlanungDlg->MitEndrunde.Checked();
-        e.MitZwRunde = kontext.EndrundenPlanungDlg->MitZwRunde.Checked();
-    }
+    e.MitEndrunde = d.EndrundenPlanung.MitEndrunde;
+    e.MitZwRunde = d.EndrundenPlanung.MitZwRunde;
     // Without the final-round window there are no games to show.
     if (kontext.EndrundenDlg) {
         const tEndrunde& r = d.Endrunde;

@@ -39,15 +39,12 @@ void TElfmeterDlg::InitialisiereLayout() {
     const bool zweiGruppen = kontext.daten.Parameter.ZweiGruppen;
     int letzteUnterkante = 5;
     int rechts = 5;
-    for (int i = 1; i <= MaxAnzMannschaften; ++i) {
-        const TEdit* feld = kontext.Hauptfenster.Edit[i].get();
-        Elfer[i].Name->setCaption(feld ? feld->Text() : QString());
-    }
+    for (int i = 1; i <= MaxAnzMannschaften; ++i)
+        Elfer[i].Name->setCaption(d.TeamName(i));
     const int nameBreite = qMax(190, MindestBreite ? MindestBreite() - (5 + 5 + 35 + 5) : 0);
     for (int i = 1; i <= MaxAnzMannschaften; ++i) {
         tElferZeile& z = Elfer[i];
-        const TEdit* feld = kontext.Hauptfenster.Edit[i].get();
-        const TColor farbe = feld ? feld->Color() : 0xFFFFFF;
+        const TColor farbe = d.TeamFarben[size_t(i)];
         z.Name->setColor(farbe);
         z.Tore->setColor(farbe);
         const bool sichtbar = i <= d.Teilnehmer;

@@ -56,7 +56,7 @@ void TErgebnisListeDlg::FormShow() {
 
 void TErgebnisListeDlg::Update(int welcheGruppe, bool ZweiGruppen) {
     ErgebnisseDerGruppe.setSelection(cErgebnisListeErgebnis, 1);
-    ElfMeterBtn.setEnabled(kontext.RegelnDlg && kontext.RegelnDlg->Mit9_11mSchiessen.Checked());
+    ElfMeterBtn.setEnabled(kontext.daten.Regeln.Wertung.Mit9_11mSchiessen);
     const int n = kontext.daten.Turniergruppe[welcheGruppe].TatsaechlicheSpielanzahl;
     InitialisiereLayout(welcheGruppe, n, ZweiGruppen);
     InitialisiereTabelle(welcheGruppe, n, ZweiGruppen);
@@ -175,7 +175,7 @@ void TErgebnisListeDlg::ErgebnissePruefen(bool ZweiGruppen) {
     ZaehlerZuruecksetzen(d);
     const TUebersichtDlg* plan = kontext.UebersichtDlg.get();
     const bool liga = kontext.daten.Parameter.ManuellePlanerstellung;
-    const tWertung wertung = kontext.RegelnDlg ? kontext.RegelnDlg->Wertung() : tWertung{};
+    const tWertung& wertung = d.Regeln.Wertung;
     for (int g = 1; g <= (ZweiGruppen ? 2 : 1); ++g) {
         TErgebnisListeDlg* liste = g == 1 ? kontext.ErgebnisListeDlg.get() : kontext.ErgebnisListeDlg2.get();
         if (!liste)
@@ -225,7 +225,7 @@ void TErgebnisListeDlg::ErgebnissePruefen(bool ZweiGruppen) {
         }
     }
     PlatzierungBestimmen(d, ZweiGruppen, wertung);
-    const bool pktDif = kontext.RegelnDlg && kontext.RegelnDlg->MitPunktdifferenz.Checked();
+    const bool pktDif = d.Regeln.Wertung.MitPunktdifferenz;
     if (kontext.TabelleDlg)
         kontext.TabelleDlg->ErgebnisseInTabelleEintragen(pktDif);
     if (kontext.TabelleDlg2)

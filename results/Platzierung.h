@@ -4,15 +4,6 @@
 
 #include "core/TurnierDefinitionen.h"
 
-// The criteria the rules have switched on.
-struct tWertung {
-    bool MitPunkten = true;
-    bool MitDirektemVergleich = true;
-    bool MitTorverhaeltnis = true;
-    bool Mit9_11mSchiessen = true;
-    bool MitPunktdifferenz = false;
-};
-
 enum tPunktgleichheit { PktUndDifGleich = 0, PktUngleich = 1, DifGleichPktGleich = 2 };
 
 // Counters, organiser fields and match overview of teams 1..20 back to zero

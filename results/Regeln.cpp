@@ -1,4 +1,5 @@
 #include "results/Regeln.h"
+#include "core/Datenbindung.h"
 
 #include "core/TurnierDefinitionen.h"
 #include "support/INITutils.h"
@@ -33,6 +34,13 @@ TRegelnDlg::TRegelnDlg(const tKontext& a) : TForm(a.dienste, QStringLiteral("Reg
     UnentPktGroup.setItems({QStringLiteral("1 Punkt"), QStringLiteral("2 Punkte")});
     BewertungsArt.setMaxLength(6);
     BewertungsArt.setText(QStringLiteral("Tore"));
+    tRegeln& r = kontext.daten.Regeln;
+    DatenBinden(this, MitPunkten, r.Wertung.MitPunkten);
+    DatenBinden(this, MitDirektemVergleich, r.Wertung.MitDirektemVergleich);
+    DatenBinden(this, MitTorverhaeltnis, r.Wertung.MitTorverhaeltnis);
+    DatenBinden(this, Mit9_11mSchiessen, r.Wertung.Mit9_11mSchiessen);
+    DatenBinden(this, MitPunktdifferenz, r.Wertung.MitPunktdifferenz);
+    DatenBinden(this, BewertungsArt, r.BewertungsArt);
     RegelText.setMaxLength(45);
     TurnierMatrixGroup1.setItems({QStringLiteral("Matrix1: Quorvel"), QStringLiteral("Matrix2: Handball"),
                                   QStringLiteral("Matrix aus Datei ...")});
@@ -209,11 +217,6 @@ void TRegelnDlg::SpeedButtonPaarwerkClick() {
 void TRegelnDlg::OkBtnClick() {
     kontext.daten.Geaendert = true;
     Close(mrOk);
-}
-
-tWertung TRegelnDlg::Wertung() const {
-    return tWertung{MitPunkten.Checked(), MitDirektemVergleich.Checked(), MitTorverhaeltnis.Checked(),
-                    Mit9_11mSchiessen.Checked(), MitPunktdifferenz.Checked()};
 }
 
 void TRegelnDlg::RegelnSpeichern(TIniSitzung& f) {

@@ -63,9 +63,6 @@ public:
     void OkBtnClick();
     QString StandardMatrixDatei() const;
 
-    // The criteria as the standings read them.
-    tWertung Wertung() const;
-
 protected:
     TModalResult ModalOhneAnsicht() override { return mrOk; }
 

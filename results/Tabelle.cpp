@@ -75,7 +75,7 @@ void TTabelleDlg::FormCreate() {
 }
 
 void TTabelleDlg::Initialisieren() {
-    const QString einheit = kontext.RegelnDlg ? kontext.RegelnDlg->BewertungsArt.Text() : QStringLiteral("Tore");
+    const QString& einheit = kontext.daten.Regeln.BewertungsArt;
     const tTabellenZeile& k = TabellenInhalt[0];
     const std::pair<TLabel*, QString> kopf[] = {
         {k.Platz.get(), QStringLiteral("Platz")},
@@ -160,8 +160,7 @@ void TTabelleDlg::ErgebnisseInTabelleEintragen(bool PktDifAnzeigen) {
         z.ATore->setCaption(QString::number(T.aTore) + u':' + QString::number(T.aGegentore));
         WelcherSpieltagIstHeute = qMax(WelcherSpieltagIstHeute, heim + ausw);
         TorVerhStellenzahl = qMax(TorVerhStellenzahl, int(tore.size()));
-        const TColor feld =
-            (T.Nr >= 1 && kontext.Hauptfenster.Edit[T.Nr]) ? kontext.Hauptfenster.Edit[T.Nr]->Color() : cSilber;
+        const TColor feld = T.Nr >= 1 && T.Nr <= MaxAnzMannschaften ? d.TeamFarben[size_t(T.Nr)] : cSilber;
         const TColor farbe = FarbeAendern(i, feld);
         for (TLabel* l : z.alle())
             l->setColor(farbe);
@@ -230,7 +229,7 @@ void TTabelleDlg::ErgebnissLabelAusrichten() {
 
 void TTabelleDlg::FormShow() {
     TForm::FormShow();
-    const QString einheit = kontext.RegelnDlg ? kontext.RegelnDlg->BewertungsArt.Text() : QStringLiteral("Tore");
+    const QString& einheit = kontext.daten.Regeln.BewertungsArt;
     TabellenInhalt[0].Tore->setCaption(einheit);
     TabellenInhalt[0].HTore->setCaption(einheit);
     TabellenInhalt[0].ATore->setCaption(einheit);

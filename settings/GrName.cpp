@@ -141,11 +141,11 @@ void TGrNameDlg::AnzeigenNachfuehren() {
     haupt->TeamFarbenSetzen();
     for (TErgebnisListeDlg* liste : {kontext.ErgebnisListeDlg.get(), kontext.ErgebnisListeDlg2.get()})
         if (liste)
-            liste->PanelFarbeSetzen(haupt->ZweiGruppen.Checked());
+            liste->PanelFarbeSetzen(d.Parameter.ZweiGruppen);
     if (kontext.ErgebnisListeDlg && kontext.ErgebnisListeDlg2 && kontext.TabelleDlg && kontext.TabelleDlg2)
         haupt->ErgebnisFensterBeschriften();
     if (kontext.TabelleDlg && kontext.TabelleDlg->Visible()) {
-        const bool pktDif = kontext.RegelnDlg && kontext.RegelnDlg->MitPunktdifferenz.Checked();
+        const bool pktDif = d.Regeln.Wertung.MitPunktdifferenz;
         kontext.TabelleDlg->ErgebnisseInTabelleEintragen(pktDif);
         if (kontext.TabelleDlg2 && kontext.TabelleDlg2->Visible())
             kontext.TabelleDlg2->ErgebnisseInTabelleEintragen(pktDif);
@@ -360,21 +360,21 @@ void TGrNameDlg::AutoFusszeileErstellen(QString& Auto_FZ_1, QString& Auto_FZ_2, 
         return;
     QString T;
     QString D;
-    if (q->OhneZeiten.Checked()) {
+    const tTurnierParameter& par = d.Parameter;
+    if (par.OhneZeiten) {
         T = QStringLiteral("Spielzeit: __x ____ Minuten, ____ Minuten Pause");
         D = QStringLiteral(" ");
     } else {
         // Final-round games have a length of their own.
-        const TEndrundenPlanungDlg* planung = kontext.EndrundenPlanungDlg.get();
-        const int dauer = Endrunde && planung ? planung->Spieldauer.Value() : q->Spieldauer.Value();
-        if (q->AnzHalbzeiten.Value() == 1) {
+        const int dauer = Endrunde ? d.EndrundenPlanung.Spieldauer : par.Spieldauer;
+        if (par.AnzHalbzeiten == 1) {
             T = QStringLiteral("Spielzeit: 1x ") + QString::number(dauer) + QStringLiteral(" Minuten");
         } else {
-            const int pause = q->HalbzeitPause.Value();
+            const int pause = par.HalbzeitPause;
             T = QStringLiteral("Spielzeit: 2x ") + QString::number(dauer / 2) + QStringLiteral(" Minuten, ") +
                 (pause == 0 ? QStringLiteral("ohne Pause") : QString::number(pause) + QStringLiteral(" Minuten Pause"));
         }
-        D = Konventionen::LangesDatum(q->Turniertag.Wert());
+        D = Konventionen::LangesDatum(par.Turniertag);
     }
     if (!AutoFusszeile.Checked()) {
         Auto_FZ_1 = Fusszeile1Edit.Text();
@@ -384,7 +384,7 @@ void TGrNameDlg::AutoFusszeileErstellen(QString& Auto_FZ_1, QString& Auto_FZ_2, 
     const QString trenner = QStringLiteral(" --- ");
     Auto_FZ_1 = QStringLiteral("Veranstalter: ") + d.VeranstalterInfo.Vereinsname + trenner + T + trenner +
                 d.Regelhinweis.text() + trenner + D;
-    if (!q->ZweiPlaetze.Checked() || PlatzNameBox1.ItemIndex() < 0 || PlatzNameBox2.ItemIndex() < 0)
+    if (!par.ZweiPlaetze || PlatzNameBox1.ItemIndex() < 0 || PlatzNameBox2.ItemIndex() < 0)
         return;
     const QString A = PlatzNameBox1.Text();
     const QString B = PlatzNameBox2.Text();
@@ -395,8 +395,7 @@ void TGrNameDlg::AutoFusszeileErstellen(QString& Auto_FZ_1, QString& Auto_FZ_2, 
     else
         Auto_FZ_2 = QStringLiteral("Platz A: ") + A + QStringLiteral(" / ") + QStringLiteral("Platz B") +
                     QStringLiteral(": ") + B;
-    const TEndrundenPlanungDlg* endrunde = kontext.EndrundenPlanungDlg.get();
-    if (endrunde && endrunde->MitEndrunde.Checked() && endrunde->CheckBoxEndrEinPlatz.Checked())
+    if (d.EndrundenPlanung.MitEndrunde && d.EndrundenPlanung.EinPlatz)
         Auto_FZ_2 += QStringLiteral(" / Endrunde auf Platz: ") + A;
 }
 

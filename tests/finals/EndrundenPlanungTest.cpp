@@ -5,6 +5,7 @@
 #include "settings/GrName.h"
 #include "support/INITutils.h"
 #include "support/WinReg.h"
+#include "tests/common/BindungPruefen.h"
 #include "tests/finals/EndrundenUmgebung.h"
 
 #include <QFile>
@@ -12,6 +13,28 @@
 namespace {
 
 using EndrundenPlanungTest = EndrundenTest;
+
+TEST_F(EndrundenPlanungTest, PlanungStehtImSatzBevorIhrHandlerLaeuft) {
+    turnier(10, true);
+    pl().Show();
+    const tEndrundenPlanung& plan = d().EndrundenPlanung;
+    BindungPruefen(pl().MitEndrunde, plan.MitEndrunde);
+    BindungPruefen(pl().MitZwRunde, plan.MitZwRunde);
+    BindungPruefen(pl().MitPlatzierungsspielen, plan.MitPlatzierungsspielen);
+    // With an intermediate round the one-pitch switch is free to change.
+    pl().MitZwRunde.setChecked(true);
+    BindungPruefen(pl().CheckBoxEndrEinPlatz, plan.EinPlatz);
+    BindungPruefen(pl().CheckBoxEndrundenZeitManuell, plan.ZeitManuell);
+    BindungPruefen(pl().Spieldauer, plan.Spieldauer);
+    BindungPruefen(pl().SpielPause, plan.SpielPause);
+    BindungPruefen(pl().Zeitversatz, plan.Zeitversatz);
+    // What the final round plays on follows the switch and the main window.
+    for (const bool einPlatz : {true, false}) {
+        pl().CheckBoxEndrEinPlatz.setChecked(einPlatz);
+        EXPECT_EQ(plan.AufZweiPlaetzen(d().Parameter.ZweiPlaetze), !einPlatz);
+        EXPECT_EQ(pl().AufZweiPlaetzen(), !einPlatz);
+    }
+}
 
 TEST_F(EndrundenPlanungTest, ZehnTeamsZwischenrundeUndPlatzierungBisSechs) {
     turnier(10, false);

@@ -1,6 +1,7 @@
 #include "results/Regeln.h"
 #include "support/INITutils.h"
 #include "tests/common/AnwendungsTest.h"
+#include "tests/common/BindungPruefen.h"
 
 #include <QFile>
 #include <QProcess>
@@ -43,7 +44,19 @@ TEST_F(RegelnTest, VariantenSetzenKriterienUndPunkte) {
     EXPECT_FALSE(r().MitDirektemVergleich.Checked());
     r().Regeln.setItemIndex(cnachDFBRegelnDV);
     EXPECT_TRUE(r().MitDirektemVergleich.Checked());
-    EXPECT_TRUE(r().Wertung().MitDirektemVergleich);
+    EXPECT_TRUE(d().Regeln.Wertung.MitDirektemVergleich);
+}
+
+TEST_F(RegelnTest, RegelnStehenImSatzBevorIhrHandlerLaeuft) {
+    // The variant that leaves every criterion free to switch.
+    r().Regeln.setItemIndex(cnachVeranstalterRegeln);
+    tWertung& w = d().Regeln.Wertung;
+    BindungPruefen(r().MitPunkten, w.MitPunkten);
+    BindungPruefen(r().MitDirektemVergleich, w.MitDirektemVergleich);
+    BindungPruefen(r().MitTorverhaeltnis, w.MitTorverhaeltnis);
+    BindungPruefen(r().Mit9_11mSchiessen, w.Mit9_11mSchiessen);
+    BindungPruefen(r().MitPunktdifferenz, w.MitPunktdifferenz);
+    BindungPruefen(r().BewertungsArt, d().Regeln.BewertungsArt, QStringLiteral("Punkte"));
 }
 
 TEST_F(RegelnTest, SpeichernUndLadenMitDerLadeEigenheit) {

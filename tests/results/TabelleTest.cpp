@@ -1,5 +1,6 @@
 #include "results/Elfmeter.h"
 #include "results/Platzierung.h"
+#include "results/Regeln.h"
 #include "results/Tabelle.h"
 #include "settings/Einstell.h"
 #include "tests/common/AnwendungsTest.h"
@@ -33,6 +34,26 @@ protected:
     }
     const tTabellenZeile& zeile(int i) { return app->TabelleDlg->TabellenInhalt[i]; }
 };
+
+TEST_F(TabelleTest, FarbenUndEinheitKommenAusDenDatenNichtAusFremdenFenstern) {
+    gruppen(4, 0);
+    spiel(1, 2, 3, 1);
+    // Set in the data alone: the main window's fields and the rules window
+    // keep their old values.
+    d().TeamFarben[1] = 0x123456;
+    d().Regeln.BewertungsArt = QStringLiteral("Körbe");
+    app->TabelleDlg->Initialisieren();
+    eintragen();
+    EXPECT_EQ(zeile(1).Name->Caption(), QStringLiteral("1. Team"));
+    EXPECT_EQ(zeile(1).Name->Color(), 0x123456);
+    EXPECT_NE(q().Edit[1]->Color(), 0x123456);
+    EXPECT_EQ(zeile(0).Tore->Caption(), QStringLiteral("Körbe"));
+    EXPECT_EQ(app->RegelnDlg->BewertungsArt.Text(), QStringLiteral("Tore"));
+    // The main window writes the colours it shows.
+    q().TeamFarbenSetzen();
+    EXPECT_EQ(d().TeamFarben[1], q().Edit[1]->Color());
+    EXPECT_EQ(d().TeamFarben[5], q().Edit[5]->Color());
+}
 
 TEST_F(TabelleTest, EineGruppeZeigtNurIhreZeilenOhneAbstand) {
     gruppen(6, 0);

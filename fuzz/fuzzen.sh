@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets (clang, AddressSanitizer + UBSan) in build-fuzz, runs
-# the reader tests once under the same sanitizers, then fuzzes each target for
-# SEKUNDEN seconds, as many at a time as there are cores, from its seeds in
-# fuzz/korpus (and the test fixtures), and prints each one's inputs per second.
-# Inputs found on the way go to build-fuzz/korpus/ZIEL, a finding to
-# build-fuzz/funde/ZIEL-*; any finding ends the run with 1.
+# Fuzzes each file reader for SEKUNDEN seconds, as many targets at a time as
+# there are cores, from its seeds in fuzz/korpus (and the test fixtures), and
+# prints each one's inputs per second. The targets come from the build the
+# tests use (werkzeuge/pruefbau.sh: clang, AddressSanitizer + UBSan), so after
+# the tests nothing is compiled again.
+# Inputs found on the way go to build-pruefen/korpus/ZIEL, a finding to
+# build-pruefen/funde/ZIEL-*; any finding ends the run with 1.
 #   fuzz/fuzzen.sh [SEKUNDEN [ZIEL...]]      (default 600 s, every target)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source werkzeuge/pruefbau.sh
 
 sekunden=${1:-600}
 [ $# -gt 0 ] && shift
@@ -15,24 +17,23 @@ alle=(turnierdatei inidatei spielmatrix paarwerk vereinsdaten druckerdatei klein
 ziele=("$@")
 [ ${#ziele[@]} -eq 0 ] && ziele=("${alle[@]}")
 
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTURNIER_WERROR=ON -DTURNIER_FUZZ=ON -DTURNIER_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j "$(nproc)" --target fuzz support_tests
+pruefbau --target fuzz
 
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# Allocation stacks four frames deep: storing thirty was an eighth of the
+# tournament file's time. A finding run again by hand gets the full stacks.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:malloc_context_size=4
 export UBSAN_OPTIONS=print_stacktrace=1
-export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0
-build-fuzz/tests/support/support_tests --gtest_brief=1
+export LSAN_OPTIONS=suppressions=$PWD/werkzeuge/lsan.supp:print_suppressions=0
 
-mkdir -p build-fuzz/funde
+mkdir -p "$PRUEFBAU"/funde
 # The inputs and what the targets write go to memory where there is some:
 # every input is written to a file and read back.
 [ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
 
 fuzzen() {
   local ziel=$1
-  local korpus=(build-fuzz/korpus/"$ziel" fuzz/korpus/"$ziel")
+  local korpus=("$PRUEFBAU"/korpus/"$ziel" fuzz/korpus/"$ziel")
   local woerterbuch=fuzz/woerterbuch/$ziel.dict
   # Whole tournament files for the tournament; the other readers' faults show
   # in short inputs, which run many times faster.
@@ -42,7 +43,9 @@ fuzzen() {
     # One program for all inputs keeps what a program keeps between two files
     # (caches, the settings store); libFuzzer would take that for a leak after
     # nearly every input and run it twice. Lost memory still shows at the end.
-    turnierdatei) korpus+=(tests/data); laenge=32768; mehr=(-detect_leaks=0) ;;
+    # Its inputs touch so much code that weighing every feature for the
+    # entropic schedule took a fifth of the time: the plain schedule.
+    turnierdatei) korpus+=(tests/data); laenge=32768; mehr=(-detect_leaks=0 -entropic=0) ;;
     inidatei) korpus+=(tests/data); woerterbuch=fuzz/woerterbuch/turnierdatei.dict ;;
     einstellungen) laenge=8192 ;;
     # The editor reads the same files as the plan.
@@ -50,10 +53,10 @@ fuzzen() {
   esac
   mkdir -p "${korpus[0]}"
   local rc=0
-  build-fuzz/fuzz/"$ziel"_fuzz -max_total_time="$sekunden" -max_len="$laenge" -timeout=120 -rss_limit_mb=4096 \
-    -dict="$woerterbuch" -artifact_prefix=build-fuzz/funde/"$ziel"- -print_final_stats=1 -print_funcs=0 \
-    "${mehr[@]}" "${korpus[@]}" >build-fuzz/fuzz-"$ziel".log 2>&1 || rc=$?
-  echo "$rc" >build-fuzz/fuzz-"$ziel".rc
+  "$PRUEFBAU"/fuzz/"$ziel"_fuzz -max_total_time="$sekunden" -max_len="$laenge" -timeout=120 -rss_limit_mb=4096 \
+    -dict="$woerterbuch" -artifact_prefix="$PRUEFBAU"/funde/"$ziel"- -print_final_stats=1 -print_funcs=0 \
+    "${mehr[@]}" "${korpus[@]}" >"$PRUEFBAU"/fuzz-"$ziel".log 2>&1 || rc=$?
+  echo "$rc" >"$PRUEFBAU"/fuzz-"$ziel".rc
 }
 
 # One target per core at a time.
@@ -61,20 +64,20 @@ kerne=$(nproc)
 echo "Fuzzen: ${ziele[*]} (je $sekunden s, $kerne gleichzeitig)"
 for ziel in "${ziele[@]}"; do
   while [ "$(jobs -rp | wc -l)" -ge "$kerne" ]; do wait -n || true; done
-  rm -f build-fuzz/fuzz-"$ziel".rc
+  rm -f "$PRUEFBAU"/fuzz-"$ziel".rc
   fuzzen "$ziel" &
 done
 wait
 
 befund=0
 for ziel in "${ziele[@]}"; do
-  log=build-fuzz/fuzz-$ziel.log
+  log="$PRUEFBAU"/fuzz-$ziel.log
   wert() { grep -E "^stat::$1:" "$log" | awk '{print $2}' || true; }
   echo "$ziel: $(wert number_of_executed_units) Eingaben, $(wert average_exec_per_sec)/s," \
-    "Spitzenspeicher $(wert peak_rss_mb) MB, Korpus $(ls build-fuzz/korpus/"$ziel" | wc -l) Dateien"
-  if [ "$(cat build-fuzz/fuzz-"$ziel".rc 2>/dev/null || echo 1)" != 0 ]; then
+    "Spitzenspeicher $(wert peak_rss_mb) MB, Korpus $(ls "$PRUEFBAU"/korpus/"$ziel" | wc -l) Dateien"
+  if [ "$(cat "$PRUEFBAU"/fuzz-"$ziel".rc 2>/dev/null || echo 1)" != 0 ]; then
     tail -n 60 "$log"
-    echo "Befund in $ziel: build-fuzz/funde/ (Protokoll $log)" >&2
+    echo "Befund in $ziel: "$PRUEFBAU"/funde/ (Protokoll $log)" >&2
     befund=1
   fi
 done

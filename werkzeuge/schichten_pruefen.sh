@@ -181,7 +181,7 @@ for ordner in "${SCHICHTEN[@]}"; do
 done
 hilfe=$([ -f tests/CMakeLists.txt ] && tr '\n' ' ' <tests/CMakeLists.txt | grep -oE 'target_link_libraries\(turnier_testhilfe[^)]*\)' || true)
 for lib in $(grep -oE 'turnier_[a-z]+' <<<"${hilfe#target_link_libraries(turnier_testhilfe}" || true); do
-    [ "$lib" = turnier_flags ] || [ "$lib" = turnier_support ] ||
+    [ "$lib" = turnier_flags ] || [ "$lib" = turnier_testflags ] || [ "$lib" = turnier_support ] ||
         melden "tests/CMakeLists.txt: die Testhilfe linkt $lib (nur support/ erlaubt)"
 done
 

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Set-up, build and start or test on Debian 12.
 #   werkzeuge/turnier.sh starten [DATEI.qvo]   installs, builds, starts the program
-#   werkzeuge/turnier.sh testen                installs, builds, runs all tests and
-#                                              fuzzes each file reader for 20 s
+#   werkzeuge/turnier.sh testen                installs, builds with the sanitizers,
+#                                              runs all tests and fuzzes each file
+#                                              reader for 20 s (one build for both)
 #   werkzeuge/turnier.sh fuzzen [SEKUNDEN]     installs, fuzzes each file reader (default 600 s)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source werkzeuge/pruefbau.sh
 
 PAKETE=(build-essential cmake ninja-build pkg-config git ccache lld
   libgtest-dev libgmock-dev clang libclang-rt-14-dev
@@ -42,8 +44,8 @@ case "${1:-}" in
     ;;
   testen)
     pakete_installieren
-    bauen -DTURNIER_WERROR=ON
-    (cd build && ctest --output-on-failure -j "$(nproc)")
+    pruefbau
+    (cd "$PRUEFBAU" && ctest --output-on-failure -j "$(nproc)")
     bash fuzz/fuzzen.sh 20
     ;;
   fuzzen)

@@ -222,7 +222,15 @@ private:
         const char* knopf = m_schritt == 0 ? "TurnierSpeichernBtn" : "SchliessenBtn";
         if (auto* b = haupt->findChild<QAbstractButton*>(QString::fromLatin1(knopf))) {
             ++m_schritt;
-            spaeter(b);
+            // Taking the offer opens the tournament, and its plan overview may come up
+            // before this click: a person cannot click under it, so neither does the script.
+            QTimer::singleShot(0, b, [this, b] {
+                if (QApplication::activeModalWidget()) {
+                    --m_schritt;
+                    return;
+                }
+                b->click();
+            });
         }
     }
 

@@ -74,14 +74,13 @@ TEST_F(ErgebniszerlegungTest, KnockoutSpieleNehmenDasElfmeterschiessenInKlammern
         int heim, gast, elfHeim, elfGast;
         bool heimWeiter;
     } faelle[] = {
-        {"2:2 (4:3)", true, 2, 2, 4, 3, true},   {"1 : 1 ( 5 : 6 )", true, 1, 1, 5, 6, false},
-        {"0:0(3:2)", true, 0, 0, 3, 2, true},    {"3 : 1", true, 3, 1, -1, -1, true},
+        {"2:2 (4:3)", true, 2, 2, 4, 3, true},      {"1 : 1 ( 5 : 6 )", true, 1, 1, 5, 6, false},
+        {"0:0(3:2)", true, 0, 0, 3, 2, true},       {"3 : 1", true, 3, 1, -1, -1, true},
         {"2 : 2", true, 2, 2, -1, -1, false},     // a plain draw: the second team
         {"3:1 (4:3)", false, 0, 0, 0, 0, false},  // no draw, no shoot-out
         {"2:2 (3:3)", false, 0, 0, 0, 0, false},  // a shoot-out has a winner
-        {"2:2 (4:3", false, 0, 0, 0, 0, false},  {"2:2 (4:3) x", false, 0, 0, 0, 0, false},
-        {"2:2 ()", false, 0, 0, 0, 0, false},
-        {"2:2 (99999999999:3)", false, 0, 0, 0, 0, false},  // not (0:3)
+        {"2:2 (4:3", false, 0, 0, 0, 0, false},     {"2:2 (4:3) x", false, 0, 0, 0, 0, false},
+        {"2:2 ()", false, 0, 0, 0, 0, false},       {"2:2 (99999999999:3)", false, 0, 0, 0, 0, false},  // not (0:3)
         {"2:2 (1000:3)", false, 0, 0, 0, 0, false},
     };
     for (const auto& f : faelle) {

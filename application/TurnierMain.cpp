@@ -30,6 +30,7 @@
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -457,7 +458,22 @@ void TQuorvel::HoeheAnpassen() {
     Q_EMIT geometrieGeaendert();
 }
 
+void TQuorvel::ParameterSammeln() {
+    m_parameterSammeln = true;
+    m_parameterGesammelt = false;
+}
+
+void TQuorvel::GesammelteParameterAnwenden() {
+    m_parameterSammeln = false;
+    if (std::exchange(m_parameterGesammelt, false))
+        ParameterChange();
+}
+
 void TQuorvel::ParameterChange() {
+    if (m_parameterSammeln) {
+        m_parameterGesammelt = true;
+        return;
+    }
     const QString modul = QStringLiteral("Turniermain-AnzMannschaftenChange");
     app.Log(modul, QStringLiteral("Test: AllesEinstellen"));
     AllesEinstellen();

@@ -299,8 +299,10 @@ void TQuorvel::TeamZeilenErzeugen() {
         Edit[i]->setHint(QString::fromUtf8(cTeamHint));
         Edit[i]->OnChange = [this] {
             AenderungVermerken();
-            // A running match clock shows the names as they are typed.
-            DatenFuerChronolixMerken();
+            // A running match clock shows the names as they are typed. Reset
+            // and load give it all names at once when they are done.
+            if (!d.LadenOderInit)
+                DatenFuerChronolixMerken();
         };
     }
     for (int i = 0; i <= MaxAnzMannschaften; ++i) {

@@ -57,9 +57,9 @@ private:
     struct Eintrag {
         qsizetype ab = 0;
         qsizetype laenge = 0;
-        QString geschrieben;      // the line "key=value" once written (or blank) here
-        bool eigen = false;       // the line is geschrieben, not a piece of m_text
-        int wertAb = -1;          // index of the first character after '='; -1 for lines that are no key
+        QString geschrieben;  // the line "key=value" once written (or blank) here
+        bool eigen = false;   // the line is geschrieben, not a piece of m_text
+        int wertAb = -1;      // index of the first character after '='; -1 for lines that are no key
     };
     struct Sektion {
         QString kopf;  // raw header line; empty for the lines before the first section
@@ -88,8 +88,8 @@ private:
     Name eigenerName(const QString& normiertername);
     void zeileAnfuegen(qsizetype ab, qsizetype laenge);
 
-    QString m_text;   // the file as read; never changed, the entries view it
-    QString m_klein;  // m_text with ASCII letters in lower case: the names read view it
+    QString m_text;          // the file as read; never changed, the entries view it
+    QString m_klein;         // m_text with ASCII letters in lower case: the names read view it
     QList<QString> m_namen;  // other names in the index (non-ASCII, written)
     QVector<Sektion> m_sektionen;
     QHash<Name, int> m_sektionsIndex;  // name -> first section

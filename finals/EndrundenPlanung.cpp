@@ -10,6 +10,8 @@
 #include "scheduling/Turnierdauer.h"
 #include "support/INITutils.h"
 
+#include <utility>
+
 namespace {
 
 QString jaNein(bool b) {
@@ -173,7 +175,9 @@ void TEndrundenPlanungDlg::EndrundenGrafikSuchen() {
         LabelAnzEndrundenSpiele.setCaption(QStringLiteral("Es müssen ") + QString::number(n) +
                                            QStringLiteral(" Endrundenspiele angesetzt werden."));
     ImagePlatz2.setVisible(MitEndrunde.Checked() && !CheckBoxEndrEinPlatz.Checked());
-    if (kontext.EndrundenDlg)
+    if (m_laden)
+        m_fensterVeraltet = true;
+    else if (kontext.EndrundenDlg)
         kontext.EndrundenDlg->EndrundenFensterAktualisieren();
 }
 
@@ -310,6 +314,8 @@ void TEndrundenPlanungDlg::TurnierLaden(const QString& ProgName, const TIniSitzu
     // A final round belongs to a tournament in two groups; a file that says
     // otherwise would pair teams of a group B that does not exist.
     const bool zweiGruppen = kontext.daten.Parameter.ZweiGruppen;
+    m_laden = true;
+    m_fensterVeraltet = false;
     Schalten(MitEndrunde, ja("MitEndrunde") && zweiGruppen, &TEndrundenPlanungDlg::MitEndrundeClick);
     Schalten(MitZwRunde, ja("MitZwRunde") && zweiGruppen, &TEndrundenPlanungDlg::MitZwRundeClick);
     Schalten(MitPlatzierungsspielen, ja("MitPlatzierungsspielen") && zweiGruppen,
@@ -326,5 +332,8 @@ void TEndrundenPlanungDlg::TurnierLaden(const QString& ProgName, const TIniSitzu
     Schalten(CheckBoxEndrundenZeitManuell,
              MyGetPrivateProfileBool(ProgName, QStringLiteral("EndrundenZeitManuell"), false, MeineDatei),
              &TEndrundenPlanungDlg::CheckBoxEndrundenZeitManuellClick);
+    m_laden = false;
+    if (std::exchange(m_fensterVeraltet, false) && kontext.EndrundenDlg)
+        kontext.EndrundenDlg->EndrundenFensterAktualisieren();
     kontext.TurnierdauerDlg->AlleTurnierzeitenNeuBerechnen();
 }

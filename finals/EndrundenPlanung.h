@@ -80,4 +80,8 @@ private:
     void AenderungImHauptfenster();
     tKontext kontext;
     TurnierDaten& d;
+    // Loading sets every switch and number; the final round window follows
+    // them once at the end, not after each.
+    bool m_laden = false;
+    bool m_fensterVeraltet = false;
 };

@@ -25,6 +25,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <charconv>
 #include <optional>
 
 namespace {
@@ -278,12 +279,22 @@ void TQuorvel::TurnierLaden(TIniSitzung& sitzung, const std::optional<QString>& 
     if (app.SpielplanDlg)
         app.SpielplanDlg->SpieltageLaden(sitzung);
 
+    // Four keys for each of the 380 pairings: built in place, not one string each.
+    QString heim = QStringLiteral("Heim"), gast = QStringLiteral("Gast");
+    heim.reserve(16);
+    gast.reserve(16);
     for (int k = 1; k <= MaxPaarungen; ++k) {
-        const QString nr = Strg(k);
-        d.Ergebnisse[1][k].Heim = f.zahl(QStringLiteral("ErgebnisseGruppeA"), QStringLiteral("Heim") + nr, -1);
-        d.Ergebnisse[1][k].Gast = f.zahl(QStringLiteral("ErgebnisseGruppeA"), QStringLiteral("Gast") + nr, -1);
-        d.Ergebnisse[2][k].Heim = f.zahl(QStringLiteral("ErgebnisseGruppeB"), QStringLiteral("Heim") + nr, -1);
-        d.Ergebnisse[2][k].Gast = f.zahl(QStringLiteral("ErgebnisseGruppeB"), QStringLiteral("Gast") + nr, -1);
+        char ziffern[12];
+        const char* ende = std::to_chars(ziffern, ziffern + sizeof ziffern, k).ptr;
+        const QLatin1String nr(ziffern, ende);
+        heim.resize(4);
+        heim += nr;
+        gast.resize(4);
+        gast += nr;
+        d.Ergebnisse[1][k].Heim = f.zahl(QStringLiteral("ErgebnisseGruppeA"), heim, -1);
+        d.Ergebnisse[1][k].Gast = f.zahl(QStringLiteral("ErgebnisseGruppeA"), gast, -1);
+        d.Ergebnisse[2][k].Heim = f.zahl(QStringLiteral("ErgebnisseGruppeB"), heim, -1);
+        d.Ergebnisse[2][k].Gast = f.zahl(QStringLiteral("ErgebnisseGruppeB"), gast, -1);
     }
 
     if (app.UebersichtDlg)

@@ -1,5 +1,7 @@
 // The printer of the desktop program: Qt's printers plus the "PDF" file entry.
 
+#include "application/Anwendung.h"
+#include "printing/DruckDlg.h"
 #include "printing/Drutils.h"
 #include "tests/common/TestUmgebung.h"
 #include "ui/GuiPlattform.h"
@@ -7,6 +9,7 @@
 
 #include <QFile>
 #include <QPrinterInfo>
+#include <QTest>
 
 namespace {
 
@@ -62,6 +65,45 @@ TEST_F(QtDruckerTest, DesktopPlattformBringtIhrenDruckerMit) {
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(p.Drucker(), d);
     EXPECT_FALSE(d->DruckerName().isEmpty());
+}
+
+// The desktop start asks the system for its printers only after the main
+// window is shown, or earlier when something needs the printer (the print
+// window, closing); either way the start's printer settings (the printer of
+// the last run, A4) come first and the print layout follows the printer.
+TEST_F(QtDruckerTest, DerStartFragtNachDenDruckernErstNachDemHauptfenster) {
+    const QString druckDatei = myDocDir() + QStringLiteral("DruckParameter/Druckparameter.prn");
+    ASSERT_TRUE(DateiSchreiben(druckDatei, "PDF\r\n"));
+    for (const bool vorherGebraucht : {false, true}) {
+        SCOPED_TRACE(vorherGebraucht);
+        TGuiPlattform p;
+        p.setUnbeaufsichtigt(true);
+        p.StartBeginnt();
+        TAnwendung app(p);
+        app.Starten({}, false);
+        const auto protokoll = [&app] { return QString::fromUtf8(DateiLesen(app.daten.LogFileName)); };
+        const QString eingestellt = QStringLiteral("Printersettings aus DruckFileName: PDF");
+        EXPECT_FALSE(p.DruckerBereit());
+        EXPECT_FALSE(protokoll().contains(QStringLiteral("Printersettings"))) << protokoll().toStdString();
+        // Until then the layout stands on A4 at 600 dpi.
+        EXPECT_EQ(app.DruckDlg->Layout.DruBlParam.ppiBreite, 600);
+
+        if (!vorherGebraucht) {
+            p.StartBeendet();
+            QTRY_VERIFY_WITH_TIMEOUT(protokoll().contains(eingestellt), 5000);
+        }
+        TDrucker* d = p.Drucker();
+        ASSERT_NE(d, nullptr);
+        EXPECT_TRUE(p.DruckerBereit());
+        EXPECT_TRUE(protokoll().contains(QStringLiteral("Printersettings vor DruckFileName: ")))
+            << protokoll().toStdString();
+        EXPECT_TRUE(protokoll().contains(eingestellt)) << protokoll().toStdString();
+        EXPECT_TRUE(d->Printers().contains(TQtDrucker::PdfName()));
+        EXPECT_EQ(d->DruckerName(), TQtDrucker::PdfName());
+        EXPECT_EQ(d->Papierformat(), DMPAPER_A4);
+        EXPECT_EQ(app.DruckDlg->Layout.DruBlParam.ppiBreite, d->Geometrie().PixelProInchX);
+        app.Beenden();
+    }
 }
 
 }  // namespace

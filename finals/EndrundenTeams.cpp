@@ -276,6 +276,19 @@ void TEndrundenDlg::TeamsEintragen() {
     if (aussen) {
         m_fuellen = true;
         m_gelesen.clear();
+        // Every typo is reported before anything is refilled: behind the error
+        // box the final standings still show the last valid results.
+        QList<tEndrundenFeld> felder{tEndrundenFeld::PlatzA};
+        if (MitZwischenrunde())
+            felder << tEndrundenFeld::ZwrPlatzA;
+        if (ZweiPlatzLayout()) {
+            felder << tEndrundenFeld::PlatzB;
+            if (MitZwischenrunde())
+                felder << tEndrundenFeld::ZwrPlatzB;
+        }
+        for (const tEndrundenFeld f : felder)
+            for (int nr = 1; nr <= runde().Anzahl(f); ++nr)
+                ErgebnisLesen(f, nr);
     }
     if (MitZwischenrunde())
         TeamsEintragen_InZwischenrundenTabelle();

@@ -72,7 +72,8 @@ wait
 befund=0
 for ziel in "${ziele[@]}"; do
   log="$PRUEFBAU"/fuzz-$ziel.log
-  wert() { grep -E "^stat::$1:" "$log" | awk '{print $2}' || true; }
+  # A crash prints the stats twice.
+  wert() { grep -E "^stat::$1:" "$log" | awk '{print $2}' | head -n 1 || true; }
   echo "$ziel: $(wert number_of_executed_units) Eingaben, $(wert average_exec_per_sec)/s," \
     "Spitzenspeicher $(wert peak_rss_mb) MB, Korpus $(ls "$PRUEFBAU"/korpus/"$ziel" | wc -l) Dateien"
   if [ "$(cat "$PRUEFBAU"/fuzz-"$ziel".rc 2>/dev/null || echo 1)" != 0 ]; then

@@ -152,7 +152,7 @@ void TErgebnisListeDlg::InitialisiereTabelle(int AktGruppe, int AnzGrSpiele, boo
         g.setCells(cErgebnisListeGast, i, d.TeamName(gast));
         g.setCells(cErgebnisListeSchiri, i, schiri && plan ? plan->SchiriPlan.Cells(AktGruppe + 1, i) : QString());
         const tPaarungen& e = d.Ergebnisse[AktGruppe][i];
-        if (e.Heim >= 0) {
+        if (ToreMoeglich(e.Heim, e.Gast)) {
             g.setCells(cErgebnisListeErgebnis, i, ErgebnisText(e.Heim, e.Gast));
         } else {
             g.setCells(cErgebnisListeErgebnis, i, QString());
@@ -194,7 +194,7 @@ void TErgebnisListeDlg::ErgebnissePruefen(bool ZweiGruppen) {
             if (!gueltig && !zelle.trimmed().isEmpty()) {
                 // A typo does not erase the result stored before: the cell shows
                 // it again and it still counts. Only an emptied cell removes it.
-                gueltig = alt.Heim >= 0 && alt.Gast >= 0;
+                gueltig = ToreMoeglich(alt.Heim, alt.Gast);
                 h = alt.Heim;
                 a = alt.Gast;
                 liste->ErgebnisseDerGruppe.setCells(cErgebnisListeErgebnis, row,

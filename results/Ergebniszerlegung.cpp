@@ -37,8 +37,11 @@ tZerlegung zerlegen(const QString& ErgebStr, int& ErgebHeim, int& ErgebGast, boo
     if (mitElfmeter && text.contains(u'(')) {
         const QRegularExpressionMatch m = elfmeterMuster().match(text);
         if (m.hasMatch()) {
-            z.elf.Heim = m.captured(1).toInt();
-            z.elf.Gast = m.captured(2).toInt();
+            bool okHeim = false, okGast = false;
+            z.elf.Heim = m.captured(1).toInt(&okHeim);
+            z.elf.Gast = m.captured(2).toInt(&okGast);
+            // A number too long for an int must not read as 0.
+            z.elfUngueltig = !okHeim || !okGast;
             text = text.left(m.capturedStart());
         } else {
             z.elfUngueltig = true;
@@ -54,13 +57,19 @@ tZerlegung zerlegen(const QString& ErgebStr, int& ErgebHeim, int& ErgebGast, boo
 }
 
 bool gueltig(const tZerlegung& z, int heim, int gast) {
-    if (!z.okHeim || !z.okGast || heim < 0 || gast < 0 || z.elfUngueltig)
+    if (!z.okHeim || !z.okGast || !ToreMoeglich(heim, gast) || z.elfUngueltig)
+        return false;
+    if (z.elf.Vorhanden() && !ToreMoeglich(z.elf.Heim, z.elf.Gast))
         return false;
     // A shoot-out decides a draw only, and it has a winner.
     return !z.elf.Vorhanden() || (heim == gast && z.elf.Heim != z.elf.Gast);
 }
 
 }  // namespace
+
+bool ToreMoeglich(int heim, int gast) {
+    return heim >= 0 && gast >= 0 && heim <= cHoechsteTorzahl && gast <= cHoechsteTorzahl;
+}
 
 bool ErgebnisLesen(const QString& ErgebStr, int& ErgebHeim, int& ErgebGast, tElfmeter* elf) {
     if (elf)

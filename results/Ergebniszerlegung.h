@@ -8,9 +8,14 @@
 
 class TDienste;
 
+// More goals than this in one game are a typo or a damaged file; summed over a
+// season they would overflow the tables.
+constexpr int cHoechsteTorzahl = 999;
+bool ToreMoeglich(int heim, int gast);
+
 // A hyphen or blanks between two numbers without a ":" stand for it ("3-1",
 // "3 1" are "3 : 1").
-// True for two whole numbers of 0 or more around the first ":" (with elf: also
+// True for two whole numbers of 0 to cHoechsteTorzahl around the first ":" (with elf: also
 // a draw followed by its shoot-out in brackets, whose numbers must differ).
 // Both goal numbers are stored even when a conversion fails. Any other
 // non-empty string shows "Fehler im Ergebnis: " + the string; an empty one is

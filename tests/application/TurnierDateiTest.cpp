@@ -174,6 +174,7 @@ TEST_F(TurnierDateiTest, KeineTurnierdateiLaesstDasOffeneTurnierStehen) {
     // The hostile files of the readers' fuzzing; those with a tournament key are
     // real (if odd) tournament files and load.
     const QStringList laden = {QStringLiteral("turnierdatei/extreme_zahlen"),
+                               QStringLiteral("turnierdatei/tore_ueberlauf"),
                                QStringLiteral("turnierdatei/utf16"),
                                QStringLiteral("turnierdatei/wie_bom"),
                                QStringLiteral("turnierdatei/zeiten_kaputt"),

@@ -27,6 +27,8 @@ std::optional<T> naechsteAntwort(std::deque<std::optional<T>>& antworten) {
 
 TModalResult TTestPlattform::MessageDlg(const QString& text, TMsgDlgType art, TMsgDlgButtons knoepfe) {
     meldungen.push_back({text, art, knoepfe});
+    if (beiMeldung)
+        beiMeldung();
     TModalResult r = mrOk;
     // Scripted answers are for questions; a plain notice is just acknowledged.
     if (knoepfe != mbOK) {

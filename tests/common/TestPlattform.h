@@ -44,6 +44,8 @@ public:
     // Called where the GUI would create a window's view, and where it destroys them.
     std::function<void(TForm&)> beiAnsicht;
     std::function<void()> beiEnde;
+    // Called while a message box is open: what the user sees behind it.
+    std::function<void()> beiMeldung;
 
     TModalResult MessageDlg(const QString& text, TMsgDlgType art, TMsgDlgButtons knoepfe) override;
     // Recorded in meldungen with no buttons; answered from auswahlAntworten, else -1 (closed).

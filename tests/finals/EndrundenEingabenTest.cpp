@@ -183,6 +183,28 @@ TEST_F(EndrundenEingabeTest, UngueltigesErgebnisEinmalJeUebernahmeGemeldet) {
     EXPECT_EQ(spiel(e().Platz1, 3), QStringLiteral(" 1 .Platz | Sieger ZwR 2.GrA - 1.GrB | Sieger ZwR 1.GrA - 2.GrB"));
 }
 
+// A typo over an entered final: the game keeps its result, and so must the final
+// standings, also while the error box is open and after it is closed.
+TEST_F(EndrundenEingabeTest, TippfehlerUeberEndspielLaesstEndstandStehen) {
+    turnier(10, false);
+    endrunde({true, 4, true, 6, true});
+    gruppenTabellen();
+    ergebnis(e().ZwrPlatz1, 1, "2:1");
+    ergebnis(e().ZwrPlatz1, 2, "0:4");
+    ergebnis(e().Platz1, 3, "0:1");
+    const QStringList vorher = endstand().Eintraege();
+    ASSERT_EQ(vorher.value(1), QStringLiteral("1: B2"));
+    ASSERT_EQ(vorher.value(2), QStringLiteral("2: A2"));
+    QStringList waehrendDerMeldung;
+    p.beiMeldung = [&] { waehrendDerMeldung = endstand().Eintraege(); };
+    p.meldungen.clear();
+    ergebnis(e().Platz1, 3, "3:x");
+    EXPECT_EQ(p.meldungsTexte(), QStringList{QStringLiteral("Fehler im Ergebnis: 3:x")});
+    EXPECT_EQ(e().Platz1.Cells(cEndrundeErgebnis, 3), QStringLiteral("0:1"));
+    EXPECT_EQ(endstand().Eintraege(), vorher);
+    EXPECT_EQ(waehrendDerMeldung, vorher);
+}
+
 TEST_F(EndrundenEingabeTest, EndstandFensterRechtsUntenOderUnterDerTabelle) {
     turnier(10, false);
     endrunde({true, 4, true, 6, true});

@@ -1,9 +1,12 @@
 #include "results/Elfmeter.h"
 #include "results/Ergebnisliste.h"
+#include "results/Ergebniszerlegung.h"
 #include "results/Regeln.h"
 #include "results/Tabelle.h"
 #include "scheduling/Uebersicht.h"
 #include "tests/common/AnwendungsTest.h"
+
+#include <climits>
 
 namespace {
 
@@ -140,6 +143,27 @@ TEST_F(ErgebnislisteTest, UnsinnMeldetSichEinmalUndLoeschtKeinErgebnis) {
     EXPECT_EQ(liste().ErgebnisseDerGruppe.Cells(cErgebnisListeErgebnis, 3), QStringLiteral("0 : 0"));
     EXPECT_TRUE(liste().ErgebnisseDerGruppe.Cells(cErgebnisListeErgebnis, 1).isEmpty());
     EXPECT_EQ(liste().ErsteOffeneZeile, 1);
+}
+
+// A damaged file may store any number as goals: such a result counts as not
+// played instead of overflowing the table's sums.
+TEST_F(ErgebnislisteTest, UnmoeglicheToreAusDerDateiZaehlenNicht) {
+    planFuer(4);
+    liste().Hide();
+    for (int zeile = 1; zeile <= 6; ++zeile)
+        d().Ergebnisse[1][zeile] = {INT_MAX, INT_MAX, false};
+    d().Ergebnisse[1][1] = {cHoechsteTorzahl, 0, false};
+    liste().Show();
+    EXPECT_EQ(liste().ErgebnisseDerGruppe.Cells(cErgebnisListeErgebnis, 1), QStringLiteral("999 : 0"));
+    EXPECT_TRUE(liste().ErgebnisseDerGruppe.Cells(cErgebnisListeErgebnis, 2).isEmpty());
+    p.meldungen.clear();
+    liste().CloseBtnClick();
+    EXPECT_TRUE(p.meldungsTexte().isEmpty());
+    EXPECT_EQ(d().Ergebnisse[1][2].Heim, -1);
+    int tore = 0;
+    for (int t = 1; t <= 4; ++t)
+        tore += d().Mannschaften[t].Tore;
+    EXPECT_EQ(tore, cHoechsteTorzahl);
 }
 
 TEST_F(ErgebnislisteTest, ZweiGruppenAuchGruppeB) {

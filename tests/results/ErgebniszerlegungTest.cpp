@@ -42,6 +42,11 @@ TEST_F(ErgebniszerlegungTest, GueltigeUngueltigeUndStilleFaelle) {
         {"-3-1", false, -1, -1, true},
         {"3-", false, -1, -1, true},
         {"3-x", false, -1, -1, true},
+        // Goals beyond any game are a typo; summed over a season they would overflow.
+        {"999 : 0", true, 999, 0, false},
+        {"1000 : 0", false, -1, -1, true},
+        {"2147483647 : 1", false, -1, -1, true},
+        {"99999999999 : 1", false, -1, -1, true},
     };
     for (const auto& f : faelle) {
         TTestPlattform p;
@@ -69,13 +74,14 @@ TEST_F(ErgebniszerlegungTest, KnockoutSpieleNehmenDasElfmeterschiessenInKlammern
         int heim, gast, elfHeim, elfGast;
         bool heimWeiter;
     } faelle[] = {
-        {"2:2 (4:3)", true, 2, 2, 4, 3, true},   {"1 : 1 ( 5 : 6 )", true, 1, 1, 5, 6, false},
-        {"0:0(3:2)", true, 0, 0, 3, 2, true},    {"3 : 1", true, 3, 1, -1, -1, true},
+        {"2:2 (4:3)", true, 2, 2, 4, 3, true},      {"1 : 1 ( 5 : 6 )", true, 1, 1, 5, 6, false},
+        {"0:0(3:2)", true, 0, 0, 3, 2, true},       {"3 : 1", true, 3, 1, -1, -1, true},
         {"2 : 2", true, 2, 2, -1, -1, false},     // a plain draw: the second team
         {"3:1 (4:3)", false, 0, 0, 0, 0, false},  // no draw, no shoot-out
         {"2:2 (3:3)", false, 0, 0, 0, 0, false},  // a shoot-out has a winner
-        {"2:2 (4:3", false, 0, 0, 0, 0, false},  {"2:2 (4:3) x", false, 0, 0, 0, 0, false},
-        {"2:2 ()", false, 0, 0, 0, 0, false},
+        {"2:2 (4:3", false, 0, 0, 0, 0, false},     {"2:2 (4:3) x", false, 0, 0, 0, 0, false},
+        {"2:2 ()", false, 0, 0, 0, 0, false},       {"2:2 (99999999999:3)", false, 0, 0, 0, 0, false},  // not (0:3)
+        {"2:2 (1000:3)", false, 0, 0, 0, 0, false},
     };
     for (const auto& f : faelle) {
         TTestPlattform p;

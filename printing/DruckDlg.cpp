@@ -196,7 +196,7 @@ void TDruckDlg::DefaultEinstellungen(bool voll) {
     }
     SlotGroesseAnpassen(LTurnierName);
     if (voll)
-        titel.Left = (cEditorBereich.width() - titel.Width) / 2;
+        TitelZentrieren();
     tDruckText& gruppe = DruckTexte[LGruppenName];
     gruppe.FontStr = DefNormFont;
     gruppe.Width = 20;
@@ -218,6 +218,15 @@ void TDruckDlg::DefaultEinstellungen(bool voll) {
     // The footer band depends on whether the second line is empty.
     DruckParameterVorlaeufigFestlegen(d.Turniergruppe[1].TatsaechlicheSpielanzahl);
     Q_EMIT blattGeaendert();
+}
+
+void TDruckDlg::TitelZentrieren() {
+    tDruckText& titel = DruckTexte[LTurnierName];
+    // Its width is known once the slots are measured.
+    if (m_slotsMessen)
+        m_titelMitteSpaeter = true;
+    else
+        titel.Left = (cEditorBereich.width() - titel.Width) / 2;
 }
 
 std::optional<QString> TDruckDlg::LogoDateiDialog(const QString& titel, const QString& vorgabe) {

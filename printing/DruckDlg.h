@@ -246,6 +246,8 @@ public:
     static int TextBreiteImEditor(const QString& fontStr, const QString& text);
     // Auto-size of a slot from its caption and font.
     void SlotGroesseAnpassen(int slot);
+    // The title across the middle of the print area.
+    void TitelZentrieren();
 
 Q_SIGNALS:
     // Slots, logos or the page layout changed: the editor repaints.
@@ -267,6 +269,10 @@ private:
     // is, the layout is set again for the last number of games.
     bool m_ohneDrucker = false;
     bool m_wartetAufDrucker = false;
+    // The slots wait to be measured (and the title to be centred) until
+    // printing is prepared.
+    bool m_slotsMessen = false;
+    bool m_titelMitteSpaeter = false;
     int m_spieleOhneDrucker = 0;
     int m_intern = 0;
     // Drag: which slot (-1 the club logo) moves.

@@ -1,6 +1,7 @@
 // The printer of the desktop program: Qt's printers plus the "PDF" file entry.
 
 #include "application/Anwendung.h"
+#include "application/TurnierMain.h"
 #include "printing/DruckDlg.h"
 #include "printing/Drutils.h"
 #include "tests/common/TestUmgebung.h"
@@ -67,13 +68,35 @@ TEST_F(QtDruckerTest, DesktopPlattformBringtIhrenDruckerMit) {
     EXPECT_FALSE(d->DruckerName().isEmpty());
 }
 
-// The desktop start asks the system for its printers only after the main
-// window is shown, or earlier when something needs the printer (the print
-// window, closing); either way the start's printer settings (the printer of
-// the last run, A4) come first and the print layout follows the printer.
+// The desktop start asks the system for its printers and loads the print
+// fonts only after the main window is shown, or earlier when something needs
+// the printer (the print window, closing). Either way the start's printer
+// settings (the printer of the last run, A4) come first, and the print window
+// ends up as after a start that did everything at once.
 TEST_F(QtDruckerTest, DerStartFragtNachDenDruckernErstNachDemHauptfenster) {
-    const QString druckDatei = myDocDir() + QStringLiteral("DruckParameter/Druckparameter.prn");
-    ASSERT_TRUE(DateiSchreiben(druckDatei, "PDF\r\n"));
+    ASSERT_TRUE(DateiSchreiben(myDocDir() + QStringLiteral("DruckParameter/Druckparameter.prn"), "PDF\r\n"));
+    struct tDruckfenster {
+        int ppi = 0;
+        QList<QRect> slots;
+        bool operator==(const tDruckfenster&) const = default;
+    };
+    const auto druckfenster = [](const TAnwendung& app) {
+        tDruckfenster f{app.DruckDlg->Layout.DruBlParam.ppiBreite, {}};
+        for (const tDruckText& t : app.DruckDlg->DruckTexte)
+            f.slots << QRect(t.Left, t.Top, t.Width, t.Height);
+        return f;
+    };
+    tDruckfenster sofort;
+    {
+        TGuiPlattform p;
+        p.setUnbeaufsichtigt(true);
+        TAnwendung app(p);
+        app.Starten({}, false);
+        sofort = druckfenster(app);
+        app.Beenden();
+    }
+    ASSERT_GT(sofort.slots.value(LTurnierName).width(), 0);
+
     for (const bool vorherGebraucht : {false, true}) {
         SCOPED_TRACE(vorherGebraucht);
         TGuiPlattform p;
@@ -85,8 +108,9 @@ TEST_F(QtDruckerTest, DerStartFragtNachDenDruckernErstNachDemHauptfenster) {
         const QString eingestellt = QStringLiteral("Printersettings aus DruckFileName: PDF");
         EXPECT_FALSE(p.DruckerBereit());
         EXPECT_FALSE(protokoll().contains(QStringLiteral("Printersettings"))) << protokoll().toStdString();
-        // Until then the layout stands on A4 at 600 dpi.
+        // Until then the layout stands on A4 at 600 dpi and nothing is measured.
         EXPECT_EQ(app.DruckDlg->Layout.DruBlParam.ppiBreite, 600);
+        EXPECT_EQ(app.DruckDlg->DruckTexte[LTurnierName].Width, 0);
 
         if (!vorherGebraucht) {
             p.StartBeendet();
@@ -102,6 +126,32 @@ TEST_F(QtDruckerTest, DerStartFragtNachDenDruckernErstNachDemHauptfenster) {
         EXPECT_EQ(d->DruckerName(), TQtDrucker::PdfName());
         EXPECT_EQ(d->Papierformat(), DMPAPER_A4);
         EXPECT_EQ(app.DruckDlg->Layout.DruBlParam.ppiBreite, d->Geometrie().PixelProInchX);
+        EXPECT_TRUE(druckfenster(app) == sofort);
+        app.Beenden();
+    }
+}
+
+// Closed before it needed the printer (right after the start), the program
+// leaves the printer file of the last run as it is; without one it asks the
+// system and writes it, as always.
+TEST_F(QtDruckerTest, FruehesSchliessenLaesstDieDruckerdateiStehen) {
+    const QString datei = myDocDir() + QStringLiteral("DruckParameter/Druckparameter.prn");
+    for (const bool vorhanden : {true, false}) {
+        SCOPED_TRACE(vorhanden);
+        if (vorhanden)
+            ASSERT_TRUE(DateiSchreiben(datei, "Gibt es nicht\r\n"));
+        else
+            ASSERT_TRUE(QFile::remove(datei));
+        TGuiPlattform p;
+        p.setUnbeaufsichtigt(true);
+        p.StartBeginnt();
+        TAnwendung app(p);
+        app.Starten({}, false);
+        EXPECT_TRUE(app.Quorvel->Close());
+        EXPECT_EQ(p.DruckerBereit(), !vorhanden);
+        const QByteArray erwartet =
+            vorhanden ? QByteArray("Gibt es nicht\r\n") : p.Drucker()->DruckerName().toLatin1() + "\r\n";
+        EXPECT_EQ(DateiLesen(datei), erwartet);
         app.Beenden();
     }
 }

@@ -94,6 +94,8 @@ TEST_F(QtDruckerTest, DerStartFragtNachDenDruckernErstNachDemHauptfenster) {
         app.Starten({}, false);
         sofort = druckfenster(app);
         app.Beenden();
+        // Each start below reads only its own lines of the day's log.
+        ASSERT_TRUE(QFile::remove(app.daten.LogFileName));
     }
     ASSERT_GT(sofort.slots.value(LTurnierName).width(), 0);
 
@@ -128,6 +130,7 @@ TEST_F(QtDruckerTest, DerStartFragtNachDenDruckernErstNachDemHauptfenster) {
         EXPECT_EQ(app.DruckDlg->Layout.DruBlParam.ppiBreite, d->Geometrie().PixelProInchX);
         EXPECT_TRUE(druckfenster(app) == sofort);
         app.Beenden();
+        ASSERT_TRUE(QFile::remove(app.daten.LogFileName));
     }
 }
 

@@ -557,6 +557,8 @@ void TQuorvel::DateiEinlesen(TIniSitzung& sitzung, const std::optional<QString>&
         einmalSpeichern.emplace(*d.Registrierung);
     TurnierInitialisieren(false);
     TurnierLaden(sitzung, gehoertZu);
+    // Filling the controls is no change: the plan overview opening now must not claim one.
+    AenderungsVermerkZuruecknehmen();
     BerechnenBtnClick();
     if (app.EndrundenDlg)
         app.EndrundenDlg->EndrundeLaden(sitzung);

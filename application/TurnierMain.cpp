@@ -346,6 +346,9 @@ QString TQuorvel::AufrufParameterZusammensetzen(const QStringList& argumente) {
 
 void TQuorvel::AufrufParameterAuswerten(const QStringList& argumente) {
     const QString name = AufrufParameterZusammensetzen(argumente);
+    // The panel's first text is "Geändert"; an untouched start must not claim a
+    // change, not even behind the plan overview of a file opened now.
+    StatusBar.setPanel(cStaFeld_Geaendert, QStringLiteral("-"));
     if (!name.isEmpty()) {
         d.IniName = name;
         app.Log(Name(), QStringLiteral("Aufrufparameter: ") + d.IniName);
@@ -359,7 +362,6 @@ void TQuorvel::AufrufParameterAuswerten(const QStringList& argumente) {
     }
     d.Geaendert = false;
     d.EndrundeGeaendert = false;
-    // The panel's first text is "Geändert"; an untouched start must not claim a change.
     StatusBar.setPanel(cStaFeld_Geaendert, QStringLiteral("-"));
 }
 

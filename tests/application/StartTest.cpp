@@ -153,7 +153,17 @@ TEST_F(StartTest, AufrufparameterMitLeerzeichenWerdenZusammengesetzt) {
 
     TTestPlattform p;
     TAnwendung app(p);
+    // What the status bar says while the file's windows come up.
+    QStringList panelBeimOeffnen;
+    p.beiAnsicht = [&](TForm& f) {
+        QObject::connect(&f, &TForm::sichtbarkeitGeaendert, &f, [&] {
+            if (app.Quorvel && app.Quorvel->Visible() && &f != app.Quorvel && !dynamic_cast<TIntroFenster*>(&f))
+                panelBeimOeffnen << app.Quorvel->StatusBar.Panel(cStaFeld_Geaendert);
+        });
+    };
     app.Starten(teile);
+    ASSERT_FALSE(panelBeimOeffnen.isEmpty());
+    EXPECT_EQ(panelBeimOeffnen.filter(QStringLiteral("Geändert")), QStringList());
     EXPECT_EQ(app.daten.LetzteDatei, pfad);
     EXPECT_EQ(app.Quorvel->AnzMannschaften.Value(), 7);
     EXPECT_FALSE(app.daten.Geaendert);

@@ -243,11 +243,13 @@ void TQuorvel::TurnierLaden(TIniSitzung& sitzung, const std::optional<QString>& 
     ManuellePlanerstellung.setChecked(f.text(QStringLiteral("Spielplan"), QStringLiteral("Erstellung"),
                                              QStringLiteral("Auto"), 10) != QLatin1String("Auto"));
     ZweiGruppen.setChecked(f.ja(sTurnier, QStringLiteral("ZweiGruppen")));
+    ParameterSammeln();
     AnzMannschaften.setValue(f.zahl(sTurnier, QStringLiteral("AnzMannschaften"), 4));
     Spieldauer.setValue(f.zahl(sTurnier, QStringLiteral("Spieldauer"), 5));
     AnzHalbzeiten.setValue(f.zahl(sTurnier, QStringLiteral("AnzHalbzeiten"), 1));
     HalbzeitPause.setValue(f.zahl(sTurnier, QStringLiteral("HalbzeitPause"), 0));
     SpielPause.setValue(f.zahl(sTurnier, QStringLiteral("SpielPause"), 1));
+    GesammelteParameterAnwenden();
     Zeitversatz.setValue(f.zahl(sTurnier, QStringLiteral("Zeitversatz"), 0));
 
     d.VeranstalterMannschaft = 0;
@@ -388,6 +390,7 @@ void TQuorvel::TurnierInitialisieren(bool LigaPlan) {
     app.Log(modul, QStringLiteral("Test: TabelleDlg"));
     // No window of the tournament shown before stays open over the new one.
     OffeneErgebnisFensterSchliessen();
+    ParameterSammeln();
     AnzMannschaften.setValue(4);
     if (LigaPlan) {
         app.Log(modul, QStringLiteral("Test: LigaPlan"));
@@ -395,6 +398,7 @@ void TQuorvel::TurnierInitialisieren(bool LigaPlan) {
         AnzHalbzeiten.setValue(2);
         HalbzeitPause.setValue(10);
         SpielPause.setValue(0);
+        GesammelteParameterAnwenden();
         app.Log(modul, QStringLiteral("Test: ManuellePlanerstellungClick"));
         ManuellePlanerstellung.setChecked(true);
         ManuellePlanerstellungClick();
@@ -406,6 +410,7 @@ void TQuorvel::TurnierInitialisieren(bool LigaPlan) {
         AnzHalbzeiten.setValue(1);
         HalbzeitPause.setValue(0);
         SpielPause.setValue(2);
+        GesammelteParameterAnwenden();
         if (app.EndrundenPlanungDlg)
             app.EndrundenPlanungDlg->Initialisieren(false);
         app.Log(modul, QStringLiteral("Test: ManuellePlanerstellungClick"));

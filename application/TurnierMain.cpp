@@ -30,6 +30,7 @@
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -298,8 +299,10 @@ void TQuorvel::TeamZeilenErzeugen() {
         Edit[i]->setHint(QString::fromUtf8(cTeamHint));
         Edit[i]->OnChange = [this] {
             AenderungVermerken();
-            // A running match clock shows the names as they are typed.
-            DatenFuerChronolixMerken();
+            // A running match clock shows the names as they are typed. Reset
+            // and load give it all names at once when they are done.
+            if (!d.LadenOderInit)
+                DatenFuerChronolixMerken();
         };
     }
     for (int i = 0; i <= MaxAnzMannschaften; ++i) {
@@ -460,7 +463,22 @@ void TQuorvel::HoeheAnpassen() {
     Q_EMIT geometrieGeaendert();
 }
 
+void TQuorvel::ParameterSammeln() {
+    m_parameterSammeln = true;
+    m_parameterGesammelt = false;
+}
+
+void TQuorvel::GesammelteParameterAnwenden() {
+    m_parameterSammeln = false;
+    if (std::exchange(m_parameterGesammelt, false))
+        ParameterChange();
+}
+
 void TQuorvel::ParameterChange() {
+    if (m_parameterSammeln) {
+        m_parameterGesammelt = true;
+        return;
+    }
     const QString modul = QStringLiteral("Turniermain-AnzMannschaftenChange");
     app.Log(modul, QStringLiteral("Test: AllesEinstellen"));
     AllesEinstellen();

@@ -116,7 +116,14 @@ private:
     void DateiEinlesen(TIniSitzung& sitzung, const std::optional<QString>& gehoertZu = std::nullopt);
     // The printer of the last run, from the printer selection file.
     void DruckerEinstellen();
+    // Reset and load set the parameters one after the other: the handler runs
+    // once after the last of them, not for every value on the way (each run
+    // recomputes the whole plan).
+    void ParameterSammeln();
+    void GesammelteParameterAnwenden();
 
     TAnwendung& app;
     TurnierDaten& d;
+    bool m_parameterSammeln = false;
+    bool m_parameterGesammelt = false;
 };

@@ -70,7 +70,7 @@ TAnwendung& FuzzAnwendung() {
     static TAnwendung* app = [] {
         auto* a = new TAnwendung(*plattform);
         a->Starten({}, false);
-        a->dienste.LogFileName = QStringLiteral("/dev/null");
+        a->dienste.OhneProtokoll = true;
         return a;
     }();
     return *app;

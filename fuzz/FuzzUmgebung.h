@@ -26,7 +26,7 @@ void FuzzEinstellungenLoeschen();
 class TAnwendung;
 // One application per process, started as a headless command starts it (every
 // window model, the main window shown, no views), for the readers that belong
-// to a window. Its log goes nowhere: thousands of inputs would fill the day's file.
+// to a window. It writes no log: thousands of inputs would fill the day's file.
 TAnwendung& FuzzAnwendung();
 
 inline QByteArray FuzzBytes(const uint8_t* data, size_t size) {

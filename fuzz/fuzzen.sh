@@ -39,13 +39,18 @@ fuzzen() {
   # in short inputs, which run many times faster.
   local laenge=4096
   local mehr=()
+  local asan=$ASAN_OPTIONS
   case $ziel in
     # One program for all inputs keeps what a program keeps between two files
     # (caches, the settings store); libFuzzer would take that for a leak after
     # nearly every input and run it twice. Lost memory still shows at the end.
     # Its inputs touch so much code that weighing every feature for the
     # entropic schedule took a fifth of the time: the plain schedule.
-    turnierdatei) korpus+=(tests/data); laenge=32768; mehr=(-detect_leaks=0 -entropic=0) ;;
+    # Every input allocates some hundred thousand times: no allocation stacks at
+    # all (the access that goes wrong still has its own), and a quarantine that
+    # holds a few inputs' frees instead of a quarter gigabyte of page faults.
+    turnierdatei) korpus+=(tests/data); laenge=32768; mehr=(-detect_leaks=0 -entropic=0)
+      asan+=:malloc_context_size=0:quarantine_size_mb=32 ;;
     inidatei) korpus+=(tests/data); woerterbuch=fuzz/woerterbuch/turnierdatei.dict ;;
     einstellungen) laenge=8192 ;;
     # The editor reads the same files as the plan.
@@ -53,7 +58,7 @@ fuzzen() {
   esac
   mkdir -p "${korpus[0]}"
   local rc=0
-  "$PRUEFBAU"/fuzz/"$ziel"_fuzz -max_total_time="$sekunden" -max_len="$laenge" -timeout=120 -rss_limit_mb=4096 \
+  ASAN_OPTIONS=$asan "$PRUEFBAU"/fuzz/"$ziel"_fuzz -max_total_time="$sekunden" -max_len="$laenge" -timeout=120 -rss_limit_mb=4096 \
     -dict="$woerterbuch" -artifact_prefix="$PRUEFBAU"/funde/"$ziel"- -print_final_stats=1 -print_funcs=0 \
     "${mehr[@]}" "${korpus[@]}" >"$PRUEFBAU"/fuzz-"$ziel".log 2>&1 || rc=$?
   echo "$rc" >"$PRUEFBAU"/fuzz-"$ziel".rc

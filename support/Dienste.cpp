@@ -3,6 +3,8 @@
 #include "support/INITTools.h"
 
 void TDienste::Log(const QString& modul, const QString& text) {
+    if (OhneProtokoll)
+        return;
     DebugFileEintrag(plattform, Befehl.isEmpty() ? modul : Befehl + u' ' + modul, LogFileName, NichtAnlegbareOrdner,
                      text);
 }

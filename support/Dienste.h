@@ -18,6 +18,9 @@ public:
     // The command of a run without the window ("--export-json" …): it marks every
     // log line of that run, as it shares the day's file with the window.
     QString Befehl;
+    // A run whose log nobody reads (a fuzz target opens a file thousands of
+    // times a minute): no line is formatted or written.
+    bool OhneProtokoll = false;
 
     // One log line under the module or window name.
     void Log(const QString& modul, const QString& text);

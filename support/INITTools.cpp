@@ -28,7 +28,8 @@ namespace {
 
 bool zeileSchreiben(const QString& datei, const QString& zeile, QIODevice::OpenMode modus) {
     QFile f(datei);
-    if (!f.open(modus | QIODevice::WriteOnly))
+    // One write per open: a buffer would only be allocated and copied through.
+    if (!f.open(modus | QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     const QByteArray b = zeile.toUtf8() + '\n';
     return f.write(b) == b.size();

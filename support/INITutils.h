@@ -80,8 +80,11 @@ bool MyWritePrivateProfileString(const QString& ApplicationName, const QString& 
 
 template <class Datei>
 int MyGetPrivateProfileInt(const QString& ApplicationName, const QString& KeyName, int Default, const Datei& FileName) {
-    return ProfilIntAusText(
-        MyGetPrivateProfileString(ApplicationName, KeyName, QString::number(Default), 30, FileName));
+    // A missing key is the default itself; a load asks for many more keys than a file has.
+    QString w;
+    if (!Profil::lesen(ApplicationName, KeyName, w, FileName))
+        return Default;
+    return ProfilIntAusText(w.left(29));
 }
 
 template <class Datei>

@@ -45,8 +45,22 @@ OHNE_ABDECKUNG bool asciiKlein(QStringView s, char16_t* ziel) {
     return true;
 }
 
-QString wertAusZeile(const QString& zeile, int ab) {
-    QStringView w = QStringView(zeile).mid(ab).trimmed();
+// The whole text lower case in ASCII, the other characters as they are.
+OHNE_ABDECKUNG QString asciiKleinKopie(const QString& text) {
+    QString klein(text.size(), Qt::Uninitialized);
+    const char16_t* z = reinterpret_cast<const char16_t*>(text.constData());
+    char16_t* k = reinterpret_cast<char16_t*>(klein.data());
+    for (qsizetype i = 0; i < text.size(); ++i)
+        k[i] = z[i] >= u'A' && z[i] <= u'Z' ? char16_t(z[i] + (u'a' - u'A')) : z[i];
+    return klein;
+}
+
+OHNE_ABDECKUNG bool istAscii(QStringView s) {
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+QString wertAusZeile(QStringView zeile, int ab) {
+    QStringView w = zeile.mid(ab).trimmed();
     if (w.size() >= 2) {
         const QChar a = w.front();
         if ((a == u'"' || a == u'\'') && w.back() == a)
@@ -104,11 +118,13 @@ QString TIniDatei::dekodieren(const QByteArray& bytes, Kodierung& kodierung) {
 
 TIniDatei TIniDatei::ausBytes(const QByteArray& bytes) {
     TIniDatei d;
-    const QString text = dekodieren(bytes, d.m_kodierung);
+    d.m_text = dekodieren(bytes, d.m_kodierung);
+    d.m_klein = asciiKleinKopie(d.m_text);
+    const QString& text = d.m_text;
     const qsizetype n = text.size();
     for (qsizetype start = 0; start < n;) {
         const qsizetype ende = zeilenEnde(text, start);
-        d.zeileAnfuegen(QStringView(text).mid(start, ende - start));
+        d.zeileAnfuegen(start, ende - start);
         start = ende + (ende + 1 < n && text[ende] == u'\r' && text[ende + 1] == u'\n' ? 2 : 1);
     }
     return d;
@@ -132,46 +148,75 @@ QString TIniDatei::Suchname::text(QStringView s) {
     return s.toString().toLower();
 }
 
-void TIniDatei::zeileAnfuegen(QStringView zeile) {
-    const QStringView t = zeile.trimmed();
+// Names are a few characters long: FNV-1a over them takes a fraction of the
+// time of Qt's string hash, which every load runs some thousand times.
+OHNE_ABDECKUNG size_t TIniDatei::streuwert(QStringView name, size_t seed) noexcept {
+    quint64 h = 14695981039346656037ULL ^ seed;
+    for (const QChar c : name) {
+        h ^= c.unicode();
+        h *= 1099511628211ULL;
+    }
+    // The table takes the low bits; the high ones carry the most mixing.
+    return size_t(h ^ (h >> 29));
+}
+
+TIniDatei::Name TIniDatei::nameAusText(QStringView teil) {
+    teil = teil.trimmed();
+    if (teil.isEmpty())
+        return Name{};
+    if (istAscii(teil))
+        return Name{QStringView(m_klein).mid(teil.data() - m_text.constData(), teil.size())};
+    return eigenerName(teil.toString().toLower());
+}
+
+TIniDatei::Name TIniDatei::eigenerName(const QString& normiertername) {
+    m_namen.append(normiertername);
+    return Name{m_namen.constLast()};
+}
+
+void TIniDatei::zeileAnfuegen(qsizetype ab, qsizetype laenge) {
+    const QStringView roh = QStringView(m_text).mid(ab, laenge);
+    const QStringView t = roh.trimmed();
     if (t.startsWith(u'[')) {
         const qsizetype zu = t.indexOf(u']');
         if (zu > 0) {
-            const QString name = normiert(t.mid(1, zu - 1));
-            m_sektionen.append(Sektion{zeile.toString(), {}, {}});
+            const Name name = nameAusText(t.mid(1, zu - 1));
+            m_sektionen.append(Sektion{roh.toString(), {}, {}});
             if (!m_sektionsIndex.contains(name))
                 m_sektionsIndex.insert(name, int(m_sektionen.size() - 1));
             return;
         }
     }
     Sektion& s = m_sektionen.last();
-    Eintrag e{zeile.toString(), {}, -1};
-    const qsizetype gleich = zeile.indexOf(u'=');
+    Eintrag e{ab, laenge, {}, false, -1};
+    const qsizetype gleich = roh.indexOf(u'=');
     if (gleich > 0 && !t.startsWith(u';')) {
-        e.schluessel = normiert(zeile.left(gleich));
         e.wertAb = int(gleich + 1);
-        if (!e.schluessel.isEmpty() && !s.index.contains(e.schluessel))
-            s.index.insert(e.schluessel, int(s.eintraege.size()));
+        const Name schluessel = nameAusText(roh.left(gleich));
+        if (!schluessel.text.isEmpty() && !s.index.contains(schluessel))
+            s.index.insert(schluessel, int(s.eintraege.size()));
     }
     s.eintraege.append(e);
 }
 
 bool TIniDatei::hatSektion(const QString& sektion) const {
     Suchname name;
-    return m_sektionsIndex.contains(name.text(sektion));
+    return m_sektionsIndex.contains(Name{name.text(sektion)});
 }
 
 bool TIniDatei::wert(const QString& sektion, const QString& schluessel, QString& ergebnis) const {
     Suchname sName, kName;
-    const auto si = m_sektionsIndex.constFind(sName.text(sektion));
+    const QString sText = sName.text(sektion);
+    const auto si = m_sektionsIndex.constFind(Name{sText});
     if (si == m_sektionsIndex.constEnd())
         return false;
     const Sektion& s = m_sektionen[*si];
-    const auto ki = s.index.constFind(kName.text(schluessel));
+    const QString kText = kName.text(schluessel);
+    const auto ki = s.index.constFind(Name{kText});
     if (ki == s.index.constEnd())
         return false;
     const Eintrag& e = s.eintraege[*ki];
-    ergebnis = wertAusZeile(e.zeile, e.wertAb);
+    ergebnis = wertAusZeile(zeile(e), e.wertAb);
     return true;
 }
 
@@ -181,7 +226,7 @@ QVector<TIniDatei::Wert> TIniDatei::alleWerte() const {
         const Sektion& s = m_sektionen[*si];
         for (auto ki = s.index.constBegin(); ki != s.index.constEnd(); ++ki) {
             const Eintrag& e = s.eintraege[*ki];
-            werte.append(Wert{si.key(), ki.key(), wertAusZeile(e.zeile, e.wertAb)});
+            werte.append(Wert{si.key().text.toString(), ki.key().text.toString(), wertAusZeile(zeile(e), e.wertAb)});
         }
     }
     std::sort(werte.begin(), werte.end(), [](const Wert& a, const Wert& b) {
@@ -196,36 +241,35 @@ void TIniDatei::setzen(const QString& sektion, const QString& schluessel, const 
     // A line break inside a value would split the line and corrupt the file.
     QString einzeilig = wert;
     einzeilig.replace(u'\r', u' ').replace(u'\n', u' ');
-    const QString zeile = schluessel.trimmed() + u'=' + einzeilig;
-    int si = m_sektionsIndex.value(sName, -1);
+    const QString neu = schluessel.trimmed() + u'=' + einzeilig;
+    int si = m_sektionsIndex.value(Name{sName}, -1);
     if (si < 0) {
         // Like the Windows profile functions: a blank line before a new section.
         Sektion& letzte = m_sektionen.last();
         const bool dateiLeer = m_sektionen.size() == 1 && letzte.eintraege.isEmpty();
-        if (!dateiLeer && (letzte.eintraege.isEmpty() || !letzte.eintraege.last().zeile.trimmed().isEmpty()))
-            letzte.eintraege.append(Eintrag{QString(), {}, -1});
+        if (!dateiLeer && (letzte.eintraege.isEmpty() || !zeile(letzte.eintraege.last()).trimmed().isEmpty()))
+            letzte.eintraege.append(Eintrag{0, 0, QString(), true, -1});
         m_sektionen.append(Sektion{u'[' + sektion.trimmed() + u']', {}, {}});
         si = int(m_sektionen.size() - 1);
-        m_sektionsIndex.insert(sName, si);
+        m_sektionsIndex.insert(eigenerName(sName), si);
     }
     Sektion& s = m_sektionen[si];
-    const int ki = s.index.value(kName, -1);
+    const int ki = s.index.value(Name{kName}, -1);
     const int wertAb = int(schluessel.trimmed().size() + 1);
     if (ki >= 0) {
         Eintrag& e = s.eintraege[ki];
-        if (e.zeile == zeile)
+        if (zeile(e) == neu)
             return;
-        e.zeile = zeile;
-        e.wertAb = wertAb;
+        e = Eintrag{0, 0, neu, true, wertAb};
     } else {
         // Append after the last non-blank line of the section. Only blank
         // lines follow it, and they are in no index: nothing moves that one
         // points to (a section of 760 results stays linear to write).
         int pos = int(s.eintraege.size());
-        while (pos > 0 && s.eintraege[pos - 1].zeile.trimmed().isEmpty())
+        while (pos > 0 && zeile(s.eintraege[pos - 1]).trimmed().isEmpty())
             --pos;
-        s.eintraege.insert(pos, Eintrag{zeile, kName, wertAb});
-        s.index.insert(kName, pos);
+        s.eintraege.insert(pos, Eintrag{0, 0, neu, true, wertAb});
+        s.index.insert(eigenerName(kName), pos);
     }
     m_geaendert = true;
 }
@@ -238,7 +282,7 @@ QByteArray TIniDatei::alsBytes() const {
             text += QLatin1String("\r\n");
         }
         for (const Eintrag& e : s.eintraege) {
-            text += e.zeile;
+            text += zeile(e);
             text += QLatin1String("\r\n");
         }
     }

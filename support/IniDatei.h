@@ -44,15 +44,27 @@ public:
     void alsGespeichertMarkieren() { m_geaendert = false; }
 
 private:
+    // A name as the index compares it (trimmed, lower case). It views text that
+    // the document keeps: its lower-case copy of the file, or m_namen.
+    struct Name {
+        QStringView text;
+        bool operator==(const Name& n) const { return text == n.text; }
+        friend size_t qHash(const Name& n, size_t seed) noexcept { return streuwert(n.text, seed); }
+    };
+    static size_t streuwert(QStringView name, size_t seed) noexcept;
+    // A line read from the file is a piece of m_text: a file of two thousand
+    // lines is one allocation, not two thousand.
     struct Eintrag {
-        QString zeile;       // the raw line, or "key=value" for written entries
-        QString schluessel;  // lower-case key; empty for lines that are no key
-        int wertAb = -1;     // index of the first character after '='
+        qsizetype ab = 0;
+        qsizetype laenge = 0;
+        QString geschrieben;  // the line "key=value" once written (or blank) here
+        bool eigen = false;   // the line is geschrieben, not a piece of m_text
+        int wertAb = -1;      // index of the first character after '='; -1 for lines that are no key
     };
     struct Sektion {
         QString kopf;  // raw header line; empty for the lines before the first section
         QVector<Eintrag> eintraege;
-        QHash<QString, int> index;  // lower-case key -> first entry
+        QHash<Name, int> index;  // key -> first entry
     };
 
     static QString dekodieren(const QByteArray& bytes, Kodierung& kodierung);
@@ -67,10 +79,20 @@ private:
     private:
         QVarLengthArray<char16_t, 64> m_puffer;
     };
-    void zeileAnfuegen(QStringView zeile);
+    QStringView zeile(const Eintrag& e) const {
+        return e.eigen ? QStringView(e.geschrieben) : QStringView(m_text).mid(e.ab, e.laenge);
+    }
+    // The index name of a piece of m_text.
+    Name nameAusText(QStringView teil);
+    // A name the document keeps for its index from now on.
+    Name eigenerName(const QString& normiertername);
+    void zeileAnfuegen(qsizetype ab, qsizetype laenge);
 
+    QString m_text;          // the file as read; never changed, the entries view it
+    QString m_klein;         // m_text with ASCII letters in lower case: the names read view it
+    QList<QString> m_namen;  // other names in the index (non-ASCII, written)
     QVector<Sektion> m_sektionen;
-    QHash<QString, int> m_sektionsIndex;  // lower-case name -> first section
+    QHash<Name, int> m_sektionsIndex;  // name -> first section
     Kodierung m_kodierung = Kodierung::Cp1252;
     bool m_geaendert = false;
 };

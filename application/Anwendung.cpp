@@ -37,7 +37,7 @@
 TAnwendung::TAnwendung(TPlattform& p) : plattform(p), dienste(p) {
     druckQuelle = std::make_unique<TAnwendungsDruckQuelle>(*this);
     // Headless runs print into PDF documents.
-    if (!plattform.Drucker())
+    if (!plattform.EigenerDrucker() && !plattform.Drucker())
         plattform.DruckerEinsetzen(std::make_shared<TPdfDrucker>());
 }
 

@@ -276,7 +276,7 @@ void TQuorvel::FormCreate() {
     d.HelpFileName = d.Registrierung->ReadString(sektion, QStringLiteral("HelpFileName"), hilfeStandard);
     if (d.HelpFileName.contains(QLatin1String("Turnier.hlp")) || !QFileInfo(d.HelpFileName).isFile())
         d.HelpFileName = hilfeStandard;
-    DruckerEinstellen();
+    app.plattform.DruckerVorbereiten([this] { DruckerEinstellen(); });
 
     AnzMannschaften.setMaxValue(MaxAnzMannschaften);
     TeamZeilenErzeugen();
@@ -385,8 +385,11 @@ void TQuorvel::FormClose() {
     TForm::FormClose();
     FeiertagTimer.setAktiv(false);
     // The program must close also when the printer file cannot be written.
+    // A run that ends before it needed the printer (right after the start)
+    // keeps the last run's choice instead of asking the system for it.
     QString fehler;
-    if (!DruckerInDateischreiben(app.plattform.Drucker(), d.DruckFileName, &fehler))
+    const bool schreiben = app.plattform.DruckerBereit() || !QFileInfo(d.DruckFileName).isFile();
+    if (schreiben && !DruckerInDateischreiben(app.plattform.Drucker(), d.DruckFileName, &fehler))
         Log(fehler);
     ProgrammeinstellungenSpeichern();
 }

@@ -109,7 +109,7 @@ void TDruckDlg::FormCreate() {
     DefNormFont = lesen("DefNormFont", "Arial,10,0,$00000000");
     DefNormFontBold = lesen("DefNormFontBold", "Arial,10,1,$00000000");
     DefKleinFont = lesen("DefKleinFont", "Arial,6,0,$00000000");
-    DruckParameterFestlegen(d.Turniergruppe[1].TatsaechlicheSpielanzahl);
+    DruckParameterVorlaeufigFestlegen(d.Turniergruppe[1].TatsaechlicheSpielanzahl);
     DefaultEinstellungen(true);
     LogoVBreiteZuHoehe = 1.0;
     LogoHBreiteZuHoehe = 1.0;
@@ -196,7 +196,7 @@ void TDruckDlg::DefaultEinstellungen(bool voll) {
     }
     SlotGroesseAnpassen(LTurnierName);
     if (voll)
-        titel.Left = (cEditorBereich.width() - titel.Width) / 2;
+        TitelZentrieren();
     tDruckText& gruppe = DruckTexte[LGruppenName];
     gruppe.FontStr = DefNormFont;
     gruppe.Width = 20;
@@ -216,8 +216,17 @@ void TDruckDlg::DefaultEinstellungen(bool voll) {
     for (int i : {LUntertitelName, LVeranstalter, LFusszeile_2})
         SlotGroesseAnpassen(i);
     // The footer band depends on whether the second line is empty.
-    DruckParameterFestlegen(d.Turniergruppe[1].TatsaechlicheSpielanzahl);
+    DruckParameterVorlaeufigFestlegen(d.Turniergruppe[1].TatsaechlicheSpielanzahl);
     Q_EMIT blattGeaendert();
+}
+
+void TDruckDlg::TitelZentrieren() {
+    tDruckText& titel = DruckTexte[LTurnierName];
+    // Its width is known once the slots are measured.
+    if (m_slotsMessen)
+        m_titelMitteSpaeter = true;
+    else
+        titel.Left = (cEditorBereich.width() - titel.Width) / 2;
 }
 
 std::optional<QString> TDruckDlg::LogoDateiDialog(const QString& titel, const QString& vorgabe) {

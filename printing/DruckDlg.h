@@ -160,6 +160,10 @@ public:
 
     // --- page planning and printing (Drucken.cpp) ---
     void DruckParameterFestlegen(int RundenSpiele);
+    // The same for the window's own bookkeeping (created, texts reset), which
+    // need not wait for the printer: while it is not there yet (the desktop
+    // start) from A4, and once more when it is.
+    void DruckParameterVorlaeufigFestlegen(int RundenSpiele);
     // "&Drucken" (printer) and "&Vorschau" (preview): the pages of the boxes
     // that are on. pdfDatei: where the "PDF" printer writes, without asking.
     // False when nothing was printed (nothing chosen, cancelled, printer error).
@@ -242,6 +246,8 @@ public:
     static int TextBreiteImEditor(const QString& fontStr, const QString& text);
     // Auto-size of a slot from its caption and font.
     void SlotGroesseAnpassen(int slot);
+    // The title across the middle of the print area.
+    void TitelZentrieren();
 
 Q_SIGNALS:
     // Slots, logos or the page layout changed: the editor repaints.
@@ -259,6 +265,15 @@ private:
     TurnierDaten& d;
     TDruckQuelle& quelle;
     bool m_auftragOffen = false;
+    // The layout is set from A4 while the printer is not there yet; once it
+    // is, the layout is set again for the last number of games.
+    bool m_ohneDrucker = false;
+    bool m_wartetAufDrucker = false;
+    // The slots wait to be measured (and the title to be centred) until
+    // printing is prepared.
+    bool m_slotsMessen = false;
+    bool m_titelMitteSpaeter = false;
+    int m_spieleOhneDrucker = 0;
     int m_intern = 0;
     // Drag: which slot (-1 the club logo) moves.
     int m_ziehen = 0;

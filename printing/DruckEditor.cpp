@@ -7,6 +7,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <utility>
 
 namespace {
 
@@ -54,6 +55,19 @@ int TDruckDlg::TextBreiteImEditor(const QString& fontStr, const QString& text) {
 }
 
 void TDruckDlg::SlotGroesseAnpassen(int slot) {
+    // Measuring loads the print fonts, which the desktop start does not
+    // need: there every slot is measured once printing is prepared.
+    if (!dienste.plattform.DruckerBereit()) {
+        if (!std::exchange(m_slotsMessen, true))
+            dienste.plattform.DruckerVorbereiten([this] {
+                m_slotsMessen = false;
+                for (int i = 1; i <= LEnde; ++i)
+                    SlotGroesseAnpassen(i);
+                if (std::exchange(m_titelMitteSpaeter, false))
+                    TitelZentrieren();
+            });
+        return;
+    }
     tDruckText& t = DruckTexte[size_t(slot)];
     const QFontMetrics fm(editorSchrift(t.FontStr));
     if (slot <= MaxAnzMannschaften) {

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <utility>
 
 namespace {
 
@@ -27,7 +28,7 @@ void TDruckDlg::DruckParameterFestlegen(int RundenSpiele) {
     tDruckText& fuss1 = DruckTexte[LVeranstalter];
     tDruckText& fuss2 = DruckTexte[LFusszeile_2];
     const bool zweiteLeer = TextLeer(fuss2.Caption);
-    TDrucker* drucker = dienste.plattform.Drucker();
+    TDrucker* drucker = m_ohneDrucker ? nullptr : dienste.plattform.Drucker();
     TDruckerGeometrie hoch = ohneDrucker(TPrinterOrientation::poPortrait);
     TDruckerGeometrie quer = ohneDrucker(TPrinterOrientation::poLandscape);
     const tBlParam alteQuer = Layout.DruBlParamQuer;
@@ -53,6 +54,22 @@ void TDruckDlg::DruckParameterFestlegen(int RundenSpiele) {
     }
     fuss2.Top = cEditorBereich.height() - zeile;
     fuss1.Top = cEditorBereich.height() - (zweiteLeer ? 1 : 2) * zeile;
+}
+
+void TDruckDlg::DruckParameterVorlaeufigFestlegen(int RundenSpiele) {
+    if (dienste.plattform.DruckerBereit()) {
+        DruckParameterFestlegen(RundenSpiele);
+        return;
+    }
+    m_ohneDrucker = true;
+    DruckParameterFestlegen(RundenSpiele);
+    m_ohneDrucker = false;
+    m_spieleOhneDrucker = RundenSpiele;
+    if (!std::exchange(m_wartetAufDrucker, true))
+        dienste.plattform.DruckerVorbereiten([this] {
+            m_wartetAufDrucker = false;
+            DruckParameterFestlegen(m_spieleOhneDrucker);
+        });
 }
 
 const QList<tSeitenWahl>& TDruckDlg::SeitenWahlen() {

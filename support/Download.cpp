@@ -2,7 +2,6 @@
 #include "support/Dienste.h"
 #include "support/INITTools.h"
 
-#include <curl/curl.h>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -13,48 +12,44 @@ size_t sammeln(char* daten, size_t groesse, size_t anzahl, void* ziel) {
     return groesse * anzahl;
 }
 
-struct CurlGlobal {
-    CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-    ~CurlGlobal() { curl_global_cleanup(); }
-};
-
 }  // namespace
-
-void CurlGlobalStarten() {
-    static CurlGlobal curlGlobal;
-}
 
 bool GetMyInternetFile(TDienste& d, const QString& URLofFile, const QString& FileName, const QString& ProxyName,
                        int PortNr) {
-    CurlGlobalStarten();
+    QString fehler;
+    const tCurl* c = CurlLaden(&fehler);
+    if (!c) {
+        d.Log(QStringLiteral("INITTools"), QStringLiteral("GetMyInternetFile: ") + fehler);
+        return false;
+    }
     const QFileInfo info(FileName);
     const QString ziel = info.path() + u'/' + info.completeBaseName() + QStringLiteral(".txt");
 
-    CURL* curl = curl_easy_init();
+    CURL* curl = c->easy_init();
     if (!curl)
         return false;
     QByteArray antwort;
     const QByteArray url = URLofFile.toUtf8();
     const QByteArray proxy = (ProxyName + u':' + QString::number(PortNr)).toUtf8();
     const QByteArray agent = QFileInfo(ProgrammOrdner()).fileName().toUtf8() + "Quorvel";
-    curl_slist* kopf = curl_slist_append(nullptr, "Cache-Control: no-cache");
-    kopf = curl_slist_append(kopf, "Pragma: no-cache");
-    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, agent.constData());
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, kopf);
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl, CURLOPT_FRESH_CONNECT, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 10L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 60L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, sammeln);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &antwort);
+    curl_slist* kopf = c->slist_append(nullptr, "Cache-Control: no-cache");
+    kopf = c->slist_append(kopf, "Pragma: no-cache");
+    c->easy_setopt(curl, CURLOPT_URL, url.constData());
+    c->easy_setopt(curl, CURLOPT_USERAGENT, agent.constData());
+    c->easy_setopt(curl, CURLOPT_HTTPHEADER, kopf);
+    c->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    c->easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    c->easy_setopt(curl, CURLOPT_FRESH_CONNECT, 1L);
+    c->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 10L);
+    c->easy_setopt(curl, CURLOPT_TIMEOUT, 60L);
+    c->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    c->easy_setopt(curl, CURLOPT_WRITEFUNCTION, sammeln);
+    c->easy_setopt(curl, CURLOPT_WRITEDATA, &antwort);
     if (PortNr != 0)
-        curl_easy_setopt(curl, CURLOPT_PROXY, proxy.constData());
-    const CURLcode rc = curl_easy_perform(curl);
-    curl_slist_free_all(kopf);
-    curl_easy_cleanup(curl);
+        c->easy_setopt(curl, CURLOPT_PROXY, proxy.constData());
+    const CURLcode rc = c->easy_perform(curl);
+    c->slist_free_all(kopf);
+    c->easy_cleanup(curl);
     // Nothing is written when the address could not be reached.
     if (rc != CURLE_OK)
         return false;

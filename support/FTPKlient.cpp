@@ -2,7 +2,6 @@
 
 #include "support/Curl.h"
 
-#include <curl/curl.h>
 #include <QBuffer>
 #include <QFile>
 #include <QStringList>
@@ -174,9 +173,9 @@ QString segmente(const QString& pfad) {
 
 // The German message for a failed request; the server's reply is added
 // where it says more than the code.
-QString meldungFuer(CURLcode rc, const tFTPAnfrage& a, const tFTPServer& s, int zeitlimit) {
+QString meldungFuer(const tCurl& c, CURLcode rc, const tFTPAnfrage& a, const tFTPServer& s, int zeitlimit) {
     const QString antwort = a.letzteAntwort();
-    const QString technisch = a.fehler[0] ? QString::fromUtf8(a.fehler) : QString::fromUtf8(curl_easy_strerror(rc));
+    const QString technisch = a.fehler[0] ? QString::fromUtf8(a.fehler) : QString::fromUtf8(c.easy_strerror(rc));
     QString text;
     switch (rc) {
         case CURLE_UNSUPPORTED_PROTOCOL:
@@ -304,65 +303,65 @@ QString TFTPKlient::url(const QString& pfad, bool verzeichnis) const {
 }
 
 bool TFTPKlient::ausfuehren(tFTPAnfrage& a, const QString& adresse, const std::function<void()>& einrichten) {
+    const tCurl* c = m_bibliothek;
     CURL* curl = static_cast<CURL*>(m_curl);
-    curl_easy_reset(curl);
+    c->easy_reset(curl);
     const QByteArray url = adresse.toUtf8();
     const QByteArray benutzer = Username.toUtf8();
     const QByteArray passwort = Password.toUtf8();
     const QByteArray zertifikate = CAZertifikate.toUtf8();
     const QByteArray bekannte = BekannteHosts.toUtf8();
-    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp,ftps,sftp");
-    curl_easy_setopt(curl, CURLOPT_USERNAME, benutzer.constData());
-    curl_easy_setopt(curl, CURLOPT_PASSWORD, passwort.constData());
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, a.fehler);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(Zeitlimit));
-    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(Zeitlimit));
+    c->easy_setopt(curl, CURLOPT_URL, url.constData());
+    c->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp,ftps,sftp");
+    c->easy_setopt(curl, CURLOPT_USERNAME, benutzer.constData());
+    c->easy_setopt(curl, CURLOPT_PASSWORD, passwort.constData());
+    c->easy_setopt(curl, CURLOPT_ERRORBUFFER, a.fehler);
+    c->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    c->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(Zeitlimit));
+    c->easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(Zeitlimit));
     // A transfer that stalls for the time limit is given up.
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(Zeitlimit));
-    curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
-    curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, mitschreiben);
-    curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &a);
+    c->easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    c->easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(Zeitlimit));
+    c->easy_setopt(curl, CURLOPT_VERBOSE, 1L);
+    c->easy_setopt(curl, CURLOPT_DEBUGFUNCTION, mitschreiben);
+    c->easy_setopt(curl, CURLOPT_DEBUGDATA, &a);
     // Nothing a request fetches belongs on stdout (libcurl's default), not
     // even the size lines of a file query.
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, verwerfen);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, verwerfen);
+    c->easy_setopt(curl, CURLOPT_WRITEFUNCTION, verwerfen);
+    c->easy_setopt(curl, CURLOPT_HEADERFUNCTION, verwerfen);
     if (Abbruch) {
         a.abbruch = Abbruch;
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, fortschritt);
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &a);
+        c->easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        c->easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, fortschritt);
+        c->easy_setopt(curl, CURLOPT_XFERINFODATA, &a);
     }
     if (m_server->Art == tFTPArt::SFTP) {
-        curl_easy_setopt(curl, CURLOPT_SSH_AUTH_TYPES, long(CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD));
+        c->easy_setopt(curl, CURLOPT_SSH_AUTH_TYPES, long(CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD));
         if (!BekannteHosts.isEmpty()) {
-            curl_easy_setopt(curl, CURLOPT_SSH_KNOWNHOSTS, bekannte.constData());
-            curl_easy_setopt(curl, CURLOPT_SSH_KEYFUNCTION, hostSchluessel);
-            curl_easy_setopt(curl, CURLOPT_SSH_KEYDATA, &a);
+            c->easy_setopt(curl, CURLOPT_SSH_KNOWNHOSTS, bekannte.constData());
+            c->easy_setopt(curl, CURLOPT_SSH_KEYFUNCTION, hostSchluessel);
+            c->easy_setopt(curl, CURLOPT_SSH_KEYDATA, &a);
         }
     } else {
         // Explicit TLS whenever the server offers it; ftps:// is TLS from the start.
-        curl_easy_setopt(curl, CURLOPT_USE_SSL, long(m_server->Art == tFTPArt::FTPS ? CURLUSESSL_ALL : CURLUSESSL_TRY));
-        curl_easy_setopt(curl, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
+        c->easy_setopt(curl, CURLOPT_USE_SSL, long(m_server->Art == tFTPArt::FTPS ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+        c->easy_setopt(curl, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
         if (!CAZertifikate.isEmpty())
-            curl_easy_setopt(curl, CURLOPT_CAINFO, zertifikate.constData());
+            c->easy_setopt(curl, CURLOPT_CAINFO, zertifikate.constData());
         if (m_hoechstensTls12)
-            curl_easy_setopt(curl, CURLOPT_SSLVERSION,
-                             long(CURL_SSLVERSION_TLSv1_2) | long(CURL_SSLVERSION_MAX_TLSv1_2));
+            c->easy_setopt(curl, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2) | long(CURL_SSLVERSION_MAX_TLSv1_2));
         // One CWD to the absolute folder of each request: libcurl keeps track
         // of where the connection is.
-        curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
+        c->easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
     }
     if (einrichten)
         einrichten();
-    const CURLcode rc = curl_easy_perform(curl);
+    const CURLcode rc = c->easy_perform(curl);
     if (rc == CURLE_OK) {
         m_meldung.clear();
         return true;
     }
-    m_meldung = meldungFuer(rc, a, *m_server, Zeitlimit);
+    m_meldung = meldungFuer(*c, rc, a, *m_server, Zeitlimit);
     if (verbindungVerloren(rc))
         m_verbunden = false;
     return false;
@@ -381,8 +380,13 @@ bool TFTPKlient::anmelden() {
         m_meldung = fehler;
         return false;
     }
-    CurlGlobalStarten();
-    m_curl = curl_easy_init();
+    m_bibliothek = CurlLaden(&fehler);
+    if (!m_bibliothek) {
+        m_meldung = fehler;
+        return false;
+    }
+    const tCurl* c = m_bibliothek;
+    m_curl = c->easy_init();
     if (!m_curl) {
         m_meldung = QStringLiteral("Die Verbindung kann nicht vorbereitet werden.");
         return false;
@@ -391,11 +395,11 @@ bool TFTPKlient::anmelden() {
     CURL* curl = static_cast<CURL*>(m_curl);
     // The login alone: the login directory without a transfer.
     const QString start = m_server->Art == tFTPArt::SFTP ? wurzel() + QStringLiteral("~/") : wurzel();
-    const bool ok = ausfuehren(a, start, [curl] { curl_easy_setopt(curl, CURLOPT_NOBODY, 1L); });
+    const bool ok = ausfuehren(a, start, [c, curl] { c->easy_setopt(curl, CURLOPT_NOBODY, 1L); });
     if (!ok)
         return false;
     char* eingang = nullptr;
-    curl_easy_getinfo(curl, CURLINFO_FTP_ENTRY_PATH, &eingang);
+    c->easy_getinfo(curl, CURLINFO_FTP_ENTRY_PATH, &eingang);
     m_aktuell = eingang && *eingang ? QString::fromUtf8(eingang) : QStringLiteral("/");
     m_aktuell = absolut(m_aktuell.startsWith(u'/') ? m_aktuell : u'/' + m_aktuell);
     switch (m_server->Art) {
@@ -417,7 +421,7 @@ bool TFTPKlient::anmelden() {
 
 void TFTPKlient::Disconnect() {
     if (m_curl)
-        curl_easy_cleanup(static_cast<CURL*>(m_curl));
+        m_bibliothek->easy_cleanup(static_cast<CURL*>(m_curl));
     m_curl = nullptr;
     m_verbunden = false;
     m_aktuell.clear();
@@ -442,14 +446,15 @@ bool TFTPKlient::ChangeDir(const QString& verzeichnis) {
         return false;
     const QString ziel = absolut(verzeichnis);
     tFTPAnfrage a;
+    const tCurl* c = m_bibliothek;
     CURL* curl = static_cast<CURL*>(m_curl);
     // FTP changes into the folder without a transfer; SFTP lists it.
     const bool sftp = m_server->Art == tFTPArt::SFTP;
-    const bool ok = ausfuehren(a, url(ziel, true), [curl, sftp] {
+    const bool ok = ausfuehren(a, url(ziel, true), [c, curl, sftp] {
         if (sftp)
-            curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, verwerfen);
+            c->easy_setopt(curl, CURLOPT_WRITEFUNCTION, verwerfen);
         else
-            curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+            c->easy_setopt(curl, CURLOPT_NOBODY, 1L);
     });
     if (!ok) {
         m_meldung =
@@ -474,16 +479,17 @@ bool TFTPKlient::MakeDir(const QString& verzeichnis) {
     const QByteArray befehl =
         (sftp ? QString(QStringLiteral("mkdir \"") + geschuetzt + u'"') : QString(QStringLiteral("*MKD ") + ziel))
             .toUtf8();
-    curl_slist* liste = curl_slist_append(nullptr, befehl.constData());
+    const tCurl* c = m_bibliothek;
+    curl_slist* liste = c->slist_append(nullptr, befehl.constData());
     tFTPAnfrage a;
     CURL* curl = static_cast<CURL*>(m_curl);
     // A refused MKD would drop an FTP connection; with "*" libcurl goes on and
     // the reply tells whether the folder was made.
-    bool ok = ausfuehren(a, wurzel(), [curl, liste] {
-        curl_easy_setopt(curl, CURLOPT_QUOTE, liste);
-        curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+    bool ok = ausfuehren(a, wurzel(), [c, curl, liste] {
+        c->easy_setopt(curl, CURLOPT_QUOTE, liste);
+        c->easy_setopt(curl, CURLOPT_NOBODY, 1L);
     });
-    curl_slist_free_all(liste);
+    c->slist_free_all(liste);
     if (ok && !sftp) {
         const QString antwort = a.antwortAuf(QStringLiteral("MKD"));
         if (!antwort.startsWith(u'2')) {
@@ -505,23 +511,25 @@ bool TFTPKlient::hochladen(QIODevice& datei, const QString& quelle, const QStrin
     tFTPAnfrage a;
     a.datei = &datei;
     a.quelle = quelle;
+    const tCurl* c = m_bibliothek;
     CURL* curl = static_cast<CURL*>(m_curl);
     const curl_off_t groesse = datei.size();
-    return ausfuehren(a, adresse, [curl, &a, groesse] {
-        curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(curl, CURLOPT_READFUNCTION, lesen);
-        curl_easy_setopt(curl, CURLOPT_READDATA, &a);
-        curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, groesse);
+    return ausfuehren(a, adresse, [c, curl, &a, groesse] {
+        c->easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+        c->easy_setopt(curl, CURLOPT_READFUNCTION, lesen);
+        c->easy_setopt(curl, CURLOPT_READDATA, &a);
+        c->easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, groesse);
     });
 }
 
 qint64 TFTPKlient::entfernteGroesse(const QString& adresse) {
     tFTPAnfrage a;
+    const tCurl* c = m_bibliothek;
     CURL* curl = static_cast<CURL*>(m_curl);
-    if (!ausfuehren(a, adresse, [curl] { curl_easy_setopt(curl, CURLOPT_NOBODY, 1L); }))
+    if (!ausfuehren(a, adresse, [c, curl] { c->easy_setopt(curl, CURLOPT_NOBODY, 1L); }))
         return -1;
     curl_off_t groesse = -1;
-    curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &groesse);
+    c->easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &groesse);
     return qint64(groesse);
 }
 

@@ -27,6 +27,7 @@ struct tFTPServer {
 std::optional<tFTPServer> FTPServerLesen(const QString& server, QString* fehler = nullptr);
 
 struct tFTPAnfrage;
+struct tCurl;
 
 class TFTPKlient {
 public:
@@ -89,6 +90,7 @@ private:
     // The size the server reports for a file; -1 when it tells none.
     qint64 entfernteGroesse(const QString& adresse);
 
+    const tCurl* m_bibliothek = nullptr;
     void* m_curl = nullptr;
     bool m_hoechstensTls12 = false;
     std::optional<tFTPServer> m_server;

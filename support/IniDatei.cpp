@@ -150,7 +150,7 @@ QString TIniDatei::Suchname::text(QStringView s) {
 
 // Names are a few characters long: FNV-1a over them takes a fraction of the
 // time of Qt's string hash, which every load runs some thousand times.
-OHNE_ABDECKUNG size_t TIniDatei::streuwert(QStringView name, size_t seed) noexcept {
+OHNE_ABDECKUNG size_t TIniDatei::Name::streuwert(QStringView name, size_t seed) noexcept {
     quint64 h = 14695981039346656037ULL ^ seed;
     for (const QChar c : name) {
         h ^= c.unicode();

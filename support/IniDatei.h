@@ -49,9 +49,10 @@ private:
     struct Name {
         QStringView text;
         bool operator==(const Name& n) const { return text == n.text; }
+        // A member of Name: GCC lets the hash, Name's friend, reach no private member of TIniDatei.
+        static size_t streuwert(QStringView name, size_t seed) noexcept;
         friend size_t qHash(const Name& n, size_t seed) noexcept { return streuwert(n.text, seed); }
     };
-    static size_t streuwert(QStringView name, size_t seed) noexcept;
     // A line read from the file is a piece of m_text: a file of two thousand
     // lines is one allocation, not two thousand.
     struct Eintrag {

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -118,6 +119,16 @@ public:
     // this library and not the other way round. Without one: none.
     virtual TDrucker* Drucker() { return m_drucker.get(); }
     void DruckerEinsetzen(std::shared_ptr<TDrucker> drucker) { m_drucker = std::move(drucker); }
+    // Whether the platform brings its own printer, made by Drucker() on first use.
+    virtual bool EigenerDrucker() const { return false; }
+    // Asking the system for its printers is slow on the desktop (the print
+    // system and its libraries), so there work of the start-up that needs the
+    // printer waits until the main window is shown or the printer is first
+    // asked for, whichever comes first; jobs run in the order given.
+    // Elsewhere, and once the printer is there, it runs right away.
+    virtual void DruckerVorbereiten(const std::function<void()>& arbeit) { arbeit(); }
+    // False while DruckerVorbereiten would wait.
+    virtual bool DruckerBereit() const { return true; }
     // The printer set-up dialog; false when cancelled or when there is none.
     virtual bool DruckerEinrichtenDialog() { return false; }
     // The program-wide hint switch: tool tips in every window on or off.

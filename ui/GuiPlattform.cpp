@@ -32,6 +32,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QUrl>
+#include <utility>
 
 QString QtFilter(const QString& filter) {
     const QStringList teile = filter.split(u'|');
@@ -59,9 +60,24 @@ TGuiPlattform::~TGuiPlattform() = default;
 
 TDrucker* TGuiPlattform::Drucker() {
     // QPrinter needs the application object, so the printer comes on first use.
-    if (!m_drucker)
+    if (!m_drucker) {
         m_drucker = std::make_unique<TQtDrucker>(GetMyDocDir() + QStringLiteral("Quorvel/Ausdruck.pdf"));
+        // The start's settings come first, whoever asked; they ask again themselves.
+        for (const auto& arbeit : std::exchange(m_druckerArbeit, {}))
+            arbeit();
+    }
     return m_drucker.get();
+}
+
+bool TGuiPlattform::DruckerBereit() const {
+    return m_drucker || !m_startTor || m_startTor->Offen();
+}
+
+void TGuiPlattform::DruckerVorbereiten(const std::function<void()>& arbeit) {
+    if (DruckerBereit())
+        arbeit();
+    else
+        m_druckerArbeit.push_back(arbeit);
 }
 
 bool TGuiPlattform::DruckerEinrichtenDialog() {
@@ -279,6 +295,10 @@ constexpr int cStartTorVerzoegerungMs = 100;
 
 void TGuiPlattform::StartBeginnt() {
     m_startTor = std::make_unique<TStartTor>();
+    QObject::connect(m_startTor.get(), &TStartTor::geoeffnet, m_startTor.get(), [this] {
+        if (!m_druckerArbeit.empty())
+            Drucker();
+    });
 }
 
 void TGuiPlattform::StartBeendet() {
@@ -373,4 +393,6 @@ void TGuiPlattform::AnsichtErzeugen(TForm& fenster) {
 
 void TGuiPlattform::AnsichtenEntfernen() {
     m_ansichten->entfernen();
+    // The program ends before the printer was needed: the models that waited for it go now.
+    m_druckerArbeit.clear();
 }

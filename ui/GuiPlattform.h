@@ -4,7 +4,9 @@
 
 #include "support/Plattform.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class TAnsichten;
 class TQtDrucker;
@@ -38,6 +40,9 @@ public:
     TAnsichten& Ansichten() { return *m_ansichten; }
     TDrucker* Drucker() override;
     bool DruckerEinrichtenDialog() override;
+    bool EigenerDrucker() const override { return true; }
+    void DruckerVorbereiten(const std::function<void()>& arbeit) override;
+    bool DruckerBereit() const override;
 
     // Unattended (the program started offscreen by a script or a measurement):
     // message boxes and dialogs are answered as in a headless command, one
@@ -45,7 +50,8 @@ public:
     void setUnbeaufsichtigt(bool an) { m_unbeaufsichtigt = an; }
 
     // The desktop start: from StartBeginnt until the event loop runs after
-    // StartBeendet, sounds wait (their backend loads after the main window).
+    // StartBeendet, sounds and the printer wait (their backends load after
+    // the main window).
     void StartBeginnt();
     void StartBeendet();
 
@@ -53,6 +59,7 @@ private:
     std::unique_ptr<TAnsichten> m_ansichten;
     bool m_unbeaufsichtigt = false;
     std::unique_ptr<TQtDrucker> m_drucker;
+    std::vector<std::function<void()>> m_druckerArbeit;
     std::unique_ptr<QObject> m_hinweisSperre;
     std::unique_ptr<TStartTor> m_startTor;
 };

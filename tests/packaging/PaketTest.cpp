@@ -232,8 +232,9 @@ TEST_F(PaketTest, DebianPaketEnthaeltDieInstallationUndLintianFindetKeinenFehler
 
     const QString abhaengig =
         ausfuehren(werkzeug("dpkg-deb"), {QStringLiteral("-f"), paket, QStringLiteral("Depends")}).ausgabe;
-    for (const char* noetig : {"libc6", "libqt6widgets6", "libqt6multimedia6", "fonts-dejavu-core", "fonts-lobster",
-                               "fonts-kaushanscript", "gstreamer1.0-plugins-good", "qt6-translations-l10n"})
+    for (const char* noetig :
+         {"libc6", "libcurl4", "libqt6widgets6", "libqt6multimedia6", "fonts-dejavu-core", "fonts-lobster",
+          "fonts-kaushanscript", "gstreamer1.0-plugins-good", "qt6-translations-l10n"})
         EXPECT_TRUE(abhaengig.contains(QString::fromLatin1(noetig))) << noetig << ": " << abhaengig.toStdString();
     // Without a PDF viewer F1 shows nothing.
     EXPECT_TRUE(ausfuehren(werkzeug("dpkg-deb"), {QStringLiteral("-f"), paket, QStringLiteral("Recommends")})

@@ -7,6 +7,7 @@
 #include "tests/common/TestServer.h"
 #include "tests/common/TestUmgebung.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -97,4 +98,27 @@ TEST_F(VeroeffentlichenKommando, OhneZugangEndetMitZweiUndSagtWas) {
         EXPECT_FALSE(QString::fromUtf8(l.fehler).contains(u8("Server_1"))) << l.fehler.toStdString();
         EXPECT_FALSE(QFile::exists(QFileInfo(pfad).path() + u8("/hallen_cup_2017.json")));
     }
+}
+
+// libcurl is loaded with the first upload. A machine where it cannot be
+// loaded (here: a broken file found first) gets the reason like any other
+// failed connection, and the program ends normally.
+TEST_F(VeroeffentlichenKommando, OhneLadbaresLibcurlEndetMitZweiUndNenntDenGrund) {
+    konto(u8("127.0.0.1:9"), u8("Geheim 123"));
+    const QString pfad = turnier();
+    const QString ordner = home() + u8("/bibliotheken");
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    QFile kaputt(ordner + u8("/libcurl.so.4"));
+    ASSERT_TRUE(kaputt.open(QIODevice::WriteOnly));
+    kaputt.close();
+    QProcessEnvironment umgebung;
+    const QString bisher = qEnvironmentVariable("LD_LIBRARY_PATH");
+    umgebung.insert(u8("LD_LIBRARY_PATH"), bisher.isEmpty() ? ordner : ordner + u':' + bisher);
+    const tLauf l = KommandoStarten({u8("--publish"), pfad}, umgebung);
+    EXPECT_EQ(l.exitCode, 2) << l.fehler.toStdString();
+    EXPECT_TRUE(l.ausgabe.isEmpty()) << l.ausgabe.toStdString();
+    const QString fehler = QString::fromUtf8(l.fehler);
+    EXPECT_TRUE(fehler.contains(u8("Die Bibliothek libcurl (libcurl.so.4) kann nicht geladen werden")))
+        << l.fehler.toStdString();
+    EXPECT_TRUE(fehler.contains(u8("Upload nicht möglich !!!"))) << l.fehler.toStdString();
 }

@@ -2,6 +2,7 @@
 // requires TLS on both connections, implicit FTPS and SFTP. What arrives on
 // the server's disk is what counts.
 
+#include "support/Curl.h"
 #include "support/FTPKlient.h"
 #include "tests/common/TestServer.h"
 #include "tests/common/TestUmgebung.h"
@@ -150,6 +151,29 @@ TEST_P(FTPKlient, FalschesPasswortMeldetDieAnmeldung) {
     EXPECT_FALSE(k.Meldung().contains(QStringLiteral("Xq7"))) << "the password must not show";
     EXPECT_FALSE(k.MakeDir(QStringLiteral("x")));
     EXPECT_TRUE(QDir(s.wurzel()).isEmpty());
+}
+
+// libcurl is loaded with the first transfer; a file that is missing or is not
+// libcurl gives a German reason that names it instead of a crash.
+TEST(CurlBibliothek, UnbrauchbareDateiNenntDenGrund) {
+    struct tFall {
+        const char* datei;
+        const char* grund;
+    };
+    const tFall faelle[] = {
+        {"libcurl-gibt-es-nicht.so.4", "kann nicht geladen werden"},
+        {"libc.so.6", "die Funktion curl_global_init fehlt"},
+    };
+    for (const tFall& f : faelle) {
+        QString fehler;
+        EXPECT_FALSE(CurlBibliothekOeffnen(f.datei, &fehler).has_value()) << f.datei;
+        EXPECT_TRUE(fehler.contains(u8(f.grund))) << f.datei << " → " << fehler.toStdString();
+        EXPECT_TRUE(fehler.contains(u8(f.datei))) << fehler.toStdString();
+    }
+    QString fehler;
+    const auto curl = CurlBibliothekOeffnen(cCurlBibliothek, &fehler);
+    ASSERT_TRUE(curl.has_value()) << fehler.toStdString();
+    EXPECT_STREQ(curl->easy_strerror(CURLE_OK), "No error");
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, FTPKlient,

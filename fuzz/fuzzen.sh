@@ -47,10 +47,11 @@ fuzzen() {
     # Its inputs touch so much code that weighing every feature for the
     # entropic schedule took a fifth of the time: the plain schedule.
     # Every input allocates some hundred thousand times: no allocation stacks at
-    # all (the access that goes wrong still has its own), and a quarantine that
-    # holds a few inputs' frees instead of a quarter gigabyte of page faults.
+    # all (the access that goes wrong still has its own), and a quarantine of
+    # 8 MB instead of a quarter gigabyte: memory comes back while it is still in
+    # the cache (32 MB cost a sixth more time, 256 MB page faults on top).
     turnierdatei) korpus+=(tests/data); laenge=32768; mehr=(-detect_leaks=0 -entropic=0)
-      asan+=:malloc_context_size=0:quarantine_size_mb=32 ;;
+      asan+=:malloc_context_size=0:quarantine_size_mb=8 ;;
     inidatei) korpus+=(tests/data); woerterbuch=fuzz/woerterbuch/turnierdatei.dict ;;
     einstellungen) laenge=8192 ;;
     # The editor reads the same files as the plan.

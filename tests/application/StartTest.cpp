@@ -155,9 +155,10 @@ TEST_F(StartTest, AufrufparameterMitLeerzeichenWerdenZusammengesetzt) {
     TAnwendung app(p);
     // What the status bar says while the file's windows come up.
     QStringList panelBeimOeffnen;
-    p.beiAnsicht = [&](TForm& f) {
-        QObject::connect(&f, &TForm::sichtbarkeitGeaendert, &f, [&] {
-            if (app.Quorvel && app.Quorvel->Visible() && &f != app.Quorvel && !dynamic_cast<TIntroFenster*>(&f))
+    p.beiAnsicht = [&](TForm& fenster) {
+        QObject::connect(&fenster, &TForm::sichtbarkeitGeaendert, &fenster, [&] {
+            if (app.Quorvel && app.Quorvel->Visible() && &fenster != app.Quorvel &&
+                !dynamic_cast<TIntroFenster*>(&fenster))
                 panelBeimOeffnen << app.Quorvel->StatusBar.Panel(cStaFeld_Geaendert);
         });
     };

@@ -11,6 +11,12 @@ namespace {
 // Boxes exist for ten matches a day; larger counts cannot come from 20 teams.
 constexpr int cMaxSpieleProTag = 10;
 
+// The box entry of a team number: item index = team - 1. An unset entry (-1)
+// selects nothing, and so does any number below 1 a file may hold.
+int boxEintrag(int team) {
+    return team >= 1 ? team - 1 : -1;
+}
+
 const QString sPaarungen = QStringLiteral("Paarungen");
 
 }  // namespace
@@ -123,12 +129,11 @@ void TSpielplanDlg::BegegnungenZeigen(quint16 Spieltag) {
     const int f = (t - 1) * P + 1;
     m_zeigen = true;
     for (int k = 1; k <= P; ++k) {
-        // Item index = team - 1: an unset entry (-1) selects nothing.
         const tPaarungen& p = eigenePaarungen[size_t(f + k - 1)];
-        Spielpartner[size_t(2 * k - 1)]->setItemIndex(qMax(-1, p.Heim - 1));
-        Spielpartner[size_t(2 * k)]->setItemIndex(qMax(-1, p.Gast - 1));
+        Spielpartner[size_t(2 * k - 1)]->setItemIndex(boxEintrag(p.Heim));
+        Spielpartner[size_t(2 * k)]->setItemIndex(boxEintrag(p.Gast));
     }
-    Spielpartner[0]->setItemIndex(qMax(-1, SpielfreiIst[size_t(t)] - 1));
+    Spielpartner[0]->setItemIndex(boxEintrag(SpielfreiIst[size_t(t)]));
     const tSpieltagDatum& datum = SpieltagDatum[size_t(t)];
     MonthCalendarSpielTagBegin.setWert(datum.SpTagBeginnt < 1 ? heute() : datum.SpTagBeginnt);
     MonthCalendarSpielTagEnd.setWert(datum.SpTagEndet < 1 ? heute() : datum.SpTagEndet);

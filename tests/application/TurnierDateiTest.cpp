@@ -175,6 +175,7 @@ TEST_F(TurnierDateiTest, KeineTurnierdateiLaesstDasOffeneTurnierStehen) {
     // real (if odd) tournament files and load.
     const QStringList laden = {QStringLiteral("turnierdatei/extreme_zahlen"),
                                QStringLiteral("turnierdatei/tore_ueberlauf"),
+                               QStringLiteral("turnierdatei/paarung_ohne_team"),
                                QStringLiteral("turnierdatei/utf16"),
                                QStringLiteral("turnierdatei/wie_bom"),
                                QStringLiteral("turnierdatei/zeiten_kaputt"),

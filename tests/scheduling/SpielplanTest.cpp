@@ -6,6 +6,7 @@
 
 #include <QFile>
 
+#include <limits>
 #include <set>
 #include <utility>
 #include <vector>
@@ -187,6 +188,20 @@ TEST_F(SpielplanTest, AuswahlZeigtDenSpieltagUndMarkiertWiederholteTeams) {
     waehlen(0, 3);
     EXPECT_EQ(farbe(0), TSpielplanDlg::cWeiss);
     EXPECT_EQ(farbe(1), TSpielplanDlg::cWeiss);
+}
+
+TEST_F(SpielplanTest, TeamnummernOhneTeamWaehlenNichtsAus) {
+    // A tournament file may hold any number for a pairing or a bye.
+    const int faelle[] = {0, -1, -5, std::numeric_limits<int>::min()};
+    for (const int team : faelle) {
+        erzeugen(5, false);
+        liga().eigenePaarungen[1] = tPaarungen{team, team, false};
+        liga().SpielfreiIst[1] = team;
+        liga().BegegnungenZeigen(1);
+        EXPECT_EQ(auswahl(0), -1) << team;
+        EXPECT_EQ(auswahl(1), -1) << team;
+        EXPECT_EQ(auswahl(2), -1) << team;
+    }
 }
 
 TEST_F(SpielplanTest, AnzeigenEinesSpieltagesIstKeineAenderung) {

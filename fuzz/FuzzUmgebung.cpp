@@ -29,6 +29,12 @@ void FuzzUmgebungAnlegen() {
     home = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/turnier_fuzz-XXXXXX"));
     if (!home->isValid())
         FuzzBefund(QStringLiteral("kein temporärer Ordner: ") + home->errorString());
+    // libFuzzer ends with exit(): without this every run left its home in the
+    // temporary folder (in memory, /dev/shm, under fuzzen.sh).
+    std::atexit([] {
+        delete home;
+        home = nullptr;
+    });
     qputenv("HOME", home->path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (home->path() + QStringLiteral("/.config")).toUtf8());
     qputenv("XDG_DATA_HOME", (home->path() + QStringLiteral("/.local/share")).toUtf8());

@@ -571,8 +571,13 @@ void TQuorvel::DateiEinlesen(TIniSitzung& sitzung, const std::optional<QString>&
     std::optional<TWinRegistry::Stapel> einmalSpeichern;
     if (d.Registrierung)
         einmalSpeichern.emplace(*d.Registrierung);
-    TurnierInitialisieren(false);
-    TurnierLaden(sitzung, gehoertZu);
+    {
+        // Reset and load change the plan's parameters a dozen times; the plan follows
+        // once, when the final round's settings are loaded.
+        const TTurnierdauerDlg::tPlanAufschub planEinmal(app.TurnierdauerDlg.get());
+        TurnierInitialisieren(false);
+        TurnierLaden(sitzung, gehoertZu);
+    }
     // Filling the controls is no change: the plan overview opening now must not claim one.
     AenderungsVermerkZuruecknehmen();
     BerechnenBtnClick();

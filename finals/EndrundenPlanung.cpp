@@ -335,5 +335,7 @@ void TEndrundenPlanungDlg::TurnierLaden(const QString& ProgName, const TIniSitzu
     m_laden = false;
     if (std::exchange(m_fensterVeraltet, false) && kontext.EndrundenDlg)
         kontext.EndrundenDlg->EndrundenFensterAktualisieren();
-    kontext.TurnierdauerDlg->AlleTurnierzeitenNeuBerechnen();
+    // The final round's start moves behind the group games as they stand with
+    // the loaded times and final round, also while the open holds the plan back.
+    kontext.TurnierdauerDlg->AlleTurnierzeitenNeuBerechnen(true);
 }

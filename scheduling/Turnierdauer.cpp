@@ -150,7 +150,7 @@ void TTurnierdauerDlg::FormShow() {
 
 // --- recomputation -------------------------------------------------------------------------
 
-void TTurnierdauerDlg::AlleTurnierzeitenNeuBerechnen() {
+void TTurnierdauerDlg::AlleTurnierzeitenNeuBerechnen(bool trotzAufschub) {
     for (int i = 0; i <= tliTag3Ende; ++i) {
         const qint64 sekunde =
             std::clamp<qint64>(std::llround(Konventionen::ZeitTeil(Zeitpunkt(i).Wert()) * 86400.0), 0, 86399);
@@ -161,12 +161,41 @@ void TTurnierdauerDlg::AlleTurnierzeitenNeuBerechnen() {
     const int n = GeplanteTage();
     Zeitleiste.setBereich(d.TurnierTag1, d.TurnierTage[size_t(n)], n);
     kontext.Hauptfenster.Turniertag.setWert(Turniertag.Wert());
-    if (kontext.UebersichtDlg) {
-        kontext.UebersichtDlg->BerechnenInitialisieren();
-        kontext.UebersichtDlg->Berechnen();
-        if (OnZeitenNeuBerechnet)
-            OnZeitenNeuBerechnet();
+    if (!kontext.UebersichtDlg)
+        return;
+    // The group records stay current at once: what is loaded next reads them.
+    kontext.UebersichtDlg->BerechnenInitialisieren();
+    if (m_planAufschub > 0 && !trotzAufschub) {
+        m_planFaellig = true;
+        return;
     }
+    m_planFaellig = false;
+    PlanBerechnen();
+}
+
+void TTurnierdauerDlg::PlanBerechnen() {
+    kontext.UebersichtDlg->Berechnen();
+    if (OnZeitenNeuBerechnet)
+        OnZeitenNeuBerechnet();
+}
+
+TTurnierdauerDlg::tPlanAufschub::tPlanAufschub(TTurnierdauerDlg* dlg) : m_dlg(dlg) {
+    if (m_dlg)
+        ++m_dlg->m_planAufschub;
+}
+
+TTurnierdauerDlg::tPlanAufschub::~tPlanAufschub() {
+    if (!m_dlg || --m_dlg->m_planAufschub > 0 || !std::exchange(m_dlg->m_planFaellig, false))
+        return;
+    TTurnierdauerDlg& z = *m_dlg;
+    if (!z.kontext.UebersichtDlg)
+        return;
+    // Computed as the load's own computations were: a plan running past the
+    // planned days neither warns nor raises them here.
+    const bool laden = std::exchange(z.d.LadenOderInit, true);
+    z.kontext.UebersichtDlg->BerechnenInitialisieren();
+    z.PlanBerechnen();
+    z.d.LadenOderInit = laden;
 }
 
 void TTurnierdauerDlg::TurniertagClick() {

@@ -131,7 +131,21 @@ public:
     static TDateTime AusSekunden(qint64 sekunden);
 
     // --- window logic ---
-    void AlleTurnierzeitenNeuBerechnen();
+    // trotzAufschub: computes the plan even while a tPlanAufschub holds it back.
+    void AlleTurnierzeitenNeuBerechnen(bool trotzAufschub = false);
+    // While one lives, new times do not compute the plan: a reset and a load set
+    // many values, each of which would. The outermost one computes it once at
+    // its end, as during a load, if a change asked for it since it was last computed.
+    class tPlanAufschub {
+    public:
+        explicit tPlanAufschub(TTurnierdauerDlg* dlg);
+        ~tPlanAufschub();
+        tPlanAufschub(const tPlanAufschub&) = delete;
+        tPlanAufschub& operator=(const tPlanAufschub&) = delete;
+
+    private:
+        TTurnierdauerDlg* m_dlg;
+    };
     void InitialisierenFuerEndrunde(bool MitEndrunde);
     void TurniertagClick();
     // The user's edit of time point 0..11 or 13, with checks and corrections.
@@ -167,7 +181,11 @@ private:
     void TageEinstellen(int n);
     void Warnung(const QString& text);
 
+    void PlanBerechnen();
+
     tKontext kontext;
     TurnierDaten& d;
     bool m_intern = false;  // planned days changed by the program, not the user
+    int m_planAufschub = 0;
+    bool m_planFaellig = false;
 };

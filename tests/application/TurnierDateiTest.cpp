@@ -1,6 +1,8 @@
 #include "application/Anwendung.h"
 #include "application/TurnierMain.h"
 #include "printing/DruckDlg.h"
+#include "scheduling/Turnierdauer.h"
+#include "scheduling/Uebersicht.h"
 #include "settings/GrName.h"
 #include "support/INITutils.h"
 #include "tests/common/AnwendungsTest.h"
@@ -90,6 +92,38 @@ TEST_F(TurnierDateiTest, SpeichernLadenSpeichernIstByteGleich) {
         inhaltA.contains("Name1=Mannschaft \xC4"
                          "1 \"x\""));  // cp1252
     EXPECT_TRUE(inhaltA.contains("LogoV=%MyDocDir%Logo/Wasserzeichen.bmp"));
+}
+
+// Reset and load hold the plan back: an open computes it once, with the times
+// and the final round loaded, and it is the plan the compute button makes.
+TEST_F(TurnierDateiTest, OeffnenBerechnetDenPlanEinmal) {
+    TTurnierdauerDlg& zeiten = *app->TurnierdauerDlg;
+    const THandler weiter = zeiten.OnZeitenNeuBerechnet;
+    int rechnungen = 0;
+    zeiten.OnZeitenNeuBerechnet = [&rechnungen, &weiter] {
+        ++rechnungen;
+        if (weiter)
+            weiter();
+    };
+    const TUebersichtDlg& plan = *app->UebersichtDlg;
+    auto zellen = [&plan] {
+        QStringList l;
+        for (const TStringGrid* g : {&plan.GruppeA, &plan.GruppeB, &plan.SchiriPlan})
+            for (int r = 0; r < g->RowCount(); ++r)
+                for (int c = 0; c < g->ColCount(); ++c)
+                    l << g->Cells(c, r);
+        return l;
+    };
+    for (const char* name : {"json_eine_gruppe.qvo", "json_zwei_gruppen.qvo", "json_liga.qvo"}) {
+        SCOPED_TRACE(name);
+        rechnungen = 0;
+        oeffnen(TestDaten(QString::fromLatin1(name)));
+        EXPECT_EQ(rechnungen, 1);
+        const QStringList geoeffnet = zellen();
+        EXPECT_GT(geoeffnet.size(), 3 * 4);
+        q().BerechnenBtnClick();
+        EXPECT_EQ(zellen(), geoeffnet);
+    }
 }
 
 TEST_F(TurnierDateiTest, DateiDerWindowsVersion) {

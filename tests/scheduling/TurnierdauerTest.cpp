@@ -208,6 +208,82 @@ TEST_F(TurnierdauerTest, TurniertagWirdZwischenDenFensternUebergeben) {
     EXPECT_EQ(zeiten().Turniertag.Wert(), Konventionen::DatumsTeil(Konventionen::ausQDateTime(p.Jetzt())));
 }
 
+// A reset and a load hold the plan back: what they change computes it once, at
+// the end of the outermost hold; a computation asked for on purpose runs at once.
+TEST_F(TurnierdauerTest, AufgeschobenerPlanFolgtEinmalAmEnde) {
+    using tAufschub = TTurnierdauerDlg::tPlanAufschub;
+    struct tFall {
+        const char* name;
+        std::function<void()> waehrend;
+        int rechnungenWaehrend;
+        int rechnungenDanach;
+        int zeilen;  // plan rows (header and matches) in the end
+    };
+    const tFall faelle[] = {
+        {"nichts geändert", [] {}, 0, 0, 7},
+        {"zwei Änderungen",
+         [this] {
+             q().AnzMannschaften.setValue(6);
+             q().Spieldauer.setValue(20);
+         },
+         0, 1, 16},
+        {"verschachtelt: erst das äußere Ende rechnet",
+         [this] {
+             const tAufschub innen(&zeiten());
+             q().AnzMannschaften.setValue(6);
+         },
+         0, 1, 16},
+        {"sofort gerechnet, danach nichts",
+         [this] {
+             q().AnzMannschaften.setValue(6);
+             zeiten().AlleTurnierzeitenNeuBerechnen(true);
+         },
+         1, 1, 16},
+        {"sofort gerechnet, danach geändert",
+         [this] {
+             zeiten().AlleTurnierzeitenNeuBerechnen(true);
+             q().AnzMannschaften.setValue(5);
+         },
+         1, 2, 11},
+    };
+    int rechnungen = 0;
+    zeiten().OnZeitenNeuBerechnet = [&rechnungen] { ++rechnungen; };
+    for (const tFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        einstellen({.teams = 4});
+        ASSERT_EQ(plan().GruppeA.RowCount(), 7);
+        rechnungen = 0;
+        {
+            const tAufschub aufschub(&zeiten());
+            f.waehrend();
+            EXPECT_EQ(rechnungen, f.rechnungenWaehrend);
+        }
+        EXPECT_EQ(rechnungen, f.rechnungenDanach);
+        EXPECT_EQ(plan().GruppeA.RowCount(), f.zeilen);
+        // What the compute button makes of the same parameters.
+        const QStringList anstoss = anstoesse();
+        berechnen();
+        EXPECT_EQ(anstoesse(), anstoss);
+    }
+}
+
+// The held-back plan is computed as during a load: running past the planned
+// days it neither warns nor adds a day; the compute button does both.
+TEST_F(TurnierdauerTest, AufgeschobenerPlanErweitertKeinenTag) {
+    zweiTageEinrichten(1);
+    {
+        const TTurnierdauerDlg::tPlanAufschub aufschub(&zeiten());
+        q().AnzMannschaften.setValue(6);
+    }
+    EXPECT_TRUE(p.meldungen.empty());
+    EXPECT_EQ(zeiten().GeplanteTage(), 1);
+    EXPECT_EQ(anstoesse(), beispielZeiten);
+    EXPECT_FALSE(d().LadenOderInit);
+    berechnen();
+    EXPECT_EQ(meldungen(warnungTag1), 1);
+    EXPECT_EQ(zeiten().GeplanteTage(), 2);
+}
+
 }  // namespace
 
 namespace {

@@ -21,8 +21,11 @@ std::array<TLabel*, 16> tTabellenZeile::alle() const {
 }
 
 std::array<TLabel*, 10> tTabellenZeile::heimAusw() const {
-    return {HSpiele.get(), HGew.get(), HUnent.get(), HVerl.get(), HTore.get(),
-            ASpiele.get(), AGew.get(), AUnent.get(), AVerl.get(), ATore.get()};
+    const std::array<TLabel*, 16> a = alle();
+    static_assert(std::tuple_size_v<decltype(a)> - ErsterHeimAusw == 10);
+    std::array<TLabel*, 10> h{};
+    std::copy(a.begin() + ErsterHeimAusw, a.end(), h.begin());
+    return h;
 }
 
 TTabelleDlg::TTabelleDlg(const tKontext& a, const QString& name) : TForm(a.dienste, name), kontext(a) {
@@ -198,12 +201,13 @@ void TTabelleDlg::ErgebnissLabelAusrichten() {
     int oben = 5;
     for (int i = 0; i <= MaxAnzMannschaften; ++i) {
         const tTabellenZeile& z = TabellenInhalt[i];
-        const auto heimAuswLabels = z.heimAusw();
+        const std::array<TLabel*, 16> labels = z.alle();
         if (i > 0)
             oben += (zweiGruppen && i == ersteB) ? 7 : 1;
         const bool sichtbar = i <= d.Teilnehmer;
         int links = 5;
-        for (TLabel* l : z.alle()) {
+        for (size_t k = 0; k < labels.size(); ++k) {
+            TLabel* l = labels[k];
             int basis = l->Tag;
             if (l == z.Tore.get())
                 basis = toreB;
@@ -214,7 +218,7 @@ void TTabelleDlg::ErgebnissLabelAusrichten() {
             const int breite = int(std::lround(basis * faktor));
             l->setGeometrie(links, oben, breite, hoehe);
             links += breite;
-            const bool istHeimAusw = std::find(heimAuswLabels.begin(), heimAuswLabels.end(), l) != heimAuswLabels.end();
+            const bool istHeimAusw = k >= tTabellenZeile::ErsterHeimAusw;
             l->setVisible(sichtbar && (heimAusw || !istHeimAusw));
         }
         if (sichtbar) {

@@ -18,9 +18,11 @@ class TurnierDaten;
 struct tTabellenZeile {
     std::unique_ptr<TLabel> Platz, Name, Spiele, Tore, Punkte, Elfer, HSpiele, HGew, HUnent, HVerl, HTore, ASpiele,
         AGew, AUnent, AVerl, ATore;
-    // In creation order (left to right).
+    // In creation order (left to right); the home and away labels come last,
+    // from index ErsterHeimAusw on.
     std::array<TLabel*, 16> alle() const;
     std::array<TLabel*, 10> heimAusw() const;
+    static constexpr size_t ErsterHeimAusw = 6;
 };
 
 class TTabelleDlg : public TForm {

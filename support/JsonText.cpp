@@ -1,10 +1,8 @@
 #include "support/JsonText.h"
 
-namespace JsonText {
+namespace {
 
-QString Text(const QString& wert) {
-    QString s;
-    s.reserve(wert.size() + 2);
+void TextAnhaengen(QString& s, const QString& wert) {
     s += u'"';
     for (const QChar c : wert) {
         switch (c.unicode()) {
@@ -37,19 +35,52 @@ QString Text(const QString& wert) {
         }
     }
     s += u'"';
+}
+
+// n members between the brackets, separated by commas, written into one string
+// of about laenge characters: member by member they took a dozen allocations
+// per object, and a results page has hundreds.
+template <class Glied>
+QString Geklammert(char16_t auf, char16_t zu, qsizetype n, qsizetype laenge, Glied glied) {
+    QString s;
+    s.reserve(laenge + 2);
+    s += auf;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i > 0)
+            s += u',';
+        glied(s, i);
+    }
+    s += zu;
+    return s;
+}
+
+}  // namespace
+
+namespace JsonText {
+
+QString Text(const QString& wert) {
+    QString s;
+    s.reserve(wert.size() + 2);
+    TextAnhaengen(s, wert);
     return s;
 }
 
 QString Objekt(const QList<std::pair<QString, QString>>& felder) {
-    QStringList teile;
-    teile.reserve(felder.size());
+    qsizetype laenge = 0;
     for (const auto& [name, wert] : felder)
-        teile << Text(name) + u':' + wert;
-    return u'{' + teile.join(u',') + u'}';
+        laenge += name.size() + wert.size() + 4;
+    return Geklammert(u'{', u'}', felder.size(), laenge, [&felder](QString& s, qsizetype i) {
+        TextAnhaengen(s, felder[i].first);
+        s += u':';
+        s += felder[i].second;
+    });
 }
 
 QString Liste(const QStringList& werte) {
-    return u'[' + werte.join(u',') + u']';
+    qsizetype laenge = 0;
+    for (const QString& w : werte)
+        laenge += w.size() + 1;
+    return Geklammert(u'[', u']', werte.size(), laenge, [&werte](QString& s, qsizetype i) { s += werte[i]; });
 }
 
 }  // namespace JsonText

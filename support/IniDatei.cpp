@@ -55,6 +55,22 @@ OHNE_ABDECKUNG QString asciiKleinKopie(const QString& text) {
     return klein;
 }
 
+// Where the line after the one ending at ende starts (CR LF counts as one end).
+qsizetype naechsteZeile(QStringView text, qsizetype ende) {
+    return ende + (ende + 1 < text.size() && text[ende] == u'\r' && text[ende + 1] == u'\n' ? 2 : 1);
+}
+
+// The name between the brackets of a section header line; nothing for other lines.
+std::optional<QStringView> kopfName(QStringView zeile) {
+    const QStringView t = zeile.trimmed();
+    if (!t.startsWith(u'['))
+        return std::nullopt;
+    const qsizetype zu = t.indexOf(u']');
+    if (zu <= 0)
+        return std::nullopt;
+    return t.mid(1, zu - 1);
+}
+
 OHNE_ABDECKUNG bool istAscii(QStringView s) {
     return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
@@ -122,10 +138,29 @@ TIniDatei TIniDatei::ausBytes(const QByteArray& bytes) {
     d.m_klein = asciiKleinKopie(d.m_text);
     const QString& text = d.m_text;
     const qsizetype n = text.size();
+    // A section takes room for all its lines at once: grown line by line, its
+    // list and index were a tenth of a tournament file's load.
+    auto platzMachen = [&d, &text, n](qsizetype ab) {
+        qsizetype zeilen = 0;
+        for (qsizetype start = ab; start < n; ++zeilen) {
+            const qsizetype ende = zeilenEnde(text, start);
+            if (kopfName(QStringView(text).mid(start, ende - start)))
+                break;
+            start = naechsteZeile(text, ende);
+        }
+        if (zeilen == 0)
+            return;
+        Sektion& s = d.m_sektionen.last();
+        s.eintraege.reserve(zeilen);
+        s.index.reserve(zeilen);
+    };
+    platzMachen(0);
     for (qsizetype start = 0; start < n;) {
         const qsizetype ende = zeilenEnde(text, start);
-        d.zeileAnfuegen(start, ende - start);
-        start = ende + (ende + 1 < n && text[ende] == u'\r' && text[ende + 1] == u'\n' ? 2 : 1);
+        const bool kopf = d.zeileAnfuegen(start, ende - start);
+        start = naechsteZeile(text, ende);
+        if (kopf)
+            platzMachen(start);
     }
     return d;
 }
@@ -174,18 +209,15 @@ TIniDatei::Name TIniDatei::eigenerName(const QString& normiertername) {
     return Name{m_namen.constLast()};
 }
 
-void TIniDatei::zeileAnfuegen(qsizetype ab, qsizetype laenge) {
+bool TIniDatei::zeileAnfuegen(qsizetype ab, qsizetype laenge) {
     const QStringView roh = QStringView(m_text).mid(ab, laenge);
     const QStringView t = roh.trimmed();
-    if (t.startsWith(u'[')) {
-        const qsizetype zu = t.indexOf(u']');
-        if (zu > 0) {
-            const Name name = nameAusText(t.mid(1, zu - 1));
-            m_sektionen.append(Sektion{roh.toString(), {}, {}});
-            if (!m_sektionsIndex.contains(name))
-                m_sektionsIndex.insert(name, int(m_sektionen.size() - 1));
-            return;
-        }
+    if (const std::optional<QStringView> kopf = kopfName(roh)) {
+        const Name name = nameAusText(*kopf);
+        m_sektionen.append(Sektion{roh.toString(), {}, {}});
+        if (!m_sektionsIndex.contains(name))
+            m_sektionsIndex.insert(name, int(m_sektionen.size() - 1));
+        return true;
     }
     Sektion& s = m_sektionen.last();
     Eintrag e{ab, laenge, {}, false, -1};
@@ -197,6 +229,7 @@ void TIniDatei::zeileAnfuegen(qsizetype ab, qsizetype laenge) {
             s.index.insert(schluessel, int(s.eintraege.size()));
     }
     s.eintraege.append(e);
+    return false;
 }
 
 bool TIniDatei::hatSektion(const QString& sektion) const {

@@ -87,7 +87,8 @@ private:
     Name nameAusText(QStringView teil);
     // A name the document keeps for its index from now on.
     Name eigenerName(const QString& normiertername);
-    void zeileAnfuegen(qsizetype ab, qsizetype laenge);
+    // True when the line is a section header and opened a section.
+    bool zeileAnfuegen(qsizetype ab, qsizetype laenge);
 
     QString m_text;          // the file as read; never changed, the entries view it
     QString m_klein;         // m_text with ASCII letters in lower case: the names read view it

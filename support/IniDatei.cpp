@@ -56,8 +56,26 @@ OHNE_ABDECKUNG QString asciiKleinKopie(const QString& text) {
 }
 
 // Where the line after the one ending at ende starts (CR LF counts as one end).
-qsizetype naechsteZeile(QStringView text, qsizetype ende) {
-    return ende + (ende + 1 < text.size() && text[ende] == u'\r' && text[ende + 1] == u'\n' ? 2 : 1);
+OHNE_ABDECKUNG qsizetype naechsteZeile(QStringView text, qsizetype ende) {
+    const char16_t* z = text.utf16();
+    return ende + (ende + 1 < text.size() && z[ende] == u'\r' && z[ende + 1] == u'\n' ? 2 : 1);
+}
+
+// The lines from ab on up to the next one that opens with '[' (blanks before
+// it aside): the room a section needs. A bracket line that is no header only
+// makes the guess short.
+OHNE_ABDECKUNG qsizetype zeilenBisKopf(QStringView text, qsizetype ab) {
+    const char16_t* z = text.utf16();
+    qsizetype zeilen = 0;
+    for (qsizetype start = ab; start < text.size(); ++zeilen) {
+        qsizetype i = start;
+        while (i < text.size() && (z[i] == u' ' || z[i] == u'\t'))
+            ++i;
+        if (i < text.size() && z[i] == u'[')
+            break;
+        start = naechsteZeile(text, zeilenEnde(text, i));
+    }
+    return zeilen;
 }
 
 // The name between the brackets of a section header line; nothing for other lines.
@@ -140,14 +158,8 @@ TIniDatei TIniDatei::ausBytes(const QByteArray& bytes) {
     const qsizetype n = text.size();
     // A section takes room for all its lines at once: grown line by line, its
     // list and index were a tenth of a tournament file's load.
-    auto platzMachen = [&d, &text, n](qsizetype ab) {
-        qsizetype zeilen = 0;
-        for (qsizetype start = ab; start < n; ++zeilen) {
-            const qsizetype ende = zeilenEnde(text, start);
-            if (kopfName(QStringView(text).mid(start, ende - start)))
-                break;
-            start = naechsteZeile(text, ende);
-        }
+    auto platzMachen = [&d, &text](qsizetype ab) {
+        const qsizetype zeilen = zeilenBisKopf(text, ab);
         if (zeilen == 0)
             return;
         Sektion& s = d.m_sektionen.last();

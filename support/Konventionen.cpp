@@ -1,7 +1,5 @@
 #include "support/Konventionen.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 #include <utility>
 
@@ -122,15 +120,44 @@ bool StrToTime(const QString& s, TDateTime& ergebnis) {
 }
 
 bool StrToDateTime(const QString& s, TDateTime& ergebnis) {
-    static const QRegularExpression muster(
-        QStringLiteral("^\\s*(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})(?:\\s+(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?)?\\s*$"));
-    const QRegularExpressionMatch m = muster.match(s);
-    if (!m.hasMatch())
+    // "d.M.yyyy" with an optional " h:m" or " h:m:s", blanks around it; read by
+    // hand: a regular expression took a twentieth of a league file's load.
+    const char16_t* z = reinterpret_cast<const char16_t*>(s.constData());
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    auto leer = [z, n, &i] {
+        const qsizetype vorher = i;
+        while (i < n && (z[i] == u' ' || (z[i] >= u'\t' && z[i] <= u'\r')))
+            ++i;
+        return i > vorher;
+    };
+    // minStellen to maxStellen ASCII digits, and no further digit after them.
+    auto zahl = [z, n, &i](int minStellen, int maxStellen, int& wert) {
+        wert = 0;
+        int stellen = 0;
+        while (i < n && z[i] >= u'0' && z[i] <= u'9') {
+            if (++stellen > maxStellen)
+                return false;
+            wert = wert * 10 + (z[i++] - u'0');
+        }
+        return stellen >= minStellen;
+    };
+    auto zeichen = [z, n, &i](char16_t c) { return i < n && z[i] == c && (++i, true); };
+    int tag = 0, monat = 0, jahr = 0, stunde = 0, minute = 0, sekunde = 0;
+    leer();
+    if (!zahl(1, 2, tag) || !zeichen(u'.') || !zahl(1, 2, monat) || !zeichen(u'.') || !zahl(4, 4, jahr))
         return false;
-    const QDate datum(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
-    const QTime zeit = m.captured(4).isEmpty()
-                           ? QTime(0, 0)
-                           : QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+    if (leer() && i < n) {
+        if (!zahl(1, 2, stunde) || !zeichen(u':') || !zahl(1, 2, minute))
+            return false;
+        if (zeichen(u':') && !zahl(1, 2, sekunde))
+            return false;
+        leer();
+    }
+    if (i < n)
+        return false;
+    const QDate datum(jahr, monat, tag);
+    const QTime zeit(stunde, minute, sekunde);
     if (!datum.isValid() || !zeit.isValid())
         return false;
     ergebnis = ausQDate(datum) + ausQTime(zeit);

@@ -184,6 +184,7 @@ TIniSitzung::TIniSitzung(const QString& dateiName, TIniDatei gelesen)
 
 TIniDatei TIniSitzung::uebernehmen() {
     m_abgeschlossen = true;
+    m_sektionGemerkt = false;
     return std::move(m_datei);
 }
 
@@ -193,11 +194,17 @@ TIniSitzung::~TIniSitzung() {
 }
 
 bool TIniSitzung::lesen(const QString& sektion, const QString& schluessel, QString& wert) const {
-    return m_datei.wert(sektion, schluessel, wert);
+    if (!m_sektionGemerkt || sektion != m_letzteSektion) {
+        m_letzteSektion = sektion;
+        m_letzteSektionsNummer = m_datei.sektionsNummer(sektion);
+        m_sektionGemerkt = true;
+    }
+    return m_datei.wert(m_letzteSektionsNummer, schluessel, wert);
 }
 
 void TIniSitzung::schreiben(const QString& sektion, const QString& schluessel, const QString& wert) {
     m_datei.setzen(sektion, schluessel, wert);
+    m_sektionGemerkt = false;
 }
 
 bool TIniSitzung::abschliessen(QString* fehler) {

@@ -37,6 +37,11 @@ private:
     QString m_dateiName;
     TIniDatei m_datei;
     bool m_abgeschlossen = false;
+    // A load asks one section for hundreds of keys in a row (results, pairings):
+    // the section is looked up once for them.
+    mutable QString m_letzteSektion;
+    mutable int m_letzteSektionsNummer = -1;
+    mutable bool m_sektionGemerkt = false;
 };
 
 // Where the profile functions read and write: the file itself at every call,

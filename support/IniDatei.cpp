@@ -250,12 +250,19 @@ bool TIniDatei::hatSektion(const QString& sektion) const {
 }
 
 bool TIniDatei::wert(const QString& sektion, const QString& schluessel, QString& ergebnis) const {
-    Suchname sName, kName;
-    const QString sText = sName.text(sektion);
-    const auto si = m_sektionsIndex.constFind(Name{sText});
-    if (si == m_sektionsIndex.constEnd())
+    return wert(sektionsNummer(sektion), schluessel, ergebnis);
+}
+
+int TIniDatei::sektionsNummer(const QString& sektion) const {
+    Suchname name;
+    return m_sektionsIndex.value(Name{name.text(sektion)}, -1);
+}
+
+bool TIniDatei::wert(int sektionsNummer, const QString& schluessel, QString& ergebnis) const {
+    if (sektionsNummer < 0 || sektionsNummer >= m_sektionen.size())
         return false;
-    const Sektion& s = m_sektionen[*si];
+    const Sektion& s = m_sektionen[sektionsNummer];
+    Suchname kName;
     const QString kText = kName.text(schluessel);
     const auto ki = s.index.constFind(Name{kText});
     if (ki == s.index.constEnd())

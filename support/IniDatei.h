@@ -21,6 +21,10 @@ public:
 
     // Value without stripping the caller's size; false if section or key is missing.
     bool wert(const QString& sektion, const QString& schluessel, QString& ergebnis) const;
+    // The same in a section found before: its number (-1 for none) stays valid
+    // until a value is set.
+    int sektionsNummer(const QString& sektion) const;
+    bool wert(int sektionsNummer, const QString& schluessel, QString& ergebnis) const;
     bool hatSektion(const QString& sektion) const;
     // Every value a lookup finds, as (lower-case section, lower-case key, value),
     // sorted by section and key.

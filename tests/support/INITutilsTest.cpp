@@ -203,6 +203,36 @@ TEST_F(INITutilsTest, SitzungSchreibtAtomarUndMeldetFehler) {
     EXPECT_FALSE(MyWritePrivateProfileString(QStringLiteral("S"), QStringLiteral("A"), QStringLiteral("1"), ordner));
 }
 
+// A session reads the same values as the file, in any order of sections and
+// after its own writes (which may add the section asked for before).
+TEST_F(INITutilsTest, SitzungLiestWieDieDateiAuchNachEigenemSchreiben) {
+    const QString f = schreibeDatei("[A]\r\nx=1\r\n[B]\r\nx=2\r\n[a]\r\nx=3\r\n");
+    TIniSitzung s(f);
+    struct tSchritt {
+        const char* sektion;
+        const char* schluessel;
+        const char* schreiben;  // nullptr: only read
+        const char* erwartet;   // nullptr: missing
+    };
+    const tSchritt schritte[] = {
+        {"A", "x", nullptr, "1"}, {"A", "y", nullptr, nullptr}, {"B", "x", nullptr, "2"},
+        {"a", "X", nullptr, "1"}, {" b ", "x", nullptr, "2"},   {"C", "x", nullptr, nullptr},
+        {"C", "x", "4", "4"},     {"C", "y", nullptr, nullptr}, {"A", "y", "5", "5"},
+        {"A", "x", nullptr, "1"}, {"D", "z", nullptr, nullptr}, {"B", "x", nullptr, "2"},
+        {"D", "z", "6", "6"},     {"d", "Z", nullptr, "6"},
+    };
+    for (const tSchritt& t : schritte) {
+        const QString sektion = QString::fromLatin1(t.sektion), schluessel = QString::fromLatin1(t.schluessel);
+        SCOPED_TRACE(sektion.toStdString() + "/" + schluessel.toStdString());
+        if (t.schreiben)
+            s.schreiben(sektion, schluessel, QString::fromLatin1(t.schreiben));
+        QString wert;
+        ASSERT_EQ(s.lesen(sektion, schluessel, wert), t.erwartet != nullptr);
+        if (t.erwartet)
+            EXPECT_EQ(wert, QString::fromLatin1(t.erwartet));
+    }
+}
+
 TEST_F(INITutilsTest, DatumUndZeitMitVorgabe) {
     const QString f = schreibeDatei(
         "[T]\r\nD1=2023/03/05\r\nD2=05/03/2023\r\nD3=05.03.2023\r\nD4=Quatsch\r\n"

@@ -279,22 +279,25 @@ void TQuorvel::TurnierLaden(TIniSitzung& sitzung, const std::optional<QString>& 
     if (app.SpielplanDlg)
         app.SpielplanDlg->SpieltageLaden(sitzung);
 
-    // Four keys for each of the 380 pairings: built in place, not one string each.
+    // Two keys for each of the 380 pairings of a group: built in place, not one
+    // string each; one group after the other, so that the session finds each
+    // section once.
     QString heim = QStringLiteral("Heim"), gast = QStringLiteral("Gast");
     heim.reserve(16);
     gast.reserve(16);
-    for (int k = 1; k <= MaxPaarungen; ++k) {
-        char ziffern[12];
-        const char* ende = std::to_chars(ziffern, ziffern + sizeof ziffern, k).ptr;
-        const QLatin1String nr(ziffern, ende);
-        heim.resize(4);
-        heim += nr;
-        gast.resize(4);
-        gast += nr;
-        d.Ergebnisse[1][k].Heim = f.zahl(QStringLiteral("ErgebnisseGruppeA"), heim, -1);
-        d.Ergebnisse[1][k].Gast = f.zahl(QStringLiteral("ErgebnisseGruppeA"), gast, -1);
-        d.Ergebnisse[2][k].Heim = f.zahl(QStringLiteral("ErgebnisseGruppeB"), heim, -1);
-        d.Ergebnisse[2][k].Gast = f.zahl(QStringLiteral("ErgebnisseGruppeB"), gast, -1);
+    for (int g = 1; g <= 2; ++g) {
+        const QString sektion = g == 1 ? QStringLiteral("ErgebnisseGruppeA") : QStringLiteral("ErgebnisseGruppeB");
+        for (int k = 1; k <= MaxPaarungen; ++k) {
+            char ziffern[12];
+            const char* ende = std::to_chars(ziffern, ziffern + sizeof ziffern, k).ptr;
+            const QLatin1String nr(ziffern, ende);
+            heim.resize(4);
+            heim += nr;
+            gast.resize(4);
+            gast += nr;
+            d.Ergebnisse[g][k].Heim = f.zahl(sektion, heim, -1);
+            d.Ergebnisse[g][k].Gast = f.zahl(sektion, gast, -1);
+        }
     }
 
     if (app.UebersichtDlg)

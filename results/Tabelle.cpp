@@ -127,6 +127,13 @@ TColor TTabelleDlg::FarbeAendern(int Platz, TColor NeueFarbe) const {
 }
 
 void TTabelleDlg::ErgebnisseInTabelleEintragen(bool PktDifAnzeigen) {
+    // The second window only repeats the first one's standings for another
+    // screen and nobody else reads it: closed, it fills itself when it opens.
+    if (kontext.TabelleDlg2.get() == this && !Visible()) {
+        m_nachholen = PktDifAnzeigen;
+        return;
+    }
+    m_nachholen.reset();
     const TurnierDaten& d = kontext.daten;
     WelcherSpieltagIstHeute = 0;
     TorVerhStellenzahl = 0;
@@ -233,6 +240,8 @@ void TTabelleDlg::ErgebnissLabelAusrichten() {
 
 void TTabelleDlg::FormShow() {
     TForm::FormShow();
+    if (m_nachholen)
+        ErgebnisseInTabelleEintragen(*m_nachholen);
     const QString& einheit = kontext.daten.Regeln.BewertungsArt;
     TabellenInhalt[0].Tore->setCaption(einheit);
     TabellenInhalt[0].HTore->setCaption(einheit);

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class THauptfenster;
 class TRegelnDlg;
@@ -76,4 +77,6 @@ private:
     QSize messen(const QString& text) const;
     tKontext kontext;
     int m_laufendeNr = 0;
+    // The second window, closed: the standings it is to show when it opens.
+    std::optional<bool> m_nachholen;
 };

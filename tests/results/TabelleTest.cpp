@@ -5,6 +5,8 @@
 #include "settings/Einstell.h"
 #include "tests/common/AnwendungsTest.h"
 
+#include <functional>
+
 namespace {
 
 class TabelleTest : public TAnwendungsTest {
@@ -150,6 +152,62 @@ TEST_F(TabelleTest, SeiteHochUndRunterUndDoppelklick) {
     EXPECT_FALSE(app->TabelleDlg2->Visible());
     app->TabelleDlg->FormDblClick();
     EXPECT_TRUE(app->TabelleDlg2->Visible());
+}
+
+// The second window repeats the first one's standings whenever it is open,
+// also when it opens after the results changed.
+TEST_F(TabelleTest, ZweitesFensterZeigtDieselbeTabelleSobaldEsOffenIst) {
+    TTabelleDlg& erstes = *app->TabelleDlg;
+    TTabelleDlg& zweites = *app->TabelleDlg2;
+    auto beide = [&](bool pktDif) {
+        PlatzierungBestimmen(d(), q().ZweiGruppen.Checked(), tWertung{});
+        erstes.ErgebnisseInTabelleEintragen(pktDif);
+        zweites.ErgebnisseInTabelleEintragen(pktDif);
+    };
+    auto gleich = [&] {
+        for (int i = 0; i <= MaxAnzMannschaften; ++i) {
+            const std::array<TLabel*, 16> a = erstes.TabellenInhalt[i].alle();
+            const std::array<TLabel*, 16> b = zweites.TabellenInhalt[i].alle();
+            for (size_t k = 0; k < a.size(); ++k) {
+                SCOPED_TRACE(testing::Message() << "Zeile " << i << ", Feld " << k);
+                EXPECT_EQ(b[k]->Caption(), a[k]->Caption());
+                EXPECT_EQ(b[k]->Color(), a[k]->Color());
+                EXPECT_EQ(b[k]->Bold(), a[k]->Bold());
+                EXPECT_EQ(b[k]->Visible(), a[k]->Visible());
+                EXPECT_EQ(b[k]->Width(), a[k]->Width());
+            }
+        }
+        EXPECT_EQ(zweites.ClientHeight, erstes.ClientHeight);
+        EXPECT_EQ(zweites.TorVerhStellenzahl, erstes.TorVerhStellenzahl);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> vorher;
+        bool pktDif;
+    } faelle[] = {
+        {"erstes Öffnen",
+         [&] {
+             gruppen(5, 4);
+             spiel(1, 2, 3, 1);
+         },
+         false},
+        {"offen: folgt jedem Ergebnis", [&] { spiel(6, 7, 10000, 0); }, true},
+        {"wieder geöffnet nach einem Ergebnis",
+         [&] {
+             zweites.Hide();
+             spiel(3, 4, 2, 2);
+         },
+         false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        f.vorher();
+        beide(f.pktDif);
+        if (!zweites.Visible())
+            erstes.FormDblClick();
+        ASSERT_TRUE(zweites.Visible());
+        gleich();
+    }
 }
 
 TEST_F(TabelleTest, ElfmeterFensterUebernimmtWerte) {

@@ -9,6 +9,7 @@
 #include "printing/DruckSchriften.h"
 #include "ui/Bildschirm.h"
 #include "ui/GuiPlattform.h"
+#include "ui/Stil.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,6 +21,7 @@ namespace {
 int gui(int argc, char** argv) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
+    StilEinsetzen();
     DeutschEinstellen();
     DruckSchriftenEinrichten();
 

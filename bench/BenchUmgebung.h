@@ -19,6 +19,8 @@ inline void BenchHomeEinrichten(const QString& home) {
     qputenv("XDG_DATA_HOME", (home + QStringLiteral("/.local/share")).toUtf8());
     qputenv("XDG_STATE_HOME", (home + QStringLiteral("/.local/state")).toUtf8());
     qunsetenv("XDG_DOCUMENTS_DIR");
+    // Benchmarks live below the build folder, the modules beside the program.
+    qputenv("QUORVEL_MODULORDNER", TURNIER_MODULORDNER);
     // A first start reports the new log folder; a measured run is a later one.
     QDir().mkpath(home + QStringLiteral("/Documents/Quorvel/Log"));
 }

@@ -13,23 +13,17 @@
 //   /qr.png       the QR code of the page's address in the hall network
 //
 // Only GET and HEAD; bounded request head, bounded connections, idle
-// connections closed. Runs on the caller's thread and event loop.
+// connections closed. Runs on the caller's thread and event loop. Qt HTTP
+// Server and Qt Network live in the module quorvel_server (ServerKern.h),
+// loaded at the first start.
+
+#include "publishing/ServerKern.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <memory>
-
-class QTcpSocket;
-class TErgebnisServerIntern;
-
-struct TServerGrenzen {
-    int Verbindungen = 400;     // open connections, event streams included
-    int KopfBytes = 16 * 1024;  // request line and headers of one request
-    int LeerlaufMs = 15000;     // a connection without a complete request is closed
-    int HerzschlagMs = 15000;   // a comment line keeps event streams (and their routers) awake
-};
 
 class TErgebnisServer : public QObject {
     Q_OBJECT
@@ -39,7 +33,7 @@ public:
 
     // Listens on adresse:port (adresse empty: every IPv4 address of this
     // machine; port 0: any free one). False with the German reason when the
-    // port is taken or the address is not this machine's.
+    // port is taken, the address is not this machine's or the module is missing.
     bool Starten(const QString& adresse, quint16 port, QString* fehler = nullptr);
     void Anhalten();
     bool Laeuft() const;
@@ -61,10 +55,9 @@ Q_SIGNALS:
     void angehalten();
 
 private:
-    friend class TErgebnisServerIntern;
     // Only while it listens: an HTTP server sets up TLS when it is made, and
     // most tournaments never switch the hall network on.
-    std::unique_ptr<TErgebnisServerIntern> d;
+    std::unique_ptr<TServerKern> d;
     // What a stopped server keeps for its next start.
     TServerGrenzen m_grenzen;
     QByteArray m_dokument = "{}";
@@ -74,9 +67,9 @@ private:
 };
 
 // The non-loopback IPv4 addresses of the interfaces that are up: where the
-// hall network reaches this machine.
+// hall network reaches this machine (none without the module).
 QStringList HallenAdressen();
 // "http://ADRESSE:PORT/".
 QString HallenLink(const QString& adresse, quint16 port);
-// Whether the text is an IP address.
+// Whether the text is an IP address (never without the module).
 bool IstIpAdresse(const QString& text);

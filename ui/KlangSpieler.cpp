@@ -1,32 +1,6 @@
 #include "ui/KlangSpieler.h"
 
-#include <QUrl>
-
-namespace {
-
-QString fehlerText(QMediaPlayer::Error fehler, const QString& technisch) {
-    QString text;
-    switch (fehler) {
-        case QMediaPlayer::ResourceError:
-            text = QStringLiteral("Die Datei kann nicht abgespielt werden");
-            break;
-        case QMediaPlayer::FormatError:
-            text = QStringLiteral("Das Klangformat wird nicht unterstützt");
-            break;
-        case QMediaPlayer::NetworkError:
-            text = QStringLiteral("Netzwerkfehler");
-            break;
-        case QMediaPlayer::AccessDeniedError:
-            text = QStringLiteral("Kein Zugriff auf die Datei");
-            break;
-        default:
-            text = QStringLiteral("Fehler der Wiedergabe");
-            break;
-    }
-    return technisch.isEmpty() ? text : text + QStringLiteral(" (") + technisch + u')';
-}
-
-}  // namespace
+#include "support/Modul.h"
 
 void TStartTor::Oeffnen() {
     if (m_offen)
@@ -41,59 +15,57 @@ TQtKlangSpieler::TQtKlangSpieler(TStartTor* tor) : m_tor(tor) {
 }
 
 void TQtKlangSpieler::nachDemStart() {
-    if (m_player || !m_spielt)
+    if (m_medien || !m_spielt)
         return;
-    QMediaPlayer& p = player();
-    if (!p.isAvailable()) {
+    TKlangSpieler* s = medien();
+    if (const TKlangFehler f = Zustand()) {
         m_spielt = false;
         if (BeiFehler)
-            BeiFehler(Zustand());
+            BeiFehler(f);
         return;
     }
-    p.setSource(m_quelle);
-    p.play();
+    s->Laden(m_geoeffnet);
+    s->Oeffnen();
+    s->Abspielen();
 }
 
-QMediaPlayer& TQtKlangSpieler::player() {
-    if (m_player)
-        return *m_player;
-    m_ausgabe = std::make_unique<QAudioOutput>();
-    m_player = std::make_unique<QMediaPlayer>();
-    QMediaPlayer& p = *m_player;
-    p.setAudioOutput(m_ausgabe.get());
-    QObject::connect(&p, &QMediaPlayer::mediaStatusChanged, &p, [this](QMediaPlayer::MediaStatus s) {
-        if (s != QMediaPlayer::EndOfMedia || !m_spielt)
+TKlangSpieler* TQtKlangSpieler::medien() {
+    if (m_medien || !m_modulFehler.isEmpty())
+        return m_medien.get();
+    auto* erzeugen = ModulFunktion<TKlangSpieler*()>(QStringLiteral("klang"), "quorvel_klang_erzeugen", &m_modulFehler);
+    if (!erzeugen)
+        return nullptr;
+    m_medien.reset(erzeugen());
+    m_medien->BeiEnde = [this] {
+        if (!m_spielt)
             return;
         m_spielt = false;
         if (BeiEnde)
             BeiEnde();
-    });
-    QObject::connect(&p, &QMediaPlayer::errorOccurred, &p, [this](QMediaPlayer::Error fehler, const QString& text) {
+    };
+    m_medien->BeiFehler = [this](const TKlangFehler& f) {
         if (!m_spielt)
             return;
-        // The backend may keep reporting "playing" after an error.
         m_spielt = false;
-        m_player->stop();
         if (BeiFehler)
-            BeiFehler({cKlangWiedergabeFehler, fehlerText(fehler, text)});
-    });
-    return p;
+            BeiFehler(f);
+    };
+    return m_medien.get();
 }
 
 TQtKlangSpieler::~TQtKlangSpieler() {
-    if (!m_player)
+    if (!m_medien)
         return;
-    QObject::disconnect(m_player.get(), nullptr, nullptr, nullptr);
-    m_player->stop();
+    m_medien->BeiEnde = nullptr;
+    m_medien->BeiFehler = nullptr;
+    m_medien->Anhalten();
 }
 
 void TQtKlangSpieler::Schliessen() {
     m_spielt = false;
-    m_quelle.clear();
-    if (!m_player)
-        return;
-    m_player->stop();
-    m_player->setSource(QUrl());
+    m_geoeffnet.clear();
+    if (m_medien)
+        m_medien->Schliessen();
 }
 
 TKlangFehler TQtKlangSpieler::Zustand() const {
@@ -101,28 +73,37 @@ TKlangFehler TQtKlangSpieler::Zustand() const {
     if (wartet())
         return {};
     // Only a player can tell whether there is a backend.
-    if (!const_cast<TQtKlangSpieler*>(this)->player().isAvailable())
-        return {cKlangKeineWiedergabe, QStringLiteral("Keine Medienwiedergabe verfügbar")};
-    return {};
+    auto* selbst = const_cast<TQtKlangSpieler*>(this);
+    if (TKlangSpieler* s = selbst->medien())
+        return s->Zustand();
+    return {cKlangKeineWiedergabe, QStringLiteral("Keine Medienwiedergabe verfügbar. ") + m_modulFehler};
 }
 
 TKlangFehler TQtKlangSpieler::Oeffnen() {
     if (const TKlangFehler f = KlangDateiPruefen(m_datei))
         return f;
-    m_quelle = QUrl::fromLocalFile(m_datei);
-    if (!wartet())
-        player().setSource(m_quelle);
-    return {};
+    m_geoeffnet = m_datei;
+    if (wartet())
+        return {};
+    TKlangSpieler* s = medien();
+    if (!s)
+        return Zustand();
+    s->Laden(m_datei);
+    return s->Oeffnen();
 }
 
 void TQtKlangSpieler::Abspielen() {
     m_spielt = true;
-    if (!wartet())
-        player().play();
+    if (wartet())
+        return;
+    if (TKlangSpieler* s = medien())
+        s->Abspielen();
+    else
+        m_spielt = false;
 }
 
 void TQtKlangSpieler::Anhalten() {
     m_spielt = false;
-    if (m_player)
-        m_player->stop();
+    if (m_medien)
+        m_medien->Anhalten();
 }

@@ -1,14 +1,12 @@
 #pragma once
-// The media player of the desktop program: Qt Multimedia (GStreamer). It
-// never waits: opening only checks the file, playing and its end or failure
-// arrive through the event loop.
+// The media player of the desktop program: Qt Multimedia (GStreamer) in the
+// module quorvel_klang (support/Modul). It never waits: opening only checks
+// the file, playing and its end or failure arrive through the event loop.
 
 #include "support/Klang.h"
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
+#include <QObject>
 #include <QPointer>
-#include <QUrl>
 #include <memory>
 
 // Closed while the program starts; opens once the main window is shown. What
@@ -40,23 +38,23 @@ public:
     void Abspielen() override;
     void Anhalten() override;
     bool Spielt() const override { return m_spielt; }
-    // Whether Qt Multimedia's backend is loaded.
-    bool HatBackend() const { return m_player != nullptr; }
+    // Whether the module and Qt Multimedia's backend are loaded.
+    bool HatBackend() const { return m_medien != nullptr; }
 
 private:
     // Qt Multimedia loads its backend with the first player: made when a sound
-    // is first wanted, not with the window (most days play none).
-    QMediaPlayer& player();
+    // is first wanted, not with the window (most days play none). nullptr when
+    // the module cannot be loaded (the reason in m_modulFehler).
+    TKlangSpieler* medien();
     // No backend yet, and it must wait for the gate.
-    bool wartet() const { return !m_player && m_tor && !m_tor->Offen(); }
+    bool wartet() const { return !m_medien && m_tor && !m_tor->Offen(); }
     void nachDemStart();
-    // The output outlives the player that plays into it.
-    std::unique_ptr<QAudioOutput> m_ausgabe;
-    std::unique_ptr<QMediaPlayer> m_player;
+    std::unique_ptr<TKlangSpieler> m_medien;
+    QString m_modulFehler;
     QPointer<TStartTor> m_tor;
     // Receives the gate's signal; goes with the player.
     QObject m_wache;
     QString m_datei;
-    QUrl m_quelle;  // opened while the backend waits
+    QString m_geoeffnet;  // opened while the backend waits
     bool m_spielt = false;
 };

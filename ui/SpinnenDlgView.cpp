@@ -1,12 +1,12 @@
 #include "ui/SpinnenDlgView.h"
 
 #include "printing/Spinnen.h"
+#include "support/Modul.h"
 #include "ui/Bindung.h"
 #include "ui/SpinnenGrafik.h"
+#include "ui/SpinnenKern.h"
 
 #include <QApplication>
-#include <QChart>
-#include <QChartView>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
@@ -19,15 +19,23 @@ TSpinnenDlgView::TSpinnenDlgView(TSpinnenDlg& modell) : TFensterView(modell), m(
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_chart = new QChart;
-    m_chart->setBackgroundRoundness(0);
-    m_ansicht = new QChartView(m_chart, this);
-    m_ansicht->setObjectName(QStringLiteral("Spinne"));
-    m_ansicht->setRenderHint(QPainter::Antialiasing);
-    m_ansicht->setContextMenuPolicy(Qt::DefaultContextMenu);
-    m_ansicht->viewport()->setMouseTracking(true);
-    m_ansicht->viewport()->installEventFilter(this);
-    layout->addWidget(m_ansicht, 1);
+    QString grund;
+    QWidget* ansicht = nullptr;
+    if (auto* erzeugen =
+            ModulFunktion<tSpinnenAnsichtErzeugen>(QStringLiteral("spinne"), "quorvel_spinne_ansicht", &grund)) {
+        m_chart = erzeugen(this);
+        ansicht = m_chart->Widget();
+        ansicht->setContextMenuPolicy(Qt::DefaultContextMenu);
+        m_chart->Flaeche()->setMouseTracking(true);
+        m_chart->Flaeche()->installEventFilter(this);
+    } else {
+        auto* meldung = new QLabel(SpinneFehlt(grund), this);
+        meldung->setAlignment(Qt::AlignCenter);
+        meldung->setWordWrap(true);
+        ansicht = meldung;
+    }
+    ansicht->setObjectName(QStringLiteral("Spinne"));
+    layout->addWidget(ansicht, 1);
 
     auto* status = new QStatusBar(this);
     status->setObjectName(QStringLiteral("StatusBar"));
@@ -52,7 +60,8 @@ TSpinnenDlgView::TSpinnenDlgView(TSpinnenDlg& modell) : TFensterView(modell), m(
     // Made on first need: the season may have been drawn for printing already.
     if (m.AnzSerien > 0)
         aufbauen();
-    connect(m_chart, &QChart::plotAreaChanged, this, &TSpinnenDlgView::plotMerken);
+    if (m_chart)
+        m_chart->PlotGeaendert = [this] { plotMerken(); };
     resize(760, 470);
 
     // Under the standings window, on the right edge of the screen.
@@ -70,16 +79,18 @@ TSpinnenDlgView::TSpinnenDlgView(TSpinnenDlg& modell) : TFensterView(modell), m(
 }
 
 void TSpinnenDlgView::aufbauen() {
-    SpinnenChartAufbauen(m, *m_chart);
+    if (!m_chart)
+        return;
+    m_chart->Aufbauen(SpinnenBild(m));
     plotMerken();
 }
 
 void TSpinnenDlgView::plotMerken() {
-    m.Plot = m_ansicht->mapFromScene(m_chart->mapToScene(m_chart->plotArea())).boundingRect();
+    m.Plot = m_chart->Plot();
 }
 
 bool TSpinnenDlgView::eventFilter(QObject* o, QEvent* e) {
-    if (o == m_ansicht->viewport()) {
+    if (m_chart && o == m_chart->Flaeche()) {
         if (e->type() == QEvent::MouseMove) {
             const QPoint pos = static_cast<QMouseEvent*>(e)->position().toPoint();
             m.SpinneMouseMove(pos.x(), pos.y());

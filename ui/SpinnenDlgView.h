@@ -1,12 +1,12 @@
 #pragma once
 // The season chart window: the chart above a six-panel status bar, the mouse
 // read-out, placement under the standings window and saving as a picture.
+// Without the chart module the window says why in the chart's place.
 
 #include "ui/FensterView.h"
 
 class TSpinnenDlg;
-class QChart;
-class QChartView;
+class TSpinnenAnsichtKern;
 
 class TSpinnenDlgView : public TFensterView {
     Q_OBJECT
@@ -20,6 +20,6 @@ private:
     void aufbauen();
     void plotMerken();
     TSpinnenDlg& m;
-    QChart* m_chart = nullptr;
-    QChartView* m_ansicht = nullptr;
+    // The chart of the module, a child widget; nullptr without the module.
+    TSpinnenAnsichtKern* m_chart = nullptr;
 };

@@ -38,6 +38,9 @@ extern "C" const char* __ubsan_default_options() {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
+    // Tests live below the build folder, the modules beside the program.
+    if (!qEnvironmentVariableIsSet("QUORVEL_MODULORDNER"))
+        qputenv("QUORVEL_MODULORDNER", TURNIER_MODULORDNER);
     TTestAnwendung app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 #ifdef TURNIER_TEST_DRUCKSCHRIFTEN

@@ -172,8 +172,13 @@ bool TUebersichtDlg::Berechnen() {
             for (int k = 1; k <= a; ++k)
                 Sortiert[size_t(p + a + k)] =
                     tPaarungen{Sortiert[size_t(p + k)].Gast, Sortiert[size_t(p + k)].Heim, false};
-        if (modus != keineSchiriListe)
+        if (modus != keineSchiriListe) {
+            // A league sorts no pairings, where the rotation restarts otherwise: without
+            // this, every computation would hand the games to the next referees.
+            if (liga)
+                kontext.SchiriwahlDlg->NaechsterSchiriInitialisieren(g);
             SchirisEintragen(g);
+        }
         NamenEintragen(g);
     }
     return true;

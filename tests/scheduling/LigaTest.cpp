@@ -5,6 +5,7 @@
 
 #include "results/Ergebnisliste.h"
 #include "results/Tabelle.h"
+#include "scheduling/Schiriwahl.h"
 #include "settings/GrName.h"
 #include "tests/scheduling/LigaUmgebung.h"
 
@@ -79,6 +80,21 @@ TEST_F(LigaTest, BerechnenZeigtErstDenLigaplanUndDannSpieltageImPlan) {
         EXPECT_EQ(g.Cells(1, z.row).trimmed(), QString::fromLatin1(z.tag)) << z.row;
         EXPECT_EQ(g.Cells(2, z.row), d().TeamName(z.heim)) << z.row;
         EXPECT_EQ(g.Cells(3, z.row), d().TeamName(z.gast)) << z.row;
+    }
+}
+
+TEST_F(LigaTest, GestellteSchirisBleibenBeimErneutenBerechnen) {
+    neueLiga(5);
+    app->SchiriwahlDlg->SetTurnierSchiris({QStringLiteral("Anna"), QStringLiteral("Ben"), QStringLiteral("Cem")});
+    app->SchiriwahlDlg->SetmitSchiriListe(SchirisGestellt);
+    const QString erwartet = QStringLiteral("Anna|Ben|Cem|Anna");
+    // A new kick-off time or another click on compute must not hand the games to other referees.
+    for (int lauf = 1; lauf <= 3; ++lauf) {
+        q().BerechnenBtnClick();
+        QStringList spalte;
+        for (int r = 1; r <= 4; ++r)
+            spalte << plan().SchiriPlan.Cells(2, r);
+        EXPECT_EQ(spalte.join(u'|'), erwartet) << lauf;
     }
 }
 

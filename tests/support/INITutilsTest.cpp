@@ -228,8 +228,9 @@ TEST_F(INITutilsTest, SitzungLiestWieDieDateiAuchNachEigenemSchreiben) {
             s.schreiben(sektion, schluessel, QString::fromLatin1(t.schreiben));
         QString wert;
         ASSERT_EQ(s.lesen(sektion, schluessel, wert), t.erwartet != nullptr);
-        if (t.erwartet)
+        if (t.erwartet) {
             EXPECT_EQ(wert, QString::fromLatin1(t.erwartet));
+        }
     }
 }
 

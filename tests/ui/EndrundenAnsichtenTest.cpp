@@ -7,6 +7,8 @@
 #include "tests/ui/AnsichtenUmgebung.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSpinBox>
@@ -114,6 +116,45 @@ TEST_F(EndrundenAnsichtenTest, EnterNachDemLetztenSpielGehtInsNaechsteGitter) {
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->parentWidget()->parentWidget(), platz2);
     EXPECT_EQ(platz2->currentIndex().row(), 1);
+}
+
+// The two-group day on two pitches from its file, typed as on the day: a drawn
+// 5th-place game and its shoot-out, the final, then a typo over the final. The
+// final standings view follows each entry at once and keeps the last valid
+// standings behind the error box and after it.
+TEST_F(EndrundenAnsichtenTest, TurniertagAusDerDateiImEndstand) {
+    const QString pfad = datei(QStringLiteral("tag.qvo"));
+    ASSERT_TRUE(QFile::copy(TestDaten(QStringLiteral("json_zwei_gruppen.qvo")), pfad));
+    d().LetzteDatei = pfad;
+    d().LetzterPfad = QFileInfo(pfad).path() + u'/';
+    app->Quorvel->TurnierOeffnenBtnClick(false);
+    QWidget* w = aktivesFenster();
+    ASSERT_NE(w, nullptr);
+    QTableWidget* platz1 = gitter(w, "Platz1");
+    ASSERT_NE(platz1, nullptr);
+    ASSERT_EQ(platz1->item(2, 1)->text().trimmed(), QStringLiteral("1 .Platz"));
+    klicken(platz1, 1);
+    eingeben(QStringLiteral("2:2"));
+    klicken(platz1, 1);
+    eingeben(QStringLiteral("2:2 (4:3)"));
+    EXPECT_EQ(endstandZeilen().mid(0, 6), texte({"1: Dachse", "1: Igel", "3: Hirsche", "3: Cobras", "5: Bären",
+                                                 "6: Geier"}));
+    klicken(platz1, 2);
+    eingeben(QStringLiteral("1:0"));
+    const QStringList endstand = endstandZeilen();
+    EXPECT_EQ(endstand.mid(0, 2), texte({"1: Dachse", "2: Igel"}));
+    EXPECT_EQ(endstand.mid(6), texte({"7: Adler", "7: Elche", "7: Füchse", "7: Jaguare"}));
+
+    QStringList waehrendDerMeldung;
+    p.beiMeldung = [&] { waehrendDerMeldung = endstandZeilen(); };
+    p.meldungen.clear();
+    klicken(platz1, 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    eingeben(QStringLiteral("3:x"));
+    EXPECT_EQ(p.meldungsTexte(), texte({"Fehler im Ergebnis: 3 : "}));
+    EXPECT_EQ(waehrendDerMeldung, endstand);
+    EXPECT_EQ(endstandZeilen(), endstand);
+    EXPECT_EQ(e().Platz1.Cells(cEndrundeErgebnis, 2), QStringLiteral("1 : 0"));
 }
 
 TEST_F(EndrundenAnsichtenTest, ZehnTeamsEinPlatzMitErgebnissen) {

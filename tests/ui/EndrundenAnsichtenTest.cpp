@@ -137,8 +137,8 @@ TEST_F(EndrundenAnsichtenTest, TurniertagAusDerDateiImEndstand) {
     eingeben(QStringLiteral("2:2"));
     klicken(platz1, 1);
     eingeben(QStringLiteral("2:2 (4:3)"));
-    EXPECT_EQ(endstandZeilen().mid(0, 6), texte({"1: Dachse", "1: Igel", "3: Hirsche", "3: Cobras", "5: Bären",
-                                                 "6: Geier"}));
+    EXPECT_EQ(endstandZeilen().mid(0, 6),
+              texte({"1: Dachse", "1: Igel", "3: Hirsche", "3: Cobras", "5: Bären", "6: Geier"}));
     klicken(platz1, 2);
     eingeben(QStringLiteral("1:0"));
     const QStringList endstand = endstandZeilen();

@@ -117,6 +117,8 @@ public:
     void EndergebnisDarstellen();
     void EndergebnisseZerlegen(int EndPlatz, int SpielNr, tEndrundenFeld feld, bool& KeinErgebnisGefunden);
     void EndergebnisslisteVervollstaendigen(bool Alle);
+    // One pass over the games from the lowest place to the final.
+    void EndergebnisSpieleEintragen(bool& KeinErgebnisGefunden);
     void EndrundeInitialisieren();
     void EndrundeLaden(const TIniSitzung& MeineDatei);
     void EndrundeSpeichern(TIniSitzung& MeineDatei) const;

@@ -60,6 +60,18 @@ void TEndrundenDlg::EndergebnisslisteVervollstaendigen(bool Alle) {
 void TEndrundenDlg::EndergebnisDarstellen() {
     bool KeinErgebnisGefunden = true;
     EndergebnisslisteVervollstaendigen(true);
+    EndergebnisSpieleEintragen(KeinErgebnisGefunden);
+    // A game without a result lists everybody from place 1 again, over the games
+    // entered before it; a later game with one must not leave those rows so
+    // (a team twice, the game's own teams missing): the games once more.
+    if (!KeinErgebnisGefunden)
+        EndergebnisSpieleEintragen(KeinErgebnisGefunden);
+    // An unreadable entry has fallen back to its last result (a refill shows it at its end).
+    if (!m_fuellen)
+        Zeigen();
+}
+
+void TEndrundenDlg::EndergebnisSpieleEintragen(bool& KeinErgebnisGefunden) {
     const tEndrundenFeld A = tEndrundenFeld::PlatzA, B = tEndrundenFeld::PlatzB;
     if (!ZweiPlatzLayout()) {
         const int RC = runde().Anzahl(A) + 1;
@@ -67,9 +79,6 @@ void TEndrundenDlg::EndergebnisDarstellen() {
             EndergebnisseZerlegen(2 * (RC - s), s, A, KeinErgebnisGefunden);
             EndergebnisslisteVervollstaendigen(KeinErgebnisGefunden);
         }
-        // An unreadable entry has fallen back to its last result (a refill shows it at its end).
-        if (!m_fuellen)
-            Zeigen();
         return;
     }
     const int RC1 = runde().Anzahl(A) + 1;
@@ -91,6 +100,4 @@ void TEndrundenDlg::EndergebnisDarstellen() {
             }
         }
     }
-    if (!m_fuellen)
-        Zeigen();
 }

@@ -124,10 +124,10 @@ TEST_F(EndrundenBeispiele, NurDasSpielUmPlatzDreiHatEinErgebnis) {
     ergebnis(e().ZwrPlatz1, 1, "1:2");
     ergebnis(e().ZwrPlatz1, 2, "3:0");
     ergebnis(e().Platz1, 2, "0:1");
-    // The game for fifth place is evaluated before the refill with every team,
-    // so entries 5 and 6 keep what that refill wrote.
+    // The game for fifth place has no result: its teams share 5th place (not the
+    // refill with every team from place 1, which listed B1 twice and lost A3 and B3).
     EXPECT_EQ(endstand().Eintraege().mid(1),
-              texte({"1: B1", "1: A1", "3: B2", "4: A2", "1: A5", "1: B1", "7: A4", "7: A5", "7: B4", "7: B5"}));
+              texte({"1: B1", "1: A1", "3: B2", "4: A2", "5: A3", "5: B3", "7: A4", "7: A5", "7: B4", "7: B5"}));
 }
 
 TEST_F(EndrundenBeispiele, OhneEndspielergebnisAlleTeamsAufPlatzEins) {

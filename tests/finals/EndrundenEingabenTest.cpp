@@ -183,8 +183,10 @@ TEST_F(EndrundenEingabeTest, UngueltigesErgebnisEinmalJeUebernahmeGemeldet) {
     EXPECT_EQ(spiel(e().Platz1, 3), QStringLiteral(" 1 .Platz | Sieger ZwR 2.GrA - 1.GrB | Sieger ZwR 1.GrA - 2.GrB"));
 }
 
-// A typo over an entered final: the game keeps its result, and so must the final
-// standings, also while the error box is open and after it is closed.
+// The final played before the games for 3rd and 5th place: those games' teams
+// share their game's upper place, and every team is listed once. A typo over
+// the final then: the game keeps its result, and so must the final standings,
+// also while the error box is open and after it is closed.
 TEST_F(EndrundenEingabeTest, TippfehlerUeberEndspielLaesstEndstandStehen) {
     turnier(10, false);
     endrunde({true, 4, true, 6, true});
@@ -193,8 +195,22 @@ TEST_F(EndrundenEingabeTest, TippfehlerUeberEndspielLaesstEndstandStehen) {
     ergebnis(e().ZwrPlatz1, 2, "0:4");
     ergebnis(e().Platz1, 3, "0:1");
     const QStringList vorher = endstand().Eintraege();
-    ASSERT_EQ(vorher.value(1), QStringLiteral("1: B2"));
-    ASSERT_EQ(vorher.value(2), QStringLiteral("2: A2"));
+    ASSERT_EQ(vorher.size(), 11);
+    ASSERT_EQ(vorher.mid(1, 2), texte({"1: B2", "2: A2"}));
+    struct Spiel {
+        int zeile, platz;
+    };
+    for (const Spiel& s : {Spiel{2, 3}, Spiel{1, 5}}) {
+        const QString platz = QString::number(s.platz) + QStringLiteral(": ");
+        EXPECT_EQ(vorher.mid(s.platz, 2),
+                  QStringList({platz + e().Platz1.Cells(2, s.zeile), platz + e().Platz1.Cells(3, s.zeile)}))
+            << s.platz;
+    }
+    QStringList teams;
+    for (const QString& eintrag : vorher.mid(1))
+        teams << eintrag.section(QStringLiteral(": "), 1);
+    teams.removeDuplicates();
+    EXPECT_EQ(teams.size(), 10) << vorher.join(u'|').toStdString();
     QStringList waehrendDerMeldung;
     p.beiMeldung = [&] { waehrendDerMeldung = endstand().Eintraege(); };
     p.meldungen.clear();
